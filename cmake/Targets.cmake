@@ -42,6 +42,12 @@ function(add_exporting_library name)
     install(TARGETS ${name} LIBRARY DESTINATION lib)
 endfunction()
 
+# add_resource_library(<name>): a library of texts. It is never unloaded, since the chain keeps pointing into it.
+function(add_resource_library name)
+    add_exporting_library(${name} EXPORTS InitKVT93DLL LINKS resourcechain)
+    target_link_options(${name} PRIVATE LINKER:-z,nodelete)
+endfunction()
+
 if(WITH_QT)
     # Window code spends its time inside Qt, so it is compiled for a short build, against one precompiled header.
     set(QT_CODE_OPTIONS -O1 -fpch-preprocess)

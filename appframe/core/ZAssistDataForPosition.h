@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "appframe/core/Archive.h"
+
+namespace appframe {
+
+enum class StepStatus : std::uint16_t { Open = 0, Done = 1, NotApplicable = 3 };
+
+// What the input assistant shows for one position, in the form in which it is stored with the document.
+class ZAssistDataForPosition {
+public:
+    // Steps count from 0. One that was never set is open.
+    StepStatus GetStatus(std::size_t step) const;
+    void SetStatus(std::size_t step, StepStatus status);
+
+    void Serialize(ArchiveWriter& archive) const;
+    void Serialize(ArchiveReader& archive);
+
+private:
+    std::vector<StepStatus> steps_;
+};
+
+}  // namespace appframe

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "resources/chain/TextId.h"
+
+namespace colapp::text {
+
+#define TEXT_ENTRY(name, number, wording) inline constexpr appframe::TextId name{number};
+#include "resources/colinput/InputDialogs.inc"
+#undef TEXT_ENTRY
+
+}  // namespace colapp::text

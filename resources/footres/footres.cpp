@@ -1,0 +1,15 @@
+#include "resources/chain/ResourceLibrary.h"
+
+namespace {
+
+constexpr appframe::ResourceText kTexts[] = {
+#include "resources/footres/Texts.inc"
+};
+constexpr auto kTable = appframe::TextTable(kTexts);
+constexpr appframe::ResourceVersion kVersion{"1.10.001", "1.10", "Fundamente, Resource-DLL für Eingabe"};
+
+appframe::ResourceLibrary library("footres", kVersion, kTable);
+
+}  // namespace
+
+extern "C" void InitKVT93DLL() {}

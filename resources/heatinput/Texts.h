@@ -1,0 +1,11 @@
+#pragma once
+
+#include "resources/chain/TextId.h"
+
+namespace warm::text {
+
+#define TEXT_ENTRY(name, number, wording) inline constexpr appframe::TextId name{number};
+#include "resources/heatinput/Texts.inc"
+#undef TEXT_ENTRY
+
+}  // namespace warm::text

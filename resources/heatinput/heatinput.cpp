@@ -1,0 +1,16 @@
+#include "resources/chain/ResourceLibrary.h"
+
+namespace {
+
+constexpr appframe::ResourceText kTexts[] = {
+#include "resources/heatinput/Texts.inc"
+};
+constexpr auto kTable = appframe::TextTable(kTexts);
+constexpr appframe::ResourceVersion kVersion{"1.0.0.1", "4.10.0.1",
+                                             "Veltraz ZQ Wärmebedarfsausweis, Resource-DLL für Eingabe"};
+
+appframe::ResourceLibrary library("heatinput", kVersion, kTable);
+
+}  // namespace
+
+extern "C" void InitKVT93DLL() {}
