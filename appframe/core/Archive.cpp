@@ -199,14 +199,14 @@ const ArchiveReader::IndexEntry& ArchiveReader::EntryAt(std::uint32_t index) con
 Storable* ArchiveReader::EarlierObject(std::uint32_t index, ClassTest isExpected) const {
     const auto lifeSign = EntryAt(index).object.lock();
     Require(lifeSign != nullptr, kBadReference);
-    Require(isExpected(**lifeSign), kWrongClass);
+    Require(isExpected(*lifeSign), kWrongClass);
     return *lifeSign;
 }
 
 ObjectReference<Storable> ArchiveReader::ReadInstanceOf(std::string_view className, ClassTest isExpected) {
     std::unique_ptr<Storable> object = classes_.Create(className);
     Require(object != nullptr, "Sie enthält ein Objekt unbekannter Art.");
-    Require(isExpected(*object), kWrongClass);
+    Require(isExpected(object.get()), kWrongClass);
     Require(depth_ < kMaxNesting, "Ihre Objekte sind zu tief verschachtelt.");
 
     object->lifeSign_ = std::make_shared<Storable*>(object.get());

@@ -167,7 +167,7 @@ public:
     template <class Class>
     ObjectReference<Class> ReadReference() {
         ObjectReference<Storable> found =
-            ReadAnyObject([](const Storable& object) { return dynamic_cast<const Class*>(&object) != nullptr; });
+            ReadAnyObject([](const Storable* object) { return dynamic_cast<const Class*>(object) != nullptr; });
         return {dynamic_cast<Class*>(found.object),
                 std::unique_ptr<Class>(dynamic_cast<Class*>(found.owned.release()))};
     }
@@ -180,7 +180,7 @@ public:
     std::size_t BytesLeft() const { return data_.size() - position_; }
 
 private:
-    using ClassTest = bool (*)(const Storable&);
+    using ClassTest = bool (*)(const Storable*);
 
     // A class has a name, an object a life sign.
     struct IndexEntry {

@@ -1,0 +1,52 @@
+#include "codeparam/codeparam.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+constexpr double kRoundOff = 1e-12;
+
+std::array<double, 3> Psi(int category) {
+    std::array<double, 3> psi{};
+    GetKombbeiwerteQ(category, &psi[0], &psi[1], &psi[2]);
+    return psi;
+}
+
+TEST(Codeparam, CategoriesCountFromOneAndUnknownOnesAreOtherActions) {
+    EXPECT_EQ(Psi(1), (std::array{0.7, 0.5, 0.3}));
+    EXPECT_EQ(Psi(5), (std::array{0.7, 0.2, 0.0}));
+    for (const int category : {6, 7, 0, -1}) EXPECT_EQ(Psi(category), (std::array{0.8, 0.7, 0.5})) << category;
+}
+
+TEST(Codeparam, CreepIsLinearBetweenTheTabulatedSizesAndConstantOutside) {
+    const struct {
+        double h0, dry, humid;
+    } cases[] = {{10, 3.0, 1.9}, {100, 2.75, 1.8}, {150, 2.5, 1.7}, {375, 2.25, 1.6}, {2000, 2.0, 1.5}};
+    for (const auto& [h0, dry, humid] : cases) {
+        EXPECT_NEAR(GetEndkriechzahl(h0, 28, 1), dry, kRoundOff) << h0;
+        EXPECT_NEAR(GetEndkriechzahl(h0, 28, 0), humid, kRoundOff) << h0;
+    }
+}
+
+TEST(Codeparam, EquivalentMomentWeighsTheLargerEndEccentricity) {
+    const struct {
+        double M0, M1, expected;
+    } cases[] = {{100, 50, 80}, {50, 100, 80}, {-100, -50, -80}, {100, -25, 50}, {100, -90, 40}, {90, -100, -40}};
+    for (const auto& [M0, M1, expected] : cases) {
+        EXPECT_NEAR(Calculation_M_1(1, -1000, 0, M0, -1000, M1, -1000), expected, kRoundOff) << M0 << " " << M1;
+    }
+    // The eccentricities 0.2 and 0.1 count, not the moments.
+    EXPECT_NEAR(Calculation_M_1(1, -1000, 0, 100, -500, 150, -1500), 160, kRoundOff);
+}
+
+TEST(Codeparam, TheMomentStaysUnderLateralLoadWithoutCompressionAndAtTheEnds) {
+    EXPECT_EQ(Calculation_M_1(75, -1000, 1, 100, -1000, 50, -1000), 75);
+    EXPECT_EQ(Calculation_M_1(75, -1000, 0, 100, -0.004, 50, -1000), 75);
+    EXPECT_EQ(Calculation_M_1(75, -1000, 0, 100, -1000, 50, 10), 75);
+    EXPECT_EQ(Calculation_M_1(100, -1000, 0, 100, -1000, 50, -1000), 100);
+    EXPECT_EQ(Calculation_M_1(50, -1000, 0, 100, -1000, 50, -1000), 50);
+}
+
+}  // namespace
