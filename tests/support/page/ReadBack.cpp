@@ -1,0 +1,113 @@
+#include "tests/support/page/ReadBack.h"
+
+#include <algorithm>
+
+#include "appframe/page/Elements.h"
+#include "tests/support/page/PlainMeasurer.h"
+
+namespace testsupport {
+
+using namespace appframe;
+
+namespace {
+
+ZDRECT InkOf(TextMark mark) {
+    constexpr double kCapitalHeight = 0.69;
+    mark.metrics.ascent = kCapitalHeight * mark.font.height;
+    mark.metrics.descent = 0;
+    return mark.Bounds();
+}
+
+bool Overlap(const ZDRECT& a, const ZDRECT& b) {
+    constexpr double kTouching = 0.5;
+    return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > kTouching &&
+           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > kTouching;
+}
+
+template <class Drawable>
+Picture MeasureAndDraw(Drawable& drawable, double scale) {
+    ZGraphics graphics(PlainMeasurer::Instance());
+    graphics.SetScale(scale);
+    drawable.MinMax(graphics);
+    drawable.Draw({}, graphics);
+    return graphics.TakePicture();
+}
+
+}  // namespace
+
+std::vector<const ZSymbol*> SymbolsOf(const ZViewBase& view, int section) {
+    std::vector<const ZSymbol*> symbols;
+    const auto add = [&](const SymbolList& list) {
+        for (const auto& symbol : list) symbols.push_back(symbol.get());
+    };
+    for (const auto* area : AreasOf<ZElement2DArea>(view, section)) {
+        for (const auto& element : area->GetElements()) add(element->GetSymbols());
+    }
+    for (const auto* area : AreasOf<ZSymbol2DArea>(view, section)) add(area->GetSymbols());
+    return symbols;
+}
+
+std::string HeadlineOf(const ZViewBase& view, int section) {
+    const ZDocSection* composed = view.SearchSection(section);
+    return composed ? composed->GetHeadline() : std::string();
+}
+
+Texts RowOf(const ZTableArea& table, int row) {
+    Texts cells;
+    for (int column = 1; column <= table.GetColumnCount(); ++column) cells.push_back(table.GetCell(row, column));
+    return cells;
+}
+
+Texts ColumnOf(const ZTableArea& table, int column) {
+    Texts cells;
+    for (int row = 1; row <= table.GetRowCount(); ++row) cells.push_back(table.GetCell(row, column));
+    return cells;
+}
+
+Texts TextsOf(const ZTableArea& table) {
+    Texts texts;
+    for (const ZTableArea::HeadCell& cell : table.GetHeadCells()) texts.push_back(cell.text);
+    for (int row = 1; row <= table.GetRowCount(); ++row)
+        std::ranges::move(RowOf(table, row), std::back_inserter(texts));
+    std::erase(texts, "");
+    return texts;
+}
+
+Texts TextsOf(const ZSymbol& symbol) {
+    Texts texts;
+    for (const auto* element : ElementsOf<ZGraphicsElementTextU>(symbol)) texts.push_back(element->GetText());
+    return texts;
+}
+
+Texts TextsOf(const Picture& picture) {
+    Texts texts;
+    for (const TextMark& mark : picture.texts) texts.push_back(mark.text);
+    return texts;
+}
+
+Texts TextsOf(const DocumentLayout& layout) {
+    Texts texts;
+    for (const Page& page : layout.pages) std::ranges::move(TextsOf(page.picture), std::back_inserter(texts));
+    return texts;
+}
+
+Picture Drawn(ZSymbol& symbol, double scale) {
+    symbol.SetScale(scale);
+    return MeasureAndDraw(symbol, scale);
+}
+
+Picture Drawn(ZGraphicsElement& element, double scale) { return MeasureAndDraw(element, scale); }
+
+std::vector<std::pair<std::string, std::string>> OverlappingTexts(const Picture& picture) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<ZDRECT> boxes;
+    for (const TextMark& mark : picture.texts) {
+        boxes.push_back(InkOf(mark));
+        for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+            if (Overlap(boxes[i], boxes.back())) pairs.emplace_back(picture.texts[i].text, mark.text);
+        }
+    }
+    return pairs;
+}
+
+}  // namespace testsupport
