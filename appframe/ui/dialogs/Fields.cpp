@@ -1,0 +1,82 @@
+#include "appframe/ui/dialogs/Fields.h"
+
+#include <QBoxLayout>
+#include <QValidator>
+#include <cmath>
+
+#include "appframe/core/Characters.h"
+#include "appframe/core/Format.h"
+
+namespace appframe {
+namespace {
+
+constexpr int kNumberFieldCharacters = 12;
+constexpr int kDetailIndent = 22;
+
+class StorableTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override {
+        return FitsWindows1252(text.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+}  // namespace
+
+void SetHelp(QWidget& control, const Wording& help) {
+    if (help.isEmpty()) return;
+    // Only a rich-text tool tip breaks its lines.
+    control.setToolTip("<qt>" + help.toHtmlEscaped() + "</qt>");
+    control.setWhatsThis(help);
+}
+
+void SetHelpTable(std::initializer_list<HelpEntry> table) {
+    for (const auto& [control, help] : table) SetHelp(*control, help);
+}
+
+std::optional<double> ReadNumber(const QString& text) { return ParseDecimal(text.trimmed().toStdString()); }
+
+NumberField::NumberField(const QString& name, QWidget* parent) : QLineEdit(parent) {
+    setObjectName(name);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+void NumberField::SetValue(double value, int significantDigits) {
+    setText(Wording(Format("%.*g", significantDigits, value)));
+    setCursorPosition(0);
+}
+
+QSize NumberField::sizeHint() const {
+    return {fontMetrics().horizontalAdvance('0') * kNumberFieldCharacters, QLineEdit::sizeHint().height()};
+}
+
+TextField::TextField(const QString& name, QWidget* parent) : QLineEdit(parent) {
+    setObjectName(name);
+    setValidator(new StorableTextValidator(this));
+}
+
+RadioGroup::RadioGroup(const Wording& title, QWidget* parent) : QGroupBox(title, parent) {
+    (new QVBoxLayout(this))->setAlignment(Qt::AlignTop);
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) emit Changed();
+    });
+}
+
+QRadioButton* RadioGroup::AddButton(int choice, const QString& name, const Wording& label, const Wording& help) {
+    auto* button = new QRadioButton(label);
+    button->setObjectName(name);
+    button->setChecked(buttons_.buttons().isEmpty());
+    SetHelp(*button, help);
+    buttons_.addButton(button, choice);
+    layout()->addWidget(button);
+    return button;
+}
+
+void RadioGroup::AddDetail(QWidget* controls) {
+    controls->setContentsMargins(kDetailIndent, 0, 0, 0);
+    layout()->addWidget(controls);
+}
+
+}  // namespace appframe

@@ -1,0 +1,48 @@
+#include "appframe/ui/dialogs/ZDlgBase.h"
+
+namespace appframe {
+namespace {
+
+void AddButton(QDialogButtonBox& box, QDialogButtonBox::StandardButton which, const char* name, const char* label) {
+    QPushButton* button = box.addButton(which);
+    button->setObjectName(name);
+    button->setText(label);
+}
+
+}  // namespace
+
+ZDlgBase::ZDlgBase(const Wording& caption, QWidget* parent, Buttons buttons)
+    : QDialog(parent), DataForm(static_cast<QWidget&>(*this)), body_(new QVBoxLayout), buttons_(new QDialogButtonBox) {
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint);
+    if (buttons != Buttons::Cancel) AddButton(*buttons_, QDialogButtonBox::Ok, "ok", "OK");
+    if (buttons != Buttons::Ok) AddButton(*buttons_, QDialogButtonBox::Cancel, "cancel", "Abbrechen");
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body_, 1);
+    layout->addWidget(buttons_);
+}
+
+void ZDlgBase::EnableOk(bool enabled) {
+    if (QPushButton* ok = buttons_->button(QDialogButtonBox::Ok)) ok->setEnabled(enabled);
+}
+
+void ZDlgBase::setVisible(bool visible) {
+    if (visible && !IsInitialised()) {
+        // The buttons were made first. Adopting them anew puts them last in the tab order.
+        buttons_->setParent(nullptr);
+        layout()->addWidget(buttons_);
+        buttons_->show();
+        if (QPushButton* ok = buttons_->button(QDialogButtonBox::Ok)) ok->setDefault(true);
+        InitialiseOnce();
+    }
+    QDialog::setVisible(visible);
+}
+
+void ZDlgBase::accept() {
+    if (ReadData() && OnOK()) QDialog::accept();
+}
+
+}  // namespace appframe

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include <QLocale>
+#include <QTest>
+
+#include "appframe/ui/dialogs/ZPropertySheet.h"
+#include "appframe/ui/dialogs/ZWaitDlg.h"
+#include "tests/support/widgets/Controls.h"
+
+namespace appframe {
+namespace {
+
+using namespace testsupport;
+using testing::ElementsAre;
+
+class BeamDialog : public ZDlgBase {
+public:
+    BeamDialog() : ZDlgBase("Balken") {
+        FieldGrid* grid = FieldGrid::InBox(Body(), "Abmessungen");
+        nameField_ = grid->AddText("name", "Name");
+        heightField_ = grid->AddNumber("height", "Höhe h", "cm", "Die Höhe <h>");
+        barsField_ = grid->AddNumber("bars", "Stäbe", "Stück");
+    }
+
+    std::string name = "Träger";
+    float height = 0.05f;
+    std::int16_t bars = 2;
+
+protected:
+    void DoDataExchange(DataExchange& exchange) override {
+        exchange.Text(*nameField_, name);
+        exchange.Number(*heightField_, height, 100).Above(0, "positiv");
+        exchange.Number(*barsField_, bars).Within(2, 8, "zwei bis acht");
+    }
+
+private:
+    TextField* nameField_;
+    NumberField* heightField_;
+    NumberField* barsField_;
+};
+
+TEST(DialogBase, PointAndCommaAreTheSameUnderAGermanLocale) {
+    QLocale::setDefault(QLocale::German);
+    for (const char* entry : {"2,5", "2.5", " +2,5e0 "}) {
+        BeamDialog dialog;
+        EXPECT_TRUE(RunModal(dialog, [&] {
+            EXPECT_EQ(TextOf(dialog, "height"), "5");
+            Type(dialog, "height", entry);
+            PressOk(dialog);
+        }));
+        EXPECT_EQ(dialog.height, 0.025f) << entry;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(DialogBase, ARefusedFieldKeepsTheDialogOpenWithItsTextSelected) {
+    const struct {
+        const char* field;
+        const char* entry;
+        const char* message;
+    } cases[] = {
+        {"height", "", "eine Zahl"},     {"height", "nan", "eine Zahl"},   {"height", "inf", "eine Zahl"},
+        {"height", "4 cm", "eine Zahl"}, {"height", "1e999", "eine Zahl"}, {"height", "1e41", "außerhalb"},
+        {"height", "0", "positiv"},      {"height", "1e-60", "positiv"},   {"bars", "2,5", "ganze Zahl"},
+        {"bars", "65540", "außerhalb"},  {"bars", "1", "zwei bis acht"},   {"bars", "9", "zwei bis acht"},
+    };
+    for (const auto& [field, entry, message] : cases) {
+        SCOPED_TRACE(entry);
+        BeamDialog dialog;
+        EXPECT_FALSE(RunModal(dialog, [&] {
+            Type(dialog, field, entry);
+            Type(dialog, "name", "elsewhere");
+            ExpectRefusal(dialog, field, message);
+            PressCancel(dialog);
+        }));
+    }
+}
+
+TEST(DialogBase, OnlyTheFirstFailureIsReportedAndAnUnreachableFieldHasNone) {
+    BeamDialog dialog;
+    EXPECT_TRUE(RunModal(dialog, [&] {
+        Type(dialog, "height", "x");
+        Type(dialog, "bars", "x");
+        ExpectRefusal(dialog, "height", "eine Zahl");
+        Type(dialog, "height", "40");
+        Find(dialog, "bars").setEnabled(false);
+        PressOk(dialog);
+    }));
+    EXPECT_EQ(dialog.bars, 2);
+}
+
+TEST(DialogBase, TheKeyboardStartsInTheFirstFieldAndTypesOnlyStorableCharacters) {
+    BeamDialog dialog;
+    EXPECT_TRUE(RunModal(dialog, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "name"));
+        EXPECT_EQ(Find(dialog, "height").whatsThis(), "Die Höhe <h>");
+        Type(dialog, "name", "Stütze ψ€");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    }));
+    EXPECT_EQ(dialog.name, "Stütze €");
+}
+
+TEST(Messages, AQuestionClosedWithoutAnAnswerIsNo) {
+    Drive([] { EXPECT_TRUE(Confirm("Wirklich?", "Frage")); }, Message("Wirklich?", QMessageBox::Yes));
+    Drive([] { EXPECT_FALSE(Confirm("Wirklich?", "Frage")); }, On([](QDialog& box) { box.close(); }));
+}
+
+TEST(WaitWindow, IsShownWhileItLives) {
+    const ZWaitDlg wait("Bitte warten");
+    EXPECT_TRUE(wait.isVisible());
+}
+
+class LoggingPage : public ZPropertyPage {
+public:
+    LoggingPage(const std::string& name, std::vector<std::string>& log) : ZPropertyPage(name), name_(name), log_(log) {}
+
+    bool mayLeave = true;
+
+protected:
+    void OnInitDialog() override { log_.push_back("init " + name_); }
+    void OnSetActive() override { log_.push_back("show " + name_); }
+
+    bool OnKillActive() override {
+        log_.push_back("leave " + name_);
+        return mayLeave;
+    }
+
+    bool OnApply() override {
+        log_.push_back("apply " + name_);
+        return true;
+    }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+TEST(PropertySheet, InitialisesPagesWhenFirstShownAndAsksBeforeLeaving) {
+    std::vector<std::string> log;
+    ZPropertySheet sheet("Blatt");
+    auto& first = sheet.AddPage<LoggingPage>("A", log);
+    sheet.AddPage<LoggingPage>("B", log);
+    sheet.AddPage<LoggingPage>("C", log);
+    sheet.SetActivePage(1);
+
+    EXPECT_TRUE(RunModal(sheet, [&] {
+        Choose(sheet, "tabs", "A");
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre("init B", "show B", "leave B", "init A", "show A"));
+
+        first.mayLeave = false;
+        Choose(sheet, "tabs", "B");
+        PressOk(sheet);
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre("leave A", "leave A"));
+        EXPECT_TRUE(first.isVisible());
+        EXPECT_EQ(Find<QTabBar>(sheet).currentIndex(), 0);
+
+        first.mayLeave = true;
+        Choose(sheet, "tabs", "B");
+        Screenshot(sheet, "property-sheet");
+        PressOk(sheet);
+        EXPECT_THAT(log, ElementsAre("leave A", "show B", "leave B", "apply A", "apply B"));
+    }));
+}
+
+TEST(ModalDriver, FailsRatherThanHangs) {
+    EXPECT_NONFATAL_FAILURE(Drive([] { Opra_Error("Überraschung"); }), "Unexpected");
+    EXPECT_NONFATAL_FAILURE(Drive([] {}, Message("kommt nie")), "Never opened");
+    BeamDialog dialog;
+    EXPECT_NONFATAL_FAILURE(RunModal(dialog, [] {}), "Left open");
+    const auto provokeMessage = [&] {
+        Type(dialog, "bars", "0");
+        PressOk(dialog);
+        PressCancel(dialog);
+    };
+    EXPECT_NONFATAL_FAILURE(RunModal(dialog, provokeMessage), "zwei bis acht");
+}
+
+}  // namespace
+}  // namespace appframe

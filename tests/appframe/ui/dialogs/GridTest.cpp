@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include <QTest>
+
+#include "appframe/ui/dialogs/Artwork.h"
+#include "appframe/ui/dialogs/CWGRIDControl.h"
+#include "appframe/ui/dialogs/ZDlgBase.h"
+#include "tests/support/widgets/Controls.h"
+
+namespace appframe {
+namespace {
+
+using namespace testsupport;
+using testing::ElementsAre;
+using testing::Pair;
+
+enum Column { kLength, kDivisions, kStepped };
+
+class GridDialog : public ZDlgBase {
+public:
+    GridDialog() : ZDlgBase("Abschnitte") {
+        Body().addWidget(grid);
+        auto* append = new ZBitmapButton("append", SymbolArtwork(ButtonSymbol::AppendRow), "Anhängen");
+        Body().addWidget(append);
+        connect(append, &QAbstractButton::clicked, this, [this] { lengthAtClick = grid->GetNumber(0, kLength); });
+        grid->SetRecalcFunction([this](int row, int column) { edits.emplace_back(row, column); });
+        grid->SetRows(2);
+        grid->SetNumber(0, kLength, 6.2);
+    }
+
+    CWGRIDControl* grid =
+        new CWGRIDControl("grid", {GridColumn::Number("Länge [m]", 3, 0.001), GridColumn::Integer("Teilung", 1, 8),
+                                   GridColumn::Choice("Gestaffelt", {{"nein", false}, {"ja", true}})});
+    std::vector<std::pair<int, int>> edits;
+    double lengthAtClick = 0;
+};
+
+TEST(Grid, CallsBackOnlyAfterAUsersChange) {
+    GridDialog dialog;
+    CWGRIDControl& grid = *dialog.grid;
+    RunModal(dialog, [&] {
+        grid.SetChoice(0, kStepped, true);
+        TypeInCell(grid, 0, kLength, "6.200");
+        TypeInCell(grid, 1, kLength, "2,5");
+        EXPECT_THAT(ChoicesOfCell(grid, 1, kStepped), ElementsAre("nein", "ja"));
+        ChooseInCell(grid, 1, kStepped, "ja");
+        Screenshot(dialog, "grid");
+        PressOk(dialog);
+    });
+    EXPECT_THAT(dialog.edits, ElementsAre(Pair(1, kLength), Pair(1, kStepped)));
+    EXPECT_EQ(grid.GetText(1, kLength), "2.500");
+    EXPECT_EQ(grid.GetChoice(1, kStepped), QVariant(true));
+}
+
+TEST(Grid, AClickOpensTheChoices) {
+    GridDialog dialog;
+    CWGRIDControl& grid = *dialog.grid;
+    RunModal(dialog, [&] {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(1, kStepped)).center());
+        QWidget* list = Find<QComboBox>(grid).view();
+        EXPECT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        PressOk(dialog);
+    });
+    EXPECT_THAT(dialog.edits, ElementsAre(Pair(1, kStepped)));
+}
+
+TEST(Grid, ARefusedEntryComesBackInTheEditor) {
+    const std::pair<Column, const char*> cases[] = {
+        {kLength, "0.0004"}, {kLength, "nan"}, {kLength, "1e39"}, {kDivisions, "9"}, {kDivisions, "2.5"}};
+    for (const auto& [column, entry] : cases) {
+        GridDialog dialog;
+        RunModal(dialog, [&] {
+            const QString before = dialog.grid->GetText(0, column);
+            Drive([&] { TypeInCell(*dialog.grid, 0, column, entry); }, Message("Bitte geben Sie"));
+            EXPECT_EQ(dialog.grid->GetText(0, column), before);
+            EXPECT_EQ(TextOf(dialog, "cellEditor"), entry);
+            ExpectRefusal(dialog, "cellEditor", "Bitte geben Sie");
+            PressCancel(dialog);
+        });
+        EXPECT_TRUE(dialog.edits.empty());
+    }
+}
+
+TEST(Grid, AnOpenEditorIsCommittedBeforeAButtonActs) {
+    GridDialog dialog;
+    EXPECT_TRUE(RunModal(dialog, [&] {
+        StartTypingInCell(*dialog.grid, 0, kLength, "3");
+        Click(dialog, "append");
+        EXPECT_EQ(dialog.lengthAtClick, 3);
+        StartTypingInCell(*dialog.grid, 0, kLength, "4");
+        dialog.accept();
+    }));
+    EXPECT_EQ(dialog.grid->GetNumber(0, kLength), 4);
+    EXPECT_EQ(dialog.edits.size(), 2);
+}
+
+TEST(Grid, HasACurrentRowWheneverItHasRows) {
+    const GridDialog dialog;
+    CWGRIDControl& grid = *dialog.grid;
+    EXPECT_EQ(grid.GetCurrentRow(), 0);
+    grid.InsertRow(2);
+    EXPECT_EQ(grid.GetCurrentRow(), 2);
+    grid.DeleteRow(2);
+    EXPECT_EQ(grid.GetCurrentRow(), 1);
+    grid.SetRows(1);
+    EXPECT_EQ(grid.GetCurrentRow(), 0);
+    grid.DeleteRow(0);
+    EXPECT_EQ(grid.GetCurrentRow(), -1);
+}
+
+}  // namespace
+}  // namespace appframe
