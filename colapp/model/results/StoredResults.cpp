@@ -1,0 +1,38 @@
+#include "colapp/model/results/StoredResults.h"
+
+#include "colapp/model/StoredVersion.h"
+#include "colsolver/incl/ColumnKernelBlock.h"
+
+using namespace appframe;
+
+namespace colapp {
+
+int ReadPointCount(ArchiveReader& archive) {
+    const int count = archive.ReadInt16();
+    archive.Require(count >= 0 && count <= colsolver::kMaxPoints, "Die Anzahl der Ergebnispunkte ist unzulässig.");
+    return count;
+}
+
+void WriteExtremeValues(ArchiveWriter& archive, const ExtremeValues& values) {
+    for (const ZPLR_ExtremeValue& extreme : values) {
+        archive.WriteFloat(extreme.value);
+        archive.WriteInt16(extreme.combination);
+        archive.WriteInt16(extreme.variant);
+    }
+}
+
+void ReadExtremeValues(ArchiveReader& archive, ExtremeValues& values) {
+    for (ZPLR_ExtremeValue& extreme : values) {
+        extreme.value = archive.ReadFloat();
+        extreme.combination = archive.ReadInt16();
+        extreme.variant = archive.ReadInt16();
+    }
+}
+
+void WritePadding(ArchiveWriter& archive) { archive.WriteUInt16(0); }
+
+void SkipPadding(ArchiveReader& archive, ClassVersion version) {
+    if (!IsOldFormat(version)) archive.ReadUInt16();
+}
+
+}  // namespace colapp

@@ -1,0 +1,33 @@
+// What the stored forms of both results classes share.
+#pragma once
+
+#include "appframe/core/Archive.h"
+#include "colapp/model/results/ZPLR_ExtremeValue.h"
+
+namespace colapp {
+
+// Refuses more points than a column can have.
+int ReadPointCount(appframe::ArchiveReader& archive);
+
+void WriteExtremeValues(appframe::ArchiveWriter& archive, const ExtremeValues& values);
+// Reads as many values as the array has.
+void ReadExtremeValues(appframe::ArchiveReader& archive, ExtremeValues& values);
+
+// Two bytes without meaning, which align the records of the current format.
+void WritePadding(appframe::ArchiveWriter& archive);
+void SkipPadding(appframe::ArchiveReader& archive, appframe::ClassVersion version);
+
+// A 2-byte code of an enumeration that counts from 0 to `last`.
+template <class Code>
+Code ReadCode(appframe::ArchiveReader& archive, Code last) {
+    const std::int16_t code = archive.ReadInt16();
+    archive.Require(code >= 0 && code <= static_cast<std::int16_t>(last), "Ein Hinweis der Bemessung ist unbekannt.");
+    return static_cast<Code>(code);
+}
+
+template <class Code>
+void WriteCode(appframe::ArchiveWriter& archive, Code code) {
+    archive.WriteInt16(static_cast<std::int16_t>(code));
+}
+
+}  // namespace colapp

@@ -1,0 +1,221 @@
+#include "colapp/model/results/ZPLR_Ergebnisse.h"
+
+#include <algorithm>
+
+#include "colapp/model/StoredVersion.h"
+#include "colapp/model/results/SmallValues.h"
+#include "colapp/model/results/StoredResults.h"
+#include "colsolver/incl/ColumnKernelBlock.h"
+
+using namespace appframe;
+
+namespace colapp {
+namespace {
+
+using Results = ZPLR_Ergebnisse;
+using Block = ColumnKernelBlock;
+
+// The kernel's point tables hold the first order in their first half and the second order in their second.
+enum Half { kFirstHalf = 0, kSecondHalf = 1 };
+
+struct Unit {
+    float perKernelUnit;
+    float smallValue;
+};
+constexpr Unit kForce{1, kSmallForce};
+constexpr Unit kDeflection{1000, kSmallLength};
+
+struct Quantity {
+    ExtremeValues Results::*minimum;
+    ExtremeValues Results::*maximum;
+    float (Block::*source)[colsolver::kMaxResults];
+    Half half;
+    Unit unit;
+};
+
+// In stored order.
+constexpr Quantity kQuantities[] = {
+    {&Results::minN_I, &Results::maxN_I, &Block::resN, kFirstHalf, kForce},
+    {&Results::minMx_I, &Results::maxMx_I, &Block::resMx, kFirstHalf, kForce},
+    {&Results::minMy_I, &Results::maxMy_I, &Block::resMy, kFirstHalf, kForce},
+    {&Results::minQx_I, &Results::maxQx_I, &Block::resQx, kFirstHalf, kForce},
+    {&Results::minQy_I, &Results::maxQy_I, &Block::resQy, kFirstHalf, kForce},
+    {&Results::minN_II, &Results::maxN_II, &Block::resN, kSecondHalf, kForce},
+    {&Results::minMx_II, &Results::maxMx_II, &Block::resMx, kSecondHalf, kForce},
+    {&Results::minMy_II, &Results::maxMy_II, &Block::resMy, kSecondHalf, kForce},
+    {&Results::minQx_II, &Results::maxQx_II, &Block::resQx, kSecondHalf, kForce},
+    {&Results::minQy_II, &Results::maxQy_II, &Block::resQy, kSecondHalf, kForce},
+    {&Results::minWx_I, &Results::maxWx_I, &Block::resWx, kFirstHalf, kDeflection},
+    {&Results::minWy_I, &Results::maxWy_I, &Block::resWy, kFirstHalf, kDeflection},
+    {&Results::minWx_II, &Results::maxWx_II, &Block::resWx, kSecondHalf, kDeflection},
+    {&Results::minWy_II, &Results::maxWy_II, &Block::resWy, kSecondHalf, kDeflection},
+    {&Results::minWvx, &Results::maxWvx, &Block::resWvx, kFirstHalf, kDeflection},
+    {&Results::minWvy, &Results::maxWvy, &Block::resWvy, kFirstHalf, kDeflection},
+    {&Results::minWkx, &Results::maxWkx, &Block::resWkx, kFirstHalf, kDeflection},
+    {&Results::minWky, &Results::maxWky, &Block::resWky, kFirstHalf, kDeflection},
+};
+
+// One run's results in the form in which they are kept.
+class KernelRun {
+public:
+    KernelRun(const Block& block, int pointCount, int combination, int variant)
+        : block_(block),
+          pointCount_(pointCount),
+          combination_(static_cast<std::int16_t>(combination)),
+          variant_(static_cast<std::int16_t>(variant)) {}
+
+    ZPLR_ExtremeValue Value(const Quantity& quantity, int point) const {
+        const float value = (block_.*quantity.source)[Index(point, quantity.half)];
+        return {value * quantity.unit.perKernelUnit, combination_, variant_};
+    }
+
+    ZPLR_BewehrungI FirstOrderReinforcement(int point) const { return Reinforcement(point, kFirstHalf); }
+
+    ZPLR_BewehrungII SecondOrderReinforcement(int point) const {
+        return {Reinforcement(point, kSecondHalf), block_.resEpsS[point], block_.resEpsC[point],
+                block_.resAxisAngle[point]};
+    }
+
+private:
+    int Index(int point, Half half) const { return half * pointCount_ + point; }
+
+    ZPLR_BewehrungI Reinforcement(int point, Half half) const {
+        const int section = block_.segmentSection[block_.pointSegment[point] - 1];
+        // A point that was not designed is marked by a huge negative ratio.
+        const double ratio = std::max(block_.resReinfRatio[Index(point, half)], 0.0f);
+        const double area = block_.sectionArea[section - 1] * ratio * 100;  // m² and % to cm²
+        return {static_cast<float>(area), block_.pointReinfCode[Index(point, half)], combination_, variant_};
+    }
+
+    const Block& block_;
+    int pointCount_;
+    std::int16_t combination_;
+    std::int16_t variant_;
+};
+
+template <class Record>
+void KeepLargerArea(Record& kept, const Record& candidate) {
+    if (candidate.area > kept.area) kept = candidate;
+}
+
+void WriteReinforcement(ArchiveWriter& archive, const ZPLR_BewehrungI& record) {
+    archive.WriteFloat(record.area);
+    archive.WriteInt16(record.minimumCode);
+    archive.WriteInt16(record.combination);
+    archive.WriteInt16(record.variant);
+    WritePadding(archive);
+}
+
+void ReadReinforcement(ArchiveReader& archive, ClassVersion version, ZPLR_BewehrungI& record) {
+    // Older files hold minus infinity for a point that was not designed.
+    record.area = std::max(archive.ReadFloat(), 0.0f);
+    record.minimumCode = archive.ReadInt16();
+    record.combination = archive.ReadInt16();
+    record.variant = archive.ReadInt16();
+    SkipPadding(archive, version);
+}
+
+}  // namespace
+
+ZPLR_Ergebnisse::ZPLR_Ergebnisse(int pointCount)
+    : pointSegment(pointCount), pointSubSegment(pointCount), reinfI(pointCount), reinfII(pointCount) {
+    for (const Quantity& quantity : kQuantities) {
+        (this->*quantity.minimum).resize(pointCount);
+        (this->*quantity.maximum).resize(pointCount);
+    }
+}
+
+void ZPLR_Ergebnisse::InitFromKernel(const ColumnKernelBlock& block, int combination, int variant) {
+    multiRun = false;
+    const KernelRun run(block, GetPointCount(), combination, variant);
+    for (int point = 0; point < GetPointCount(); ++point) {
+        pointSegment[point] = block.pointSegment[point];
+        pointSubSegment[point] =
+            static_cast<std::int16_t>(block.pointSub[point] * (block.pointAtBottom[point] ? -1 : 1));
+        for (const Quantity& quantity : kQuantities) {
+            (this->*quantity.minimum)[point] = (this->*quantity.maximum)[point] = run.Value(quantity, point);
+        }
+        reinfI[point] = run.FirstOrderReinforcement(point);
+        reinfII[point] = run.SecondOrderReinforcement(point);
+    }
+}
+
+void ZPLR_Ergebnisse::UpdateMaxima(const ColumnKernelBlock& block, int combination, int variant) {
+    multiRun = GetPointCount() > 0;
+    const KernelRun run(block, GetPointCount(), combination, variant);
+    for (int point = 0; point < GetPointCount(); ++point) {
+        for (const Quantity& quantity : kQuantities) {
+            (this->*quantity.maximum)[point].KeepLarger(run.Value(quantity, point));
+        }
+        KeepLargerArea(reinfI[point], run.FirstOrderReinforcement(point));
+        KeepLargerArea(reinfII[point], run.SecondOrderReinforcement(point));
+    }
+}
+
+void ZPLR_Ergebnisse::UpdateMinima(const ColumnKernelBlock& block, int combination, int variant) {
+    multiRun = GetPointCount() > 0;
+    const KernelRun run(block, GetPointCount(), combination, variant);
+    for (int point = 0; point < GetPointCount(); ++point) {
+        for (const Quantity& quantity : kQuantities) {
+            (this->*quantity.minimum)[point].KeepSmaller(run.Value(quantity, point));
+        }
+    }
+}
+
+void ZPLR_Ergebnisse::ClearSmallValues() {
+    for (const Quantity& quantity : kQuantities) {
+        ClearIfBelow(this->*quantity.minimum, quantity.unit.smallValue);
+        ClearIfBelow(this->*quantity.maximum, quantity.unit.smallValue);
+    }
+    for (ZPLR_BewehrungI& record : reinfI) ClearIfBelow(record.area, kSmallForce);
+    for (ZPLR_BewehrungII& record : reinfII) {
+        ClearIfBelow(record.area, kSmallForce);
+        ClearIfBelow(record.axisAngle, kSmallForce);
+        ClearIfBelow(record.epsS, kSmallStrain);
+        ClearIfBelow(record.epsC, kSmallStrain);
+    }
+}
+
+void ZPLR_Ergebnisse::Serialize(ArchiveWriter& archive) const {
+    archive.WriteVersion(kStoredVersion);
+    archive.WriteInt16(static_cast<std::int16_t>(GetPointCount()));
+    archive.WriteFlag(multiRun);
+    for (std::int16_t segment : pointSegment) archive.WriteInt16(segment);
+    for (std::int16_t subSegment : pointSubSegment) archive.WriteInt16(subSegment);
+    for (const Quantity& quantity : kQuantities) {
+        WriteExtremeValues(archive, this->*quantity.minimum);
+        WriteExtremeValues(archive, this->*quantity.maximum);
+    }
+    for (const ZPLR_BewehrungI& record : reinfI) WriteReinforcement(archive, record);
+    for (const ZPLR_BewehrungII& record : reinfII) {
+        WriteReinforcement(archive, record);
+        archive.WriteFloat(record.epsS);
+        archive.WriteFloat(record.epsC);
+        archive.WriteFloat(record.axisAngle);
+    }
+}
+
+void ZPLR_Ergebnisse::Serialize(ArchiveReader& archive) {
+    const ClassVersion version = archive.ReadVersion();
+    *this = ZPLR_Ergebnisse(ReadPointCount(archive));
+    multiRun = archive.ReadFlag();
+    for (std::int16_t& segment : pointSegment) {
+        segment = archive.ReadInt16();
+        archive.Require(segment >= 0 && segment <= colsolver::kMaxSegments,
+                        "Ein Ergebnispunkt liegt außerhalb der Stütze.");
+    }
+    for (std::int16_t& subSegment : pointSubSegment) subSegment = archive.ReadInt16();
+    for (const Quantity& quantity : kQuantities) {
+        ReadExtremeValues(archive, this->*quantity.minimum);
+        ReadExtremeValues(archive, this->*quantity.maximum);
+    }
+    for (ZPLR_BewehrungI& record : reinfI) ReadReinforcement(archive, version, record);
+    for (ZPLR_BewehrungII& record : reinfII) {
+        ReadReinforcement(archive, version, record);
+        record.epsS = archive.ReadFloat();
+        record.epsC = archive.ReadFloat();
+        record.axisAngle = archive.ReadFloat();
+    }
+}
+
+}  // namespace colapp

@@ -1,0 +1,154 @@
+#include "colapp/model/results/ZPLR_ModelErgebnisse.h"
+
+#include <cmath>
+
+#include "colapp/model/StoredVersion.h"
+#include "colapp/model/results/SmallValues.h"
+#include "colapp/model/results/StoredResults.h"
+#include "colapp/model/results/ZPLR_Ergebnisse.h"
+
+using namespace appframe;
+
+namespace colapp {
+namespace {
+
+using Results = ZPLR_ModelErgebnisse;
+
+// The minor versions of the old format with which its items were added.
+constexpr int kSinceBucklingCheck = 1;
+constexpr int kSinceCreepWarnings = 3;
+constexpr int kSinceDesignObjects = 4;  // and the minimum-moment flags
+
+struct PointArray {
+    ExtremeValues Results::*values;
+    float smallValue;
+};
+
+// In stored order.
+constexpr PointArray kPointArrays[] = {
+    {&Results::minN_I, kSmallForce},   {&Results::maxN_I, kSmallForce},   {&Results::minMx_I, kSmallForce},
+    {&Results::maxMx_I, kSmallForce},  {&Results::minMy_I, kSmallForce},  {&Results::maxMy_I, kSmallForce},
+    {&Results::minN_II, kSmallForce},  {&Results::maxN_II, kSmallForce},  {&Results::minMx_II, kSmallForce},
+    {&Results::maxMx_II, kSmallForce}, {&Results::minMy_II, kSmallForce}, {&Results::maxMy_II, kSmallForce},
+    {&Results::minEoX, kSmallLength},  {&Results::maxEoX, kSmallLength},  {&Results::minE2X, kSmallLength},
+    {&Results::maxE2X, kSmallLength},  {&Results::minEoY, kSmallLength},  {&Results::maxEoY, kSmallLength},
+    {&Results::minE2Y, kSmallLength},  {&Results::maxE2Y, kSmallLength},
+};
+
+void ClearSmallArea(float& squareMetres) {
+    if (std::abs(squareMetres * 10000) < kSmallForce) squareMetres = 0;
+}
+
+void ClearSmallParts(DesignMoment& moment) {
+    ClearIfBelow(moment.Msd, kSmallForce);
+    for (float* value : {&moment.e0, &moment.ea, &moment.e2, &moment.ec}) ClearIfBelow(*value, kSmallLength);
+}
+
+void WriteFlags(ArchiveWriter& archive, const MinimumMomentFlags& flags) {
+    for (bool flag : {flags.minAtHead, flags.minAtFoot, flags.maxAtHead, flags.maxAtFoot}) archive.WriteFlag(flag);
+}
+
+void ReadFlags(ArchiveReader& archive, MinimumMomentFlags& flags) {
+    for (bool* flag : {&flags.minAtHead, &flags.minAtFoot, &flags.maxAtHead, &flags.maxAtFoot}) {
+        *flag = archive.ReadFlag();
+    }
+}
+
+void WriteRegularDesign(ArchiveWriter& archive, const ZPLR_RegularDesignValue& design) {
+    archive.WriteFloat(design.z);
+    archive.WriteInt16(design.combination);
+    archive.WriteInt16(design.variant);
+    for (float value : {design.Nsd, design.Msd_x, design.Msd_y, design.As}) archive.WriteFloat(value);
+    WriteCode(archive, design.note);
+    WritePadding(archive);
+}
+
+void ReadRegularDesign(ArchiveReader& archive, ClassVersion version, ZPLR_RegularDesignValue& design) {
+    design.z = archive.ReadFloat();
+    design.combination = archive.ReadInt16();
+    design.variant = archive.ReadInt16();
+    for (float* value : {&design.Nsd, &design.Msd_x, &design.Msd_y, &design.As}) *value = archive.ReadFloat();
+    design.note = ReadCode(archive, ReinforcementNote::MaximumExceeded);
+    SkipPadding(archive, version);
+}
+
+// The current format holds every item; before major 1 the minor had no meaning.
+int EffectiveMinor(ClassVersion version) {
+    if (!IsOldFormat(version)) return kSinceDesignObjects;
+    return version.major > 0 ? version.minor : 0;
+}
+
+void ReadRunFlags(ArchiveReader& archive, int minor, Results& results) {
+    if (minor >= kSinceBucklingCheck) results.bucklingCheck = archive.ReadFlag();
+    if (minor >= kSinceCreepWarnings) {
+        results.ecWarningX = archive.ReadFlag();
+        results.ecWarningY = archive.ReadFlag();
+    }
+}
+
+void ReadPointsAndDesigns(ArchiveReader& archive, ClassVersion version, Results& results) {
+    const int minor = EffectiveMinor(version);
+    for (double& z : results.pointZ) z = archive.ReadFiniteDouble();
+    for (const PointArray& array : kPointArrays) ReadExtremeValues(archive, results.*array.values);
+    if (minor >= kSinceDesignObjects) {
+        ReadFlags(archive, results.eoXMinimumMoment);
+        ReadFlags(archive, results.eoYMinimumMoment);
+    }
+    for (ZPLR_RegularDesignValue& design : results.regularDesign) ReadRegularDesign(archive, version, design);
+    for (ZPLR_ModelBewehrungII& design : results.bucklingDesign) {
+        if (minor >= kSinceDesignObjects) {
+            design = *archive.ReadRequiredObject<ZPLR_ModelBewehrungII>();
+        } else {
+            design.ReadPacked(archive, minor);
+        }
+    }
+}
+
+}  // namespace
+
+ZPLR_ModelErgebnisse::ZPLR_ModelErgebnisse(int pointCount) : pointZ(pointCount) {
+    for (const PointArray& array : kPointArrays) (this->*array.values).resize(pointCount);
+}
+
+void ZPLR_ModelErgebnisse::ClearSmallValues() {
+    for (const PointArray& array : kPointArrays) ClearIfBelow(this->*array.values, array.smallValue);
+    for (ZPLR_RegularDesignValue& design : regularDesign) {
+        for (float* value : {&design.Nsd, &design.Msd_x, &design.Msd_y}) ClearIfBelow(*value, kSmallForce);
+        ClearSmallArea(design.As);
+    }
+    for (ZPLR_ModelBewehrungII& design : bucklingDesign) {
+        ClearIfBelow(design.Nsd, kSmallForce);
+        ClearSmallParts(design.aboutX);
+        ClearSmallParts(design.aboutY);
+        ClearSmallArea(design.As);
+    }
+}
+
+void ZPLR_ModelErgebnisse::Serialize(ArchiveWriter& archive) const {
+    archive.WriteVersion(kStoredVersion);
+    archive.WriteInt16(static_cast<std::int16_t>(GetPointCount()));
+    for (bool flag : {multiRun, bucklingCheck, ecWarningX, ecWarningY}) archive.WriteFlag(flag);
+    if (pointZ.empty()) return;
+
+    for (double z : pointZ) archive.WriteDouble(z);
+    for (const PointArray& array : kPointArrays) WriteExtremeValues(archive, this->*array.values);
+    WriteFlags(archive, eoXMinimumMoment);
+    WriteFlags(archive, eoYMinimumMoment);
+    for (const ZPLR_RegularDesignValue& design : regularDesign) WriteRegularDesign(archive, design);
+    for (const ZPLR_ModelBewehrungII& design : bucklingDesign) archive.WriteObject(&design);
+}
+
+void ZPLR_ModelErgebnisse::Serialize(ArchiveReader& archive) {
+    const ClassVersion version = archive.ReadVersion();
+    *this = ZPLR_ModelErgebnisse(ReadPointCount(archive));
+    multiRun = archive.ReadFlag();
+    if (!IsOldFormat(version)) ReadRunFlags(archive, EffectiveMinor(version), *this);
+    if (!pointZ.empty()) ReadPointsAndDesigns(archive, version, *this);
+    if (IsOldFormat(version)) ReadRunFlags(archive, EffectiveMinor(version), *this);
+}
+
+void RegisterResultClasses(ClassRegistry& registry) {
+    registry.Add<ZPLR_Ergebnisse, ZPLR_ModelErgebnisse, ZPLR_ModelBewehrungII>();
+}
+
+}  // namespace colapp
