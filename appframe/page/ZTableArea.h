@@ -9,7 +9,8 @@ namespace appframe {
 
 // One horizontal format, to which a head cell may add a vertical one: CellFormat::Centre | CellFormat::Middle is 33.
 enum class CellFormat {
-    Middle = 1,    // between the top and bottom of its rows; otherwise at the top
+    Middle = 1,    // between the top and bottom of its rows
+    Top = 2,       // as without a vertical format
     Bottom = 4,    // at the bottom of its rows
     Decimal = 16,  // decimal points under one another, where the column's sample has its own
     Centre = 32,
