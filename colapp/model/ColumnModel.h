@@ -39,6 +39,8 @@ struct ColumnModel {
     bool calculated = false;
     CalculationMethod method = CalculationMethod::General;
 
+    bool HasCurrentResults() const { return resultValid && !resultStale; }
+
     // The method's objects with their defaults; no material is chosen.
     static ColumnModel Empty(CalculationMethod method);
 

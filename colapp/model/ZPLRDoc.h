@@ -70,7 +70,7 @@ public:
     void SetResults(std::unique_ptr<ZPLR_ModelErgebnisse> results);
 
     // The only state in which the results may be shown. A failed run clears both words and leaves the old results.
-    bool HasCurrentResults() const { return model_.resultValid && !model_.resultStale; }
+    bool HasCurrentResults() const { return model_.HasCurrentResults(); }
     // Whether the input has changed since the last calculation.
     bool IsResultStale() const { return model_.resultStale; }
     void SetResultStale(bool stale) { model_.resultStale = stale; }

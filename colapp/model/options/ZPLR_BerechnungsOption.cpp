@@ -56,10 +56,6 @@ void WriteChoice(ArchiveWriter& archive, Choice choice) {
     archive.WriteUInt16(static_cast<std::uint16_t>(choice));
 }
 
-bool HoldsItemOfMinor(ClassVersion version, int minor) {
-    return !IsOldFormat(version) || (version.major > 0 && version.minor >= minor);
-}
-
 }  // namespace
 
 ZPLR_BerechnungsOption::ZPLR_BerechnungsOption() {

@@ -60,6 +60,8 @@ public:
     // For the reader of an old document, in which the column carries its section itself: `sections` gets it, in place
     // of the values of a namesake if there is one, and the column refers to that.
     void HandSectionTo(SCrossSections& sections);
+    // For the reader too: computes the β that an old file lacks.
+    void SupplyMissingBetas(double Ecm);
 
 private:
     void Subdivide(int divisionCount);
@@ -69,8 +71,10 @@ private:
 
     void ReadFields(appframe::ArchiveReader& archive);
     void ReadOldFields(appframe::ArchiveReader& archive, appframe::ClassVersion version);
+    void ReadFieldsAsSegments(appframe::ArchiveReader& archive, appframe::ClassVersion version);
     void ReadOldObjects(appframe::ArchiveReader& archive);
     void ReadSection(appframe::ArchiveReader& archive);
+    void ReadStructure(appframe::ArchiveReader& archive);
     void ReadEccentricities(appframe::ArchiveReader& archive);
 
     std::unique_ptr<ZPLRQuerschnitt> carriedSection_;  // read in place of a reference, until HandSectionTo

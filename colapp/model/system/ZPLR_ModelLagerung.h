@@ -72,9 +72,6 @@ protected:
     ZPLR_ModelLagerung& operator=(const ZPLR_ModelLagerung&) = default;
 
 private:
-    void ReadOldFields(appframe::ArchiveReader& archive, appframe::ClassVersion version);
-    void ReadMarkers(appframe::ArchiveReader& archive);
-
     std::array<double, 2> spare_{};  // stored, and used for nothing
 };
 

@@ -1,0 +1,199 @@
+#include "colapp/model/sections/ZPLRPolygon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "appframe/core/Format.h"
+#include "colapp/model/StoredVersion.h"
+#include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
+
+namespace colapp {
+
+using namespace appframe;
+
+static_assert(ZPLRPolygon::kMaxPoints == colsolver::kMaxOutlinePoints && ZPLRPolygon::kMaxBars == colsolver::kMaxBars);
+
+namespace {
+
+constexpr double kNegligible = 1e-10;
+
+// Each ray is steeper than the last, so an edge can be parallel to only one of them.
+constexpr int kMaxRays = 2 * ZPLRPolygon::kMaxPoints;
+
+// Files hold all places of both tables, used or not.
+struct FullTables {
+    std::vector<OutlinePoint> points = std::vector<OutlinePoint>(ZPLRPolygon::kMaxPoints);
+    std::vector<PolygonBar> bars = std::vector<PolygonBar>(ZPLRPolygon::kMaxBars);
+
+    FullTables() = default;
+    explicit FullTables(const ZPLRPolygon& polygon) {
+        if (polygon.points.size() > points.size() || polygon.bars.size() > bars.size()) {
+            throw std::length_error("polygon with too many points or bars");
+        }
+        std::ranges::copy(polygon.points, points.begin());
+        std::ranges::copy(polygon.bars, bars.begin());
+    }
+
+    // The order of format 20.
+    void VisitByRow(auto visit) {
+        for (OutlinePoint& point : points) {
+            visit(point.x);
+            visit(point.y);
+        }
+        for (PolygonBar& bar : bars) {
+            visit(bar.x);
+            visit(bar.y);
+            visit(bar.share);
+        }
+    }
+
+    // The order of older files and of the catalogue.
+    void VisitByColumn(auto visit) {
+        for (auto column : {&OutlinePoint::x, &OutlinePoint::y}) {
+            for (OutlinePoint& point : points) visit(point.*column);
+        }
+        for (auto column : {&PolygonBar::x, &PolygonBar::y, &PolygonBar::share}) {
+            for (PolygonBar& bar : bars) visit(bar.*column);
+        }
+    }
+};
+
+void WriteCounts(ArchiveWriter& archive, const ZPLRPolygon& polygon) {
+    archive.WriteUInt16(static_cast<std::uint16_t>(polygon.points.size()));
+    archive.WriteUInt16(static_cast<std::uint16_t>(polygon.bars.size()));
+}
+
+bool IsFinite(const auto& place) { return std::isfinite(place.x) && std::isfinite(place.y); }
+
+BoundingBox ExtentOf(std::span<const OutlinePoint> points) {
+    if (points.empty()) return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &OutlinePoint::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &OutlinePoint::y);
+    return {left.x, bottom.y, right.x, top.y};
+}
+
+LineSegment EdgeOf(std::span<const OutlinePoint> points, std::size_t first) {
+    return {{points[first].x, points[first].y}, {points[first + 1].x, points[first + 1].y}};
+}
+
+bool StrictlyBetween(double value, double a, double b) { return std::min(a, b) < value && value < std::max(a, b); }
+
+// Whether the ray's start lies inside the outline, by the number of edges it crosses. No answer when the ray is
+// parallel to an edge.
+std::optional<bool> StartsInside(const LineSegment& ray, std::span<const OutlinePoint> points) {
+    bool inside = false;
+    for (std::size_t j = 0; j + 1 < points.size(); ++j) {
+        if (points[j] == points[j + 1]) continue;
+        const SegmentIntersection hit = ClassifySegmentIntersection(EdgeOf(points, j), ray);
+        if (hit.Parallel()) return std::nullopt;
+        if (hit.onFirst == SegmentPlace::Beyond) continue;
+        if (hit.onSecond == SegmentPlace::AtStart) return false;
+        // A crossing at a corner counts once, for the edge that starts there.
+        if (hit.onFirst != SegmentPlace::AtEnd && hit.point.x - ray.from.x > kNegligible) inside = !inside;
+    }
+    return inside;
+}
+
+bool LiesInside(const PolygonBar& bar, std::span<const OutlinePoint> points) {
+    const BoundingBox extent = ExtentOf(points);
+    const double step = -extent.Height() / ZPLRPolygon::kMaxPoints;
+    LineSegment ray{{bar.x, bar.y}, {bar.x + extent.Width(), bar.y + step}};
+    for (int attempt = 0; attempt < kMaxRays; ++attempt) {
+        ray.to.y += step;
+        if (const auto inside = StartsInside(ray, points)) return *inside;
+    }
+    return false;  // the outline has no width or no height, and so no inside
+}
+
+}  // namespace
+
+int ZPLRPolygon::FindBarOutside() const {
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        if (!LiesInside(bars[i], points)) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::optional<ZPLRPolygon::Edge> ZPLRPolygon::FindEdgeTooClose(int bar, float distance) const {
+    const PlanePoint centre{bars.at(bar).x, bars.at(bar).y};
+    for (int j = 0; j + 1 < std::ssize(points); ++j) {
+        const LineSegment edge = EdgeOf(points, j);
+        const PlanePoint foot = PerpendicularFoot(edge, centre);
+        const bool onEdge =
+            StrictlyBetween(foot.x, edge.from.x, edge.to.x) || StrictlyBetween(foot.y, edge.from.y, edge.to.y);
+        if (onEdge && std::hypot(foot.x - centre.x, foot.y - centre.y) < distance) return Edge{j, j + 1};
+    }
+    return std::nullopt;
+}
+
+PlanePoint ZPLRPolygon::GetCentroid() const {
+    const PolygonValues values = PolygonSectionValues(points);
+    if (std::abs(values.A) > kNegligible) return {values.Sy / values.A, values.Sx / values.A};
+    const BoundingBox extent = ExtentOf(points);
+    return {(extent.xmin + extent.xmax) / 2, (extent.ymin + extent.ymax) / 2};
+}
+
+double ZPLRPolygon::GetNotionalSize() const {
+    const PolygonValues values = PolygonSectionValues(points);
+    return values.u > 0 ? 1000.0 * 2 * std::abs(values.A) / values.u : 0;
+}
+
+std::string ZPLRPolygon::GetSummary() const {
+    return Format("Punkte: %dx, Bewehrungstäbe: %dx", points.size(), bars.size());
+}
+
+bool ZPLRPolygon::Validate(std::vector<std::string>& messages) const {
+    if (bars.empty()) messages.push_back(Format("\"%s\" %s", GetName(), LoadText(text::PolygonHasNoBars)));
+    return !bars.empty();
+}
+
+void ZPLRPolygon::WriteCatalogRecord(ArchiveWriter& catalog) const {
+    catalog.WriteUInt16(static_cast<std::uint16_t>(GetNummer()));
+    WriteCounts(catalog, *this);
+    FullTables(*this).VisitByColumn([&](float value) { catalog.WriteFloat(value); });
+}
+
+BoundingBox ZPLRPolygon::MeasureBoundingBox() const {
+    const BoundingBox extent = ExtentOf(points);
+    const PlanePoint centroid = GetCentroid();
+    return {extent.xmin - centroid.x, extent.ymin - centroid.y, extent.xmax - centroid.x, extent.ymax - centroid.y};
+}
+
+ZPLRQuerschnitt::KernelEntry ZPLRPolygon::GetKernelEntry() const {
+    return {.kind = 'P', .limits = limits, .catalogKey = GetNummer()};
+}
+
+void ZPLRPolygon::WriteFields(ArchiveWriter& archive) const {
+    WriteCounts(archive, *this);
+    limits.Serialize(archive);
+    FullTables(*this).VisitByRow([&](float value) { archive.WriteFloat(value); });
+}
+
+void ZPLRPolygon::ReadFields(ArchiveReader& archive, ClassVersion version) {
+    const std::size_t pointCount = archive.ReadUInt16();
+    const std::size_t barCount = archive.ReadUInt16();
+    archive.Require(pointCount <= kMaxPoints && barCount <= kMaxBars, "Ein Polygon hat zu viele Punkte oder Stäbe.");
+
+    FullTables tables;
+    const auto read = [&](float& value) { value = archive.ReadFloat(); };
+    if (IsOldFormat(version)) {
+        tables.VisitByColumn(read);
+        limits.Serialize(archive);
+    } else {
+        limits.Serialize(archive);
+        tables.VisitByRow(read);
+    }
+    points.assign(tables.points.begin(), tables.points.begin() + pointCount);
+    bars.assign(tables.bars.begin(), tables.bars.begin() + barCount);
+
+    const auto isSoundBar = [](const PolygonBar& bar) {
+        return IsFinite(bar) && std::isfinite(bar.share) && bar.share >= 0;
+    };
+    archive.Require(std::ranges::all_of(points, IsFinite<OutlinePoint>) && std::ranges::all_of(bars, isSoundBar) &&
+                        limits.rule != MinReinfRule::Wall,
+                    "Die Werte eines Polygons sind ungültig.");
+}
+
+}  // namespace colapp
