@@ -120,7 +120,7 @@ TEST(Report, ExampleFillsTheProofs) {
 TEST(Report, EachKindTakesExactlyItsLines) {
     const std::map<char, int> lineCounts = {{'1', 28}, {'2', 25}, {'3', 11}, {'4', 31}, {'5', 34}, {'6', 7}, {'7', 24}, {'8', 30}, {'9', 6}};
     const std::string before = RecordText('9', 6);
-    for (const auto [kind, count] : lineCounts) {
+    for (const auto& [kind, count] : lineCounts) {
         SCOPED_TRACE(kind);
         const Report whole = Read(before + RecordText(kind, count) + before);
         EXPECT_TRUE(whole.complete);
