@@ -94,7 +94,7 @@ public:
     // The program's title and version, for the page head.
     void SetProgramName(std::string name);
     // The position is the document's position name or, failing that, its title.
-    PageHead GetPageHead() const;
+    virtual PageHead GetPageHead() const;
 
     ZAssistDataForPosition& GetAssistData() { return assistData_; }
     const ZAssistDataForPosition& GetAssistData() const { return assistData_; }
