@@ -27,7 +27,8 @@ public:
     // Replaces the records by those of the report; false when a broken record ended it. The forms show the new records
     // from their next refresh on.
     bool ReadReport(std::istream& report);
-    // The same for a file; returns the message for the user when it fails. A file that cannot be opened changes nothing.
+    // The same for a file; returns the message for the user when it fails. A file that cannot be opened changes
+    // nothing.
     std::optional<appframe::TextId> ReadReportFile(const std::filesystem::path& file);
 
     // "project number|project|position" of the report, or the program's name before one has been read.

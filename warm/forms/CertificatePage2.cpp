@@ -17,17 +17,18 @@ Figure ComponentGrid() {
     const std::vector<double> betweenOrientations = {11.725, 12.65, 13.575};
     return {
         .boxes = {{0, 0, 17, 14.5}},
-        .horizontals = {
-            {kThick, 0, 17, {3.4, 10.8}},
-            {kThin, 0, 1.05, LineTops(2, 24)},
-            {kThin, 6.75, 13.9, LineTops(2, 16)},
-            {kThin, 15.5, 17, LineTops(2, 4)},
-            {kThin, 6.75, 17, {11.2625, 12.1875, 13.1125, 14.0375}},
-            {kThick, 6.75, 17, betweenOrientations},
-            {kThick, 0, 1.05, betweenOrientations},
-            {kThick, 0, 13.9, betweenGroups},
-            {kThick, 15.5, 17, betweenGroups},
-        },
+        .horizontals =
+            {
+                {kThick, 0, 17, {3.4, 10.8}},
+                {kThin, 0, 1.05, LineTops(2, 24)},
+                {kThin, 6.75, 13.9, LineTops(2, 16)},
+                {kThin, 15.5, 17, LineTops(2, 4)},
+                {kThin, 6.75, 17, {11.2625, 12.1875, 13.1125, 14.0375}},
+                {kThick, 6.75, 17, betweenOrientations},
+                {kThick, 0, 1.05, betweenOrientations},
+                {kThick, 0, 13.9, betweenGroups},
+                {kThick, 15.5, 17, betweenGroups},
+            },
         .verticals = {{kThick, 0, 14.5, {1.05, 6.75, 10.7, 12.3, 13.9, 15.5}}},
     };
 }
@@ -82,8 +83,10 @@ Figure ComponentBody() {
         {2.15, 12.2875, "Fenster,"},
         {2.15, 12.75, "Fenstertüren und Außentüren"},
     };
-    const std::vector<Text> orientations = {{6.85, 10.9, "Nord"}, {6.85, 11.825, "Ost"}, {6.85, 12.75, "West"}, {6.85, 13.675, "Süd"}};
-    const std::vector<Text> factors = {{16.25, 5.8125, "0.8"}, {16.25, 7.6625, "0.5"}, {16.25, 9.05, "1.0"}, {16.25, 9.975, "0.5"}};
+    const std::vector<Text> orientations = {
+        {6.85, 10.9, "Nord"}, {6.85, 11.825, "Ost"}, {6.85, 12.75, "West"}, {6.85, 13.675, "Süd"}};
+    const std::vector<Text> factors = {
+        {16.25, 5.8125, "0.8"}, {16.25, 7.6625, "0.5"}, {16.25, 9.05, "1.0"}, {16.25, 9.975, "0.5"}};
 
     constexpr Slot number{0.95, 0.1, RightTop}, name{10.6, 0.1, RightTop}, area{12.2, 0.1, RightTop};
     constexpr Slot k{13.8, 0.1, RightTop}, g{15.4, 0.1, RightTop}, factor{16.9, 0.1, RightTop};
@@ -118,20 +121,23 @@ Figure Measures() {
     };
     const std::vector<Run> withoutRecovery = {{ventilation, In(Underlined(kFont2), "ohne")}, "Wärmerückgewinnung"};
     return {
-        .texts = {
-            {kFont2, LeftTop, {{0, 0, "Bei der Ermittlung des Jahres-Heizwärmebedarf wurden berücksichtigt:"}}},
-            {kFont2, LeftBaseline, {{16.5, 2.7, "%"}}},
-        },
-        .paragraphs = {
-            {1, 1, kFont2, LeftTop, glassAnnex},
-            {9.6, 1, kFont2, LeftTop, withRecovery},
-            {1, 2.9, kFont2, LeftTop, office},
-            {9.6, 2.9, kFont2, LeftTop, withoutRecovery},
-        },
-        .labels = {
-            {3.6, 2.7, 8.2, "(lfd.Nr.):"},
-            {12.1, 2.7, 16.4, {In(WithHeight(kFont6, 35), "η"), Sub("w", kFont3), "="}},
-        },
+        .texts =
+            {
+                {kFont2, LeftTop, {{0, 0, "Bei der Ermittlung des Jahres-Heizwärmebedarf wurden berücksichtigt:"}}},
+                {kFont2, LeftBaseline, {{16.5, 2.7, "%"}}},
+            },
+        .paragraphs =
+            {
+                {1, 1, kFont2, LeftTop, glassAnnex},
+                {9.6, 1, kFont2, LeftTop, withRecovery},
+                {1, 2.9, kFont2, LeftTop, office},
+                {9.6, 2.9, kFont2, LeftTop, withoutRecovery},
+            },
+        .labels =
+            {
+                {3.6, 2.7, 8.2, "(lfd.Nr.):"},
+                {12.1, 2.7, 16.4, {In(WithHeight(kFont6, 35), "η"), Sub("w", kFont3), "="}},
+            },
         .checkBoxes = {TickBox(0.2, 1.0), TickBox(8.8, 1.0), TickBox(0.2, 2.9), TickBox(8.8, 2.9)},
         .slots = {{8.1, 2.7, RightBottom}, {16.3, 2.7, RightBottom}},
     };
@@ -139,7 +145,11 @@ Figure Measures() {
 
 Figure Footnotes() {
     const std::vector<Text> notes = {
-        {0, 0.3, {Sup("1", kFont5), ") Bei geschlossenen, nicht beheizten Glasvorbauten sind für die Außenbauteile im Bereich dieser Vorbauten auch die angesetzten Abminderungsfaktoren anzugeben"}},
+        {0,
+         0.3,
+         {Sup("1", kFont5),
+          ") Bei geschlossenen, nicht beheizten Glasvorbauten sind für die Außenbauteile im Bereich dieser Vorbauten "
+          "auch die angesetzten Abminderungsfaktoren anzugeben"}},
         {0, 0.7, {Sup("2", kFont5), ") Nichtzutreffendes bitte streichen"}},
     };
     return {.horizontals = {{kThick, 0, 5, {0}}}, .texts = {{kFont5, LeftTop, notes}}};
@@ -148,7 +158,8 @@ Figure Footnotes() {
 }  // namespace
 
 CVodeBauteilListe::CVodeBauteilListe(double y, const CVodeBedarfsausweisSeite2& record)
-    : CVodeFormSymbol({y, kTableWidth, 1450}, ComponentGrid() + ComponentHead() + ComponentBody(), record.m_strBauteil) {}
+    : CVodeFormSymbol({y, kTableWidth, 1450}, ComponentGrid() + ComponentHead() + ComponentBody(),
+                      record.m_strBauteil) {}
 
 CVodeMassnahmen::CVodeMassnahmen(double y, const CVodeBedarfsausweisSeite2& record)
     : CVodeFormSymbol({y, kTextWidth, 650}, Measures(), Fields<2>{record.m_strGlasvorbauFlaechen, record.m_strWRGGrad},

@@ -26,12 +26,12 @@ Figure Subtitle(CVodeUntertitel::Type type) {
 
 Figure Building() {
     return {.labels = {
-        {0, 0.5, 17.2, "Bezeichnung des Gebäudes oder des Gebäudeteiles", kFont3, 0},
-        {0, 0.92, 8.2, "Ort", kFont3, 1},
-        {8.3, 0.92, 17.2, "Straße u. Hausnummer", kFont3, 2},
-        {0, 1.34, 8.2, "Gemarkung", kFont3, 3},
-        {8.3, 1.34, 17.2, "Flurstücknummer", kFont3, 4},
-    }};
+                {0, 0.5, 17.2, "Bezeichnung des Gebäudes oder des Gebäudeteiles", kFont3, 0},
+                {0, 0.92, 8.2, "Ort", kFont3, 1},
+                {8.3, 0.92, 17.2, "Straße u. Hausnummer", kFont3, 2},
+                {0, 1.34, 8.2, "Gemarkung", kFont3, 3},
+                {8.3, 1.34, 17.2, "Flurstücknummer", kFont3, 4},
+            }};
 }
 
 Figure SectionHeading(CVodeUeberschrift::Type type) {
@@ -48,26 +48,37 @@ Figure SectionHeading(CVodeUeberschrift::Type type) {
 
 std::vector<Run> HeatingDemandNotes() {
     return {
-        "Die vorstehenden Werte des Jahres-Heizwärmebedarfs geben vorrrangig Anhaltspunkte für die vergleichende Beurteilung der",
-        "energetischen Qualität von Gebäuden. Diese Werte werden unter einheitlichen Randbedingungen ermittelt, die durch die Wärmeschutzver-",
-        "ordnung vorgegeben sind (z.B. meteorologische Daten, bestimmte Annahmen über nutzbare interne Wärmegewinne und den Luftwechsel).",
-        "Insoweit, wegen des nicht einbezogenen Wirkungsgrades der Heizungsanlage und wegen der im Einzelfall unterschiedlichen",
-        "Nutzergewohnheiten kann der tatsächliche Heizenergieverbrauch aus dem Jahres-Heizwärmebedarf nur bedingt abgeleitet werden.",
+        "Die vorstehenden Werte des Jahres-Heizwärmebedarfs geben vorrrangig Anhaltspunkte für die vergleichende "
+        "Beurteilung der",
+        "energetischen Qualität von Gebäuden. Diese Werte werden unter einheitlichen Randbedingungen ermittelt, die "
+        "durch die Wärmeschutzver-",
+        "ordnung vorgegeben sind (z.B. meteorologische Daten, bestimmte Annahmen über nutzbare interne Wärmegewinne "
+        "und den Luftwechsel).",
+        "Insoweit, wegen des nicht einbezogenen Wirkungsgrades der Heizungsanlage und wegen der im Einzelfall "
+        "unterschiedlichen",
+        "Nutzergewohnheiten kann der tatsächliche Heizenergieverbrauch aus dem Jahres-Heizwärmebedarf nur bedingt "
+        "abgeleitet werden.",
         "",
-        "Die vorstehenden Werte des Jahres-Heizwärmebedarfs können darüberhinaus nur dann zutreffen, wenn die Dichtheitsanforderungen und",
+        "Die vorstehenden Werte des Jahres-Heizwärmebedarfs können darüberhinaus nur dann zutreffen, wenn die "
+        "Dichtheitsanforderungen und",
         "die übrigen Anforderungen der Wärmeschutzverordnung erfüllt werden.",
     };
 }
 
 std::vector<Run> TransmissionDemandNotes() {
     return {
-        "Die vorstehenden Werte des Jahres-Transmissionswärmebedarfs geben vorrrangig Anhaltspunkte für die vergleichende Beurteilung des Wär-",
-        "meschutzes von Gebäuden. Diese Werte werden unter einheitlichen Randbedingungen ermittelt, die durch die Wärmeschutzverordnung vor-",
-        "gegeben sind (z.B. meteorologische Daten). Insoweit, wegen der nicht einbezogenen weiteren energetischen Einflußgrößen und wegen der",
-        "im Einzelfall unterschiedlichen Nutzergewohnheiten kann der tatsächlich eintretende Heizenergieverbrauch aus dem Jahres-Transmissions-",
+        "Die vorstehenden Werte des Jahres-Transmissionswärmebedarfs geben vorrrangig Anhaltspunkte für die "
+        "vergleichende Beurteilung des Wär-",
+        "meschutzes von Gebäuden. Diese Werte werden unter einheitlichen Randbedingungen ermittelt, die durch die "
+        "Wärmeschutzverordnung vor-",
+        "gegeben sind (z.B. meteorologische Daten). Insoweit, wegen der nicht einbezogenen weiteren energetischen "
+        "Einflußgrößen und wegen der",
+        "im Einzelfall unterschiedlichen Nutzergewohnheiten kann der tatsächlich eintretende Heizenergieverbrauch aus "
+        "dem Jahres-Transmissions-",
         "wärmebedarf nur bedingt abgeleitet werden.",
         "",
-        "Die vorstehenden Werte des Jahres-Transmissionswärmebedarfs können darüberhinaus nur dann zutreffen, wenn die Dichtheitsanforderun-",
+        "Die vorstehenden Werte des Jahres-Transmissionswärmebedarfs können darüberhinaus nur dann zutreffen, wenn die "
+        "Dichtheitsanforderun-",
         "gen und die übrigen Anforderungen der Wärmeschutzverordnung erfüllt werden.",
     };
 }
@@ -79,7 +90,8 @@ Figure Notes(CVodeHinweise::Type type) {
 }
 
 Figure Signature(CVodeUnterschrift::Heading heading) {
-    const char* dateHeading = heading == CVodeUnterschrift::Heading::Short ? "Datum und Unterschrift" : "Datum der Ausfertigung und Unterschrift";
+    const char* dateHeading = heading == CVodeUnterschrift::Heading::Short ? "Datum und Unterschrift"
+                                                                           : "Datum der Ausfertigung und Unterschrift";
     const std::vector<double> addressLines = {1.0, 1.4, 1.8, 2.2};
     const std::vector<double> signatureLines = {1.4, 2.4};
     return {
@@ -87,7 +99,8 @@ Figure Signature(CVodeUnterschrift::Heading heading) {
         .horizontals = {{kThin, 0, 17, {0.5}}, {kDotted, 0.2, 8, addressLines}, {kDotted, 8.7, 16.5, signatureLines}},
         .verticals = {{kThin, 0, 2.6, {8.5}}},
         .texts = {{kFont2, LeftBottom, {{0.2, 0.48, "Name und Anschrift des Aufstellers"}, {8.7, 0.48, dateHeading}}}},
-        .slots = Joined({SlotRows(addressLines, {{0.2, 0, LeftBottom}}), SlotRows(signatureLines, {{8.7, 0, LeftBottom}})}),
+        .slots =
+            Joined({SlotRows(addressLines, {{0.2, 0, LeftBottom}}), SlotRows(signatureLines, {{8.7, 0, LeftBottom}})}),
     };
 }
 

@@ -41,7 +41,8 @@ CVodeFormSymbol::CVodeFormSymbol(const Band& band, Figure figure, std::span<cons
       figure_(std::move(figure)),
       values_(values.begin(), values.end()),
       marks_(std::move(marks)) {
-    const std::size_t onLeaders = std::ranges::count_if(figure_.labels, [](const Label& label) { return label.value.has_value(); });
+    const std::size_t onLeaders =
+        std::ranges::count_if(figure_.labels, [](const Label& label) { return label.value.has_value(); });
     if (figure_.slots.size() + onLeaders != values_.size() || figure_.checkBoxes.size() != marks_.size()) {
         throw std::invalid_argument("A figure needs a place for every value and every mark");
     }

@@ -33,7 +33,8 @@ private:
     void AddTexts(const appframe::ZGraphics& graphics);
     void AddLabel(const appframe::ZGraphics& graphics, const Label& label);
     // Returns the run's width.
-    double AddRun(const appframe::ZGraphics& graphics, const Text& text, const FormFont& font, appframe::TextAlign align);
+    double AddRun(const appframe::ZGraphics& graphics, const Text& text, const FormFont& font,
+                  appframe::TextAlign align);
     void AddValue(const Slot& slot, const std::string& value);
     void AddBox(const Box& box);
     void AddLine(appframe::ZDPOINT from, appframe::ZDPOINT to, const appframe::Pen& pen);

@@ -29,12 +29,17 @@ Figure TransmissionTable() {
         .boxes = {{0.01, 0.01, 17.19, 2.35}},
         .horizontals = {{kThick, 2, 17.19, {1.4}}, {kDotted, 0.2, 1.4, {2}}},
         .verticals = {{kThick, 0.01, 2.35, {2, 9.6}}},
-        .texts = {
-            {kFont2, CentreBaseline, {{1.005, 0.705, "A/V"}}},
-            {Underlined(kFont2), CentreBottom, {{5.8, 0.705, "Maximal zulässiger"}, {13.395, 0.705, "berechneter"}}},
-            {kFont2, CentreTop, {{5.8, 0.705, demand}, {13.395, 0.705, demand}}},
-            {kFont2, LeftBaseline, {{1.4, 2, Metres("-1")}, {6.8, 2, DemandUnit("3.")}, {15.1, 2, DemandUnit("3.")}}},
-        },
+        .texts =
+            {
+                {kFont2, CentreBaseline, {{1.005, 0.705, "A/V"}}},
+                {Underlined(kFont2),
+                 CentreBottom,
+                 {{5.8, 0.705, "Maximal zulässiger"}, {13.395, 0.705, "berechneter"}}},
+                {kFont2, CentreTop, {{5.8, 0.705, demand}, {13.395, 0.705, demand}}},
+                {kFont2,
+                 LeftBaseline,
+                 {{1.4, 2, Metres("-1")}, {6.8, 2, DemandUnit("3.")}, {15.1, 2, DemandUnit("3.")}}},
+            },
         .labels = {{2.2, 2, 6.7, SpecificDemand("'", "Tzul")}, {9.8, 2, 15.0, SpecificDemand("'", "T")}},
         .slots = {{1.3, 2, RightBottom}, {6.6, 2, RightBottom}, {14.9, 2, RightBottom}},
     };
@@ -55,12 +60,13 @@ Figure CoefficientGrid() {
     };
     return {
         .boxes = {{0, 0, 17, 11.2}},
-        .horizontals = {
-            {kThick, 0, 17, {2.2, 4.0, 5.8, 7.6, 8.5, 9.4}},
-            // The factor column is divided only where the record gives a factor for each line.
-            {kThin, 6.5, 17, {2.65, 3.1, 3.55, 6.25, 6.7, 7.15}},
-            {kThin, 6.5, 13.5, {4.45, 4.9, 5.35, 8.05, 8.95, 9.85, 10.3, 10.75}},
-        },
+        .horizontals =
+            {
+                {kThick, 0, 17, {2.2, 4.0, 5.8, 7.6, 8.5, 9.4}},
+                // The factor column is divided only where the record gives a factor for each line.
+                {kThin, 6.5, 17, {2.65, 3.1, 3.55, 6.25, 6.7, 7.15}},
+                {kThin, 6.5, 13.5, {4.45, 4.9, 5.35, 8.05, 8.95, 9.85, 10.3, 10.75}},
+            },
         .verticals = {{kThick, 0, 11.2, {6.5, 10, 13.5}}},
         .texts = {{kFont3, CentreTop, headings}},
     };
@@ -86,7 +92,8 @@ Figure CoefficientBody() {
         {1.1, 9.95, "Fenster,"},
         {1.1, 10.4, "Fenstertüren und Außentüren"},
     };
-    const std::vector<Text> factors = {{15.25, 4.55, "0.8"}, {15.25, 7.7, "1.0"}, {15.25, 8.6, "0.5"}, {15.25, 9.95, "1.0"}};
+    const std::vector<Text> factors = {
+        {15.25, 4.55, "0.8"}, {15.25, 7.7, "1.0"}, {15.25, 8.6, "0.5"}, {15.25, 9.95, "1.0"}};
 
     constexpr double kLineHeight = 0.45;
     constexpr Slot area{9.7, 0.1, RightTop}, k{13.2, 0.1, RightTop}, factor{16.7, 0.1, RightTop};

@@ -16,15 +16,18 @@ Figure FrameAndGroundRows() {
 }
 
 Figure TransmissionDemand() {
-    const Run demand = {"Q", Index("T"), " = 30", Times(), Sum(), "f", IndexI(), Times(), "k", IndexI(), Times(), "A", IndexI(), " = "};
-    const std::vector<Text> ratio = {{0.1, 14.9, "A/V ="}, {2.4, 14.9, "/"}, {3.9, 14.9, " = "}, {5.5, 14.9, {"m", Power("-1")}}};
+    const Run demand = {"Q",     Index("T"), " = 30",  Times(), Sum(), "f",      IndexI(),
+                        Times(), "k",        IndexI(), Times(), "A",   IndexI(), " = "};
+    const std::vector<Text> ratio = {
+        {0.1, 14.9, "A/V ="}, {2.4, 14.9, "/"}, {3.9, 14.9, " = "}, {5.5, 14.9, {"m", Power("-1")}}};
     return {
         .texts = {{kFont4, RightBottom, {{14.1, 14.6, demand}}}, {kFont4, LeftTop, ratio}},
-        .slots = {
-            {2.3, 15.2, RightBottom},  // A
-            {3.8, 15.2, RightBottom},  // V
-            {5.4, 15.2, RightBottom},  // A/V
-        },
+        .slots =
+            {
+                {2.3, 15.2, RightBottom},  // A
+                {3.8, 15.2, RightBottom},  // V
+                {5.4, 15.2, RightBottom},  // A/V
+            },
     };
 }
 
@@ -42,19 +45,21 @@ Figure Proof() {
     return {
         .horizontals = {{kThick, 0, 17, {15.3}}, {kThick, 2.125, 13.375, {15.8}}, {kThin, 13.475, 14.1, {15.8}}},
         .verticals = {{kThick, 15.3, 16.3, {2.125, 7.0, 11.56, 13.375}}},
-        .texts = {
-            {kFont3, LeftTop, {{0.1, 15.4, "3. Nachweis:"}}},
-            {kFont4, LeftTop, formulas},
-            {kFont3, CentreTop, {{15.6, 15.5, "Nachweis"}, {15.6, 15.9, "erbracht"}}},
-        },
+        .texts =
+            {
+                {kFont3, LeftTop, {{0.1, 15.4, "3. Nachweis:"}}},
+                {kFont4, LeftTop, formulas},
+                {kFont3, CentreTop, {{15.6, 15.5, "Nachweis"}, {15.6, 15.9, "erbracht"}}},
+            },
         .checkBoxes = {{14.2, 15.3, 17, 16.3}},
-        .slots = {
-            {8.4, 15.4, RightTop},     // Q_T
-            {9.9, 15.4, RightTop},     // V
-            {13.275, 15.4, RightTop},  // existing demand
-            {9.9, 15.9, RightTop},     // A/V
-            {13.275, 15.9, RightTop},  // allowed demand
-        },
+        .slots =
+            {
+                {8.4, 15.4, RightTop},     // Q_T
+                {9.9, 15.4, RightTop},     // V
+                {13.275, 15.4, RightTop},  // existing demand
+                {9.9, 15.9, RightTop},     // A/V
+                {13.275, 15.9, RightTop},  // allowed demand
+            },
     };
 }
 
@@ -78,11 +83,12 @@ Figure GroundFactorNote() {
     return {
         .boxes = {{0, 0, 17, 2.35}},
         .strokes = {RootSign(1.51, 2.26), RootSign(4.21, 6.56)},
-        .texts = {
-            {Italic(kFont4), LeftTop, note},
-            {kFont4, LeftTop, formula},
-            {kFont5, LeftTop, {{1.55, 0.96, "3"}, {4.25, 0.96, "3"}}},
-        },
+        .texts =
+            {
+                {Italic(kFont4), LeftTop, note},
+                {kFont4, LeftTop, formula},
+                {kFont5, LeftTop, {{1.55, 0.96, "3"}, {4.25, 0.96, "3"}}},
+            },
     };
 }
 

@@ -10,26 +10,37 @@ Figure FrameAndGroundRows() {
     return {
         .boxes = {{0, 0, 17, 22.1}},
         .horizontals = {{kThick, 0, 17, {15.8, 18.425, 20.0, 21.05}}},
-        .texts = {
-            {kFont4, LeftTop, {{1.2, 10.69, "Wände gegen Erdreich"}}},
-            {kFont4, CentreTop, {{13.6, 10.575, "0.5"}}},
-        },
+        .texts =
+            {
+                {kFont4, LeftTop, {{1.2, 10.69, "Wände gegen Erdreich"}}},
+                {kFont4, CentreTop, {{13.6, 10.575, "0.5"}}},
+            },
     };
 }
 
 Figure Losses() {
-    const Run transmission = {"0.9", Times(), "Q", Index("T"), " = 84", Times(), Sum(), "f", IndexI(), Times(), "k", IndexI(), Times(), "A", IndexI(), Times(), "0.9 = "};
-    const Run ventilation = {"0.9", Times(), "Q", Index("L"), " = 18.28", Times(), "V", Times(), "f", Index("L"), Times(), "0.9 = "};
-    const Run ventilationFactor = {"f", Index("L"), " = 1.0 ohne Lüftungsanlage; 0.95 / 0.80 / 0.80 ", Times(), "65 / ", In(kFont6, "η"), Index("W"), " mit Lüftungsanlage I / II / III (siehe unten)"};
+    const Run transmission = {"0.9",   Times(), "Q",      Index("T"), " = 84", Times(),  Sum(),   "f",     IndexI(),
+                              Times(), "k",     IndexI(), Times(),    "A",     IndexI(), Times(), "0.9 = "};
+    const Run ventilation = {"0.9", Times(), "Q", Index("L"), " = 18.28", Times(),
+                             "V",   Times(), "f", Index("L"), Times(),    "0.9 = "};
+    const Run ventilationFactor = {"f",
+                                   Index("L"),
+                                   " = 1.0 ohne Lüftungsanlage; 0.95 / 0.80 / 0.80 ",
+                                   Times(),
+                                   "65 / ",
+                                   In(kFont6, "η"),
+                                   Index("W"),
+                                   " mit Lüftungsanlage I / II / III (siehe unten)"};
     return {
         .boxes = {{14.2, 14.7, 17, 15.2}},
-        .texts = {
-            {kFont3, LeftTop, {{0.1, 14.8, "3. Lüftungswärmebedarf:"}}},
-            {kFont4, RightBottom, {{14.1, 14.6, transmission}, {14.1, 15.1, ventilation}}},
-            {kFont4, LeftTop, {{14.3, 14.3, "+"}, {14.3, 14.8, "+"}}},
-            {kFont4, RightTop, {{16.9, 14.8, "kWh/a"}}},
-            {kFont4, LeftBottom, {{1.2, 15.7, ventilationFactor}}},
-        },
+        .texts =
+            {
+                {kFont3, LeftTop, {{0.1, 14.8, "3. Lüftungswärmebedarf:"}}},
+                {kFont4, RightBottom, {{14.1, 14.6, transmission}, {14.1, 15.1, ventilation}}},
+                {kFont4, LeftTop, {{14.3, 14.3, "+"}, {14.3, 14.8, "+"}}},
+                {kFont4, RightTop, {{16.9, 14.8, "kWh/a"}}},
+                {kFont4, LeftBottom, {{1.2, 15.7, ventilationFactor}}},
+            },
         .slots = {{16.0, 14.8, RightTop}},
     };
 }
@@ -53,27 +64,30 @@ Figure SolarGains() {
         {14.1, 18.325, {Sum(), "Q", Index("S"), " = "}},
     };
     const std::vector<Text> units = {
-        {14.1, 15.9, "kWh/a"}, {14.1, 16.425, "kWh/a"}, {14.1, 16.95, "kWh/a"}, {14.1, 17.475, "kWh/a"}, {16.9, 18.0, "kWh/a"},
+        {14.1, 15.9, "kWh/a"},   {14.1, 16.425, "kWh/a"}, {14.1, 16.95, "kWh/a"},
+        {14.1, 17.475, "kWh/a"}, {16.9, 18.0, "kWh/a"},
     };
     return {
         .boxes = {{14.2, 17.9, 17, 18.425}},
         .horizontals = {{kThin, 6.6, 14.2, {16.325, 16.85, 17.375, 17.9}}},
         .verticals = {{kThin, 15.8, 17.9, {11.1, 14.2}}},
-        .texts = {
-            {kFont3, LeftTop, {{0.1, 15.9, "4. Solare Wärmegewinne:"}}},
-            {kFont4, LeftTop, notes},
-            {kFont4, LeftBottom, {{6.6, 16.225, {"Q", Index("S"), " = "}}}},
-            {kFont4, RightBottom, formulas},
-            {kFont4, LeftTop, {{14.3, 18.0, "-"}}},
-            {kFont4, RightTop, units},
-        },
-        .slots = {
-            {13.2, 15.9, RightTop},    // north
-            {13.2, 16.425, RightTop},  // west
-            {13.2, 16.95, RightTop},   // east
-            {13.2, 17.475, RightTop},  // south
-            {16.0, 18.0, RightTop},    // their sum
-        },
+        .texts =
+            {
+                {kFont3, LeftTop, {{0.1, 15.9, "4. Solare Wärmegewinne:"}}},
+                {kFont4, LeftTop, notes},
+                {kFont4, LeftBottom, {{6.6, 16.225, {"Q", Index("S"), " = "}}}},
+                {kFont4, RightBottom, formulas},
+                {kFont4, LeftTop, {{14.3, 18.0, "-"}}},
+                {kFont4, RightTop, units},
+            },
+        .slots =
+            {
+                {13.2, 15.9, RightTop},    // north
+                {13.2, 16.425, RightTop},  // west
+                {13.2, 16.95, RightTop},   // east
+                {13.2, 17.475, RightTop},  // south
+                {16.0, 18.0, RightTop},    // their sum
+            },
     };
 }
 
@@ -90,35 +104,40 @@ Figure InternalGains() {
     return {
         .boxes = {{14.2, 18.95, 17, 19.475}, {14.2, 19.475, 17, 20.0}},
         .horizontals = {{kThin, 0, 14.2, {18.95, 19.475}}},
-        .texts = {
-            {kFont3, LeftTop, {{0.1, 18.525, "5. Interne Wärmegewinne:"}}},
-            {kFont4, LeftBottom, uses},
-            {kFont4, RightBottom, formulas},
-            {kFont4, LeftTop, {{14.3, 19.05, "-"}, {14.3, 19.575, "-"}}},
-            {kFont4, RightTop, {{16.9, 19.05, "kWh/a"}, {16.9, 19.575, "kWh/a"}}},
-        },
+        .texts =
+            {
+                {kFont3, LeftTop, {{0.1, 18.525, "5. Interne Wärmegewinne:"}}},
+                {kFont4, LeftBottom, uses},
+                {kFont4, RightBottom, formulas},
+                {kFont4, LeftTop, {{14.3, 19.05, "-"}, {14.3, 19.575, "-"}}},
+                {kFont4, RightTop, {{16.9, 19.05, "kWh/a"}, {16.9, 19.575, "kWh/a"}}},
+            },
         .slots = {{16.0, 19.05, RightTop}, {16.0, 19.575, RightTop}},
     };
 }
 
 Figure HeatingDemand() {
-    const Run balance = {"vorh. Q", Index("H"), " = 0.9", Times(), "Q", Index("T"), " + 0.9", Times(), "Q", Index("L"), " - Q", Index("S"), " - Q", Index("I"), " = "};
-    const std::vector<Text> ratio = {{1.2, 20.625, "A/V ="}, {3.5, 20.625, "/"}, {5.0, 20.625, " = "}, {6.6, 20.625, {"m", Power("-1")}}};
+    const Run balance = {"vorh. Q", Index("H"), " = 0.9", Times(),    "Q",    Index("T"), " + 0.9", Times(),
+                         "Q",       Index("L"), " - Q",   Index("S"), " - Q", Index("I"), " = "};
+    const std::vector<Text> ratio = {
+        {1.2, 20.625, "A/V ="}, {3.5, 20.625, "/"}, {5.0, 20.625, " = "}, {6.6, 20.625, {"m", Power("-1")}}};
     return {
         .boxes = {{14.2, 20.0, 17, 20.525}},
         .horizontals = {{kThin, 0, 14.2, {20.525}}},
-        .texts = {
-            {kFont3, LeftTop, {{0.1, 20.1, "6. Jahresheizwärmebedarf:"}}},
-            {kFont4, RightBottom, {{14.1, 20.425, balance}}},
-            {kFont4, RightTop, {{16.9, 20.1, "kWh/a"}}},
-            {kFont4, LeftTop, ratio},
-        },
-        .slots = {
-            {16.0, 20.1, RightTop},     // Q_H
-            {3.4, 20.95, RightBottom},  // A
-            {5.0, 20.95, RightBottom},  // V
-            {6.5, 20.95, RightBottom},  // A/V
-        },
+        .texts =
+            {
+                {kFont3, LeftTop, {{0.1, 20.1, "6. Jahresheizwärmebedarf:"}}},
+                {kFont4, RightBottom, {{14.1, 20.425, balance}}},
+                {kFont4, RightTop, {{16.9, 20.1, "kWh/a"}}},
+                {kFont4, LeftTop, ratio},
+            },
+        .slots =
+            {
+                {16.0, 20.1, RightTop},     // Q_H
+                {3.4, 20.95, RightBottom},  // A
+                {5.0, 20.95, RightBottom},  // V
+                {6.5, 20.95, RightBottom},  // A/V
+            },
     };
 }
 
@@ -131,23 +150,29 @@ Figure Proof() {
     };
     return {
         .boxes = {{11.55, 21.05, 13.37, 22.1}},
-        .horizontals = {{kThin, 2.1, 11.55, {21.575}}, {kThick, 11.55, 13.37, {21.575}}, {kThin, 13.47, 14.1, {21.575}}},
+        .horizontals = {{kThin, 2.1, 11.55, {21.575}},
+                        {kThick, 11.55, 13.37, {21.575}},
+                        {kThin, 13.47, 14.1, {21.575}}},
         .verticals = {{kThin, 21.05, 22.1, {2.1, 7.1}}},
-        .texts = {
-            {kFont3, LeftTop, {{0.1, 21.15, "7. Nachweis:"}}},
-            {kFont4, LeftBottom, formulas},
-            {kFont4, RightBottom, {{11.45, 21.475, "/ 0.32"}, {11.45, 22.0, ") / 0.32"}}},
-            {kFont4, LeftTop, {{11.65, 21.675, "<"}, {13.47, 21.15, "kWh"}, {13.47, 21.675, {"m", Sup("2", kFont5, 0.07), "a"}}}},
-            {kFont3, CentreTop, {{15.6, 21.25, "Nachweis"}, {15.6, 21.65, "erbracht"}}},
-        },
+        .texts =
+            {
+                {kFont3, LeftTop, {{0.1, 21.15, "7. Nachweis:"}}},
+                {kFont4, LeftBottom, formulas},
+                {kFont4, RightBottom, {{11.45, 21.475, "/ 0.32"}, {11.45, 22.0, ") / 0.32"}}},
+                {kFont4,
+                 LeftTop,
+                 {{11.65, 21.675, "<"}, {13.47, 21.15, "kWh"}, {13.47, 21.675, {"m", Sup("2", kFont5, 0.07), "a"}}}},
+                {kFont3, CentreTop, {{15.6, 21.25, "Nachweis"}, {15.6, 21.65, "erbracht"}}},
+            },
         .checkBoxes = {{14.2, 21.05, 17, 22.1}},
-        .slots = {
-            {9.0, 21.15, RightTop},     // Q_H
-            {10.6, 21.15, RightTop},    // V
-            {13.27, 21.15, RightTop},   // existing demand
-            {10.0, 21.675, RightTop},   // A/V
-            {13.27, 21.675, RightTop},  // allowed demand
-        },
+        .slots =
+            {
+                {9.0, 21.15, RightTop},     // Q_H
+                {10.6, 21.15, RightTop},    // V
+                {13.27, 21.15, RightTop},   // existing demand
+                {10.0, 21.675, RightTop},   // A/V
+                {13.27, 21.675, RightTop},  // allowed demand
+            },
     };
 }
 
@@ -181,7 +206,8 @@ Figure VentilationNote() {
         {"Wärme je kWh aufgewendeter elektrischer Arbeit, bzw. ", stressed("mit")},
         "Wärmepumpe, mit mind. 4,0 kWh nutzbarer Wärme je kWh",
         "aufgewendeter elektrischer Arbeit.",
-        {heading("Lüftungsanlagen III: f"), indexL, heading(" = 0,80"), " . (65/", eta, indexW, ") wie II, jedoch für Anlagen"},
+        {heading("Lüftungsanlagen III: f"), indexL, heading(" = 0,80"), " . (65/", eta, indexW,
+         ") wie II, jedoch für Anlagen"},
         {"mit einem Wärmerückgewinnungsgrad ", eta, indexW, " > 65 %."},
     };
     return {
@@ -194,7 +220,8 @@ Figure VentilationNote() {
 
 CVodeNachweisBlatt::CVodeNachweisBlatt(double y, const CVodeNachweisNormal& record)
     : CVodeFormSymbol({y, kTableWidth, 2210},
-                      UpperPart(Variant::NormalTemperatures) + FrameAndGroundRows() + Losses() + SolarGains() + InternalGains() + HeatingDemand() + Proof(),
+                      UpperPart(Variant::NormalTemperatures) + FrameAndGroundRows() + Losses() + SolarGains() +
+                          InternalGains() + HeatingDemand() + Proof(),
                       record.m_strNachweis, {record.m_bStreichen}) {}
 
 CVodeLueftung::CVodeLueftung(double y) : CVodeFormSymbol({y, kTableWidth, 325}, VentilationNote()) {}

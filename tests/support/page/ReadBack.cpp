@@ -11,13 +11,6 @@ using namespace appframe;
 
 namespace {
 
-ZDRECT InkOf(TextMark mark) {
-    constexpr double kCapitalHeight = 0.69;
-    mark.metrics.ascent = kCapitalHeight * mark.font.height;
-    mark.metrics.descent = 0;
-    return mark.Bounds();
-}
-
 bool Overlap(const ZDRECT& a, const ZDRECT& b) {
     constexpr double kTouching = 0.5;
     return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > kTouching &&
@@ -97,6 +90,18 @@ Picture Drawn(ZSymbol& symbol, double scale) {
 }
 
 Picture Drawn(ZGraphicsElement& element, double scale) { return MeasureAndDraw(element, scale); }
+
+ZDRECT InkOf(TextMark mark) {
+    constexpr double kCapitalHeight = 0.69;
+    const std::size_t first = mark.text.find_first_not_of(' ');
+    if (first == std::string::npos) return ZDRECT::At(mark.start);
+
+    const std::size_t trailing = mark.text.size() - 1 - mark.text.find_last_not_of(' ');
+    const double blank = PlainMeasurer::Instance().Measure(" ", mark.font).width;
+    mark.start = Rotated(mark.start + ZDPOINT{first * blank, 0}, mark.start, mark.angle);
+    mark.metrics = {mark.metrics.width - (first + trailing) * blank, kCapitalHeight * mark.font.height, 0};
+    return mark.Bounds();
+}
 
 std::vector<std::pair<std::string, std::string>> OverlappingTexts(const Picture& picture) {
     std::vector<std::pair<std::string, std::string>> pairs;

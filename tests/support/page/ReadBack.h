@@ -59,7 +59,9 @@ Texts TextsOf(const appframe::DocumentLayout& layout);
 appframe::Picture Drawn(appframe::ZSymbol& symbol, double scale = appframe::kDefaultScale);
 appframe::Picture Drawn(appframe::ZGraphicsElement& element, double scale = appframe::kDefaultScale);
 
-// The pairs of texts that print over one another, judged by their width and the height of their capitals.
+// What a text covers: its width without blanks at either end, and the height of its capitals.
+appframe::ZDRECT InkOf(appframe::TextMark mark);
+// The pairs of texts whose ink overlaps.
 std::vector<std::pair<std::string, std::string>> OverlappingTexts(const appframe::Picture& picture);
 
 }  // namespace testsupport

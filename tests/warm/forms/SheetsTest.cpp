@@ -38,16 +38,6 @@ std::vector<CVodeRecord> ExampleRecords() {
     return document.GetRecords();
 }
 
-// Without blanks at either end, from the baseline to the height of the capitals.
-ZDRECT InkOf(const TextMark& mark) {
-    constexpr double kCapitalHeight = 0.7;
-    const double blank = PlainMeasurer::Instance().Measure(" ", mark.font).width;
-    const double leading = blank * mark.text.find_first_not_of(' ');
-    const double trailing = blank * (mark.text.size() - 1 - mark.text.find_last_not_of(' '));
-    return {mark.start.x + leading, mark.start.y - kCapitalHeight * mark.font.height,
-            mark.start.x + mark.metrics.width - trailing, mark.start.y};
-}
-
 // The texts whose middle lies in the box [cm], from left to right and without blanks.
 std::string Reading(const Picture& sheet, const ZDRECT& box) {
     std::vector<TextMark> marks = sheet.texts;
@@ -61,16 +51,16 @@ std::string Reading(const Picture& sheet, const ZDRECT& box) {
     return reading;
 }
 
-// The centres of the crosses, in millimetres.
+// The top left corners of the crosses.
 std::vector<std::pair<long, long>> CrossesOn(const Picture& sheet) {
-    std::vector<std::pair<long, long>> centres;
+    std::vector<std::pair<long, long>> corners;
     for (const PathMark& path : sheet.paths) {
         const ZDPOINT from = path.points.front();
         const ZDPOINT to = path.points.back();
         const bool falling = to.x > from.x && to.y > from.y;
-        if (falling && path.pen->width > 0) centres.emplace_back(std::lround((from.x + to.x) / 20 + 0.25), std::lround((from.y + to.y) / 20 + 0.25));
+        if (falling && path.pen->width > 0) corners.emplace_back(std::lround(from.x), std::lround(from.y));
     }
-    return centres;
+    return corners;
 }
 
 TEST(Sheets, ValuesStandBesideTheirLabels) {
@@ -88,7 +78,7 @@ TEST(Sheets, ValuesStandBesideTheirLabels) {
         {0, {5, 24.6, 17.2, 25.0}, "AN=204.80m2AnrechenbaresLuftvolumenVL=512.00m3"},
         {1, {0, 6.2, 17, 6.65}, "6AD:Dach-undKehlbalken38.000.2100.8"},
         {1, {0, 14.1, 17, 14.5}, "23SüdWohnen12.901.4000.620.60"},
-        {1, {3.5, 18.0, 17, 18.3}, "(lfd.Nr.):4,23Anlageηw=65%"},
+        {1, {3.5, 18.0, 17, 18.3}, "(lfd.Nr.):4,23ηw=65%"},
         {2, {8, 12.55, 17, 13.0}, "Kellerwand0.350.350"},
         {2, {12, 21.5, 17, 22.7}, "0.70.249"},
         {4, {0, 5.9, 17, 6.5}, "A/V=0.71m-1Q''Hzul=81.62kWh/(m2.a)"},
@@ -119,7 +109,8 @@ TEST(Sheets, NoTextRunsAcrossALineOrAnotherText) {
             for (const PathMark& path : sheet.paths) {
                 for (std::size_t i = 1; i < path.points.size(); ++i) {
                     const ZDRECT line = ZDRECT::Around(std::span(path.points).subspan(i - 1, 2));
-                    EXPECT_FALSE(line.x1 < ink.x2 && ink.x1 < line.x2 && line.y1 < ink.y2 && ink.y1 < line.y2) << mark.text;
+                    EXPECT_FALSE(line.x1 < ink.x2 && ink.x1 < line.x2 && line.y1 < ink.y2 && ink.y1 < line.y2)
+                        << mark.text;
                 }
             }
         }
@@ -136,18 +127,18 @@ TEST(Sheets, BlankFormsHoldNoValueAndNoCross) {
 
 TEST(Sheets, EachMarkCrossesItsOwnBox) {
     const std::pair<CVodeRecord, std::pair<long, long>> cases[] = {
-        {CVodeNachweisNormal{.m_bStreichen = true}, {156, 221}},
-        {CVodeNachweisNiedrig{.m_bStreichen = true}, {156, 163}},
-        {CVodeBedarfsausweisSeite1{.m_bWohnflaeche = true}, {5, 124}},
-        {CVodeBedarfsausweisSeite1{.m_bHauptnutzflaeche = true}, {91, 124}},
-        {CVodeBedarfsausweisSeite1{.m_bBilanz1 = true}, {96, 234}},
-        {CVodeBedarfsausweisSeite1{.m_bBilanz2 = true}, {141, 234}},
-        {CVodeBedarfsausweisSeite2{.m_bGlasvorbau = true}, {5, 168}},
-        {CVodeBedarfsausweisSeite2{.m_bLueftungMitWRG = true}, {91, 168}},
-        {CVodeBedarfsausweisSeite2{.m_bBuero = true}, {5, 187}},
-        {CVodeBedarfsausweisSeite2{.m_bLueftungOhneWRG = true}, {91, 187}},
+        {CVodeNachweisNormal{.m_bStreichen = true}, {1420, 2155}},
+        {CVodeNachweisNiedrig{.m_bStreichen = true}, {1420, 1580}},
+        {CVodeBedarfsausweisSeite1{.m_bWohnflaeche = true}, {20, 1215}},
+        {CVodeBedarfsausweisSeite1{.m_bHauptnutzflaeche = true}, {880, 1215}},
+        {CVodeBedarfsausweisSeite1{.m_bBilanz1 = true}, {930, 2315}},
+        {CVodeBedarfsausweisSeite1{.m_bBilanz2 = true}, {1380, 2315}},
+        {CVodeBedarfsausweisSeite2{.m_bGlasvorbau = true}, {20, 1650}},
+        {CVodeBedarfsausweisSeite2{.m_bLueftungMitWRG = true}, {880, 1650}},
+        {CVodeBedarfsausweisSeite2{.m_bBuero = true}, {20, 1840}},
+        {CVodeBedarfsausweisSeite2{.m_bLueftungOhneWRG = true}, {880, 1840}},
     };
-    for (const auto& [record, centre] : cases) EXPECT_THAT(CrossesOn(SheetOf(record)), ElementsAre(centre));
+    for (const auto& [record, corner] : cases) EXPECT_THAT(CrossesOn(SheetOf(record)), ElementsAre(corner));
 }
 
 TEST(Sheets, TheVentilationNoteIsItalicAndStressesItsConditions) {

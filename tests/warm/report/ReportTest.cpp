@@ -58,7 +58,8 @@ Record Example() {
 }
 
 // The fields without their padding, joined by "|".
-std::string Listed(std::span<const std::string> fields, std::size_t first = 0, std::size_t count = std::dynamic_extent) {
+std::string Listed(std::span<const std::string> fields, std::size_t first = 0,
+                   std::size_t count = std::dynamic_extent) {
     std::string list;
     for (std::string field : fields.subspan(first, count)) {
         field.erase(field.find_last_not_of(' ') + 1);
@@ -72,7 +73,8 @@ TEST(Report, ExampleFillsTheCertificate) {
 
     const auto page1 = Example<CVodeBedarfsausweisSeite1>();
     EXPECT_EQ(Listed(page1.m_strGebaeude, 1), "50935 Köln|Dürener Straße 118|Müngersdorf|Flur 68, Nr. 1427");
-    EXPECT_THAT(page1.m_strBedarf, ElementsAre("    452.10", "    640.00", " 0.71", "    26.12", "    81.62", "    15.59", "    48.71"));
+    EXPECT_THAT(page1.m_strBedarf,
+                ElementsAre("    452.10", "    640.00", " 0.71", "    26.12", "    81.62", "    15.59", "    48.71"));
     EXPECT_EQ(Listed(page1.m_strBilanz), "9976.64|10426.08|5120.00|9359.36|2710.2|204.80|512.00");
     EXPECT_TRUE(page1.m_bBilanz1);
     EXPECT_FALSE(page1.m_bBilanz2);
@@ -118,7 +120,8 @@ TEST(Report, ExampleFillsTheProofs) {
 }
 
 TEST(Report, EachKindTakesExactlyItsLines) {
-    const std::map<char, int> lineCounts = {{'1', 28}, {'2', 25}, {'3', 11}, {'4', 31}, {'5', 34}, {'6', 7}, {'7', 24}, {'8', 30}, {'9', 6}};
+    const std::map<char, int> lineCounts = {{'1', 28}, {'2', 25}, {'3', 11}, {'4', 31}, {'5', 34},
+                                            {'6', 7},  {'7', 24}, {'8', 30}, {'9', 6}};
     const std::string before = RecordText('9', 6);
     for (const auto& [kind, count] : lineCounts) {
         SCOPED_TRACE(kind);
@@ -136,7 +139,8 @@ TEST(Report, EachKindTakesExactlyItsLines) {
 
 TEST(Report, OnlyTheFourthCharacterOfAStartLineCounts) {
     const std::string body(6, '\n');
-    const Report report = Read("Kopf\n\n##9 \n" + body + "## 0\n##\n##xA\n# #9\n" + body + "##x9 Text\n" + body + "Ende");
+    const Report report =
+        Read("Kopf\n\n##9 \n" + body + "## 0\n##\n##xA\n# #9\n" + body + "##x9 Text\n" + body + "Ende");
     EXPECT_TRUE(report.complete);
     EXPECT_EQ(Kinds(report), "9");
 
@@ -146,7 +150,8 @@ TEST(Report, OnlyTheFourthCharacterOfAStartLineCounts) {
 
 TEST(Report, ColumnsAreBytesOfCodePage850) {
     const std::string umlauts(31, '\x84');
-    const auto record = ReadOne<CVodeNiedrigSeite1>(7, {{2, "\x4B\x94\x6C\x6E"}, {3, "\xE1\xF5\xFD\xFC\t\x9B"}, {4, umlauts}});
+    const auto record =
+        ReadOne<CVodeNiedrigSeite1>(7, {{2, "\x4B\x94\x6C\x6E"}, {3, "\xE1\xF5\xFD\xFC\t\x9B"}, {4, umlauts}});
     EXPECT_EQ(record.m_strGebaeude[1], "Köln");
     EXPECT_EQ(record.m_strGebaeude[2], "ß§²³ ø");
     EXPECT_EQ(record.m_strGebaeude[3].size(), 30 * std::string("ä").size());
@@ -191,7 +196,8 @@ TEST(Report, ALongLineDoesNotTurnAFailedProofIntoAPassedOne) {
 }
 
 TEST(Report, CodeListFollowsItsCount) {
-    const auto three = ReadOne<CVodeBedarfsausweisSeite2>(34, {{25, "  3"}, {26, "  3"}, {27, " 12"}, {28, "1056"}, {31, "Name"}});
+    const auto three =
+        ReadOne<CVodeBedarfsausweisSeite2>(34, {{25, "  3"}, {26, "  3"}, {27, " 12"}, {28, "1056"}, {31, "Name"}});
     EXPECT_EQ(three.m_strGlasvorbauFlaechen, "3,12,105");
     EXPECT_EQ(three.m_strUnterschrift[0], "Name");
 
