@@ -22,7 +22,6 @@ enum : CommandId {
     PrintToPdf = 50009,
     ShowAssistant = 50010,
     GraphicInput = 50012,
-    ShowDocument = 50013,
     ZoomOut = 50015,
     ZoomIn = 50016,
     Preview = 50017,
@@ -30,7 +29,6 @@ enum : CommandId {
     ScaleSettings = 50019,
     TakeToDocument = 50020,
     OpenDocumentFile = 50021,  // opens a document file where a program gives FileOpen another meaning
-    LookView = 50022,
     ValueScaleSettings = 50027,
 
     FileNew = 57600,
@@ -71,7 +69,7 @@ public:
     virtual ~CommandTarget() = default;
 
     // Null when this window does not handle the command.
-    virtual const CommandHandler* FindHandler(CommandId id) const {
+    const CommandHandler* FindHandler(CommandId id) const {
         const auto found = handlers_.find(id);
         return found == handlers_.end() ? nullptr : &found->second;
     }

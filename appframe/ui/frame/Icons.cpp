@@ -1,53 +1,14 @@
 #include "appframe/ui/frame/Icons.h"
 
-#include <QIconEngine>
 #include <QPainter>
+
+#include "appframe/ui/dialogs/Artwork.h"
 
 namespace appframe {
 namespace icon {
 namespace {
 
-constexpr double kGrid = 24;
-constexpr double kDisabledOpacity = 0.35;
-
-class FigureEngine : public QIconEngine {
-public:
-    explicit FigureEngine(Figures figures) : figures_(std::move(figures)) {}
-
-    QIconEngine* clone() const override { return new FigureEngine(figures_); }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {64, 64}}; }
-
-    void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State) override {
-        const bool disabled = mode == QIcon::Disabled;
-        const auto shown = [disabled](const QColor& colour) {
-            const int grey = qGray(colour.rgb());
-            return disabled ? QColor(grey, grey, grey, colour.alpha()) : colour;
-        };
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setOpacity(disabled ? kDisabledOpacity : 1);
-        painter->translate(area.topLeft());
-        painter->scale(area.width() / kGrid, area.height() / kGrid);
-        for (const Figure& figure : figures_) {
-            painter->setPen(QPen(shown(figure.stroke), figure.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter->setBrush(shown(figure.fill));
-            painter->drawPath(figure.path);
-        }
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap picture(size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        paint(&painter, picture.rect(), mode, state);
-        return picture;
-    }
-
-private:
-    Figures figures_;
-};
+constexpr QSize kGrid(24, 24);
 
 Figure Sheet() { return Shape({{5.5, 2.5}, {14.5, 2.5}, {19.5, 7.5}, {19.5, 21.5}, {5.5, 21.5}}, kPaper); }
 Figure Lens() { return Disc({10, 10}, 7, kPaper); }
@@ -58,15 +19,17 @@ Figures FiguresOf(CommandId id) {
     switch (id) {
         case command::FileNew: return {Sheet(), Line({{14.5, 2.5}, {14.5, 7.5}, {19.5, 7.5}})};
         case command::FileOpen:
-            return {Shape({{2.5, 4.5}, {9, 4.5}, {11, 7.5}, {19.5, 7.5}, {19.5, 19.5}, {2.5, 19.5}}, kYellow.darker(115)),
-                    Shape({{6, 10.5}, {22.5, 10.5}, {19.5, 19.5}, {2.5, 19.5}}, kYellow)};
+            return {
+                Shape({{2.5, 4.5}, {9, 4.5}, {11, 7.5}, {19.5, 7.5}, {19.5, 19.5}, {2.5, 19.5}}, kYellow.darker(115)),
+                Shape({{6, 10.5}, {22.5, 10.5}, {19.5, 19.5}, {2.5, 19.5}}, kYellow)};
         case command::FileSave:
             return {Shape({{3.5, 3.5}, {18, 3.5}, {20.5, 6}, {20.5, 20.5}, {3.5, 20.5}}, kBlue),
                     Box({7.5, 3.5, 8, 5}, kGrey), Box({6.5, 12.5, 11, 8}, kPaper)};
         case command::Print:
             return {Box({6.5, 2.5, 11, 6}, kPaper), Box({2.5, 8.5, 19, 9}, kGrey), Box({6.5, 14.5, 11, 7}, kPaper),
                     Disc({18.5, 11.5}, 1, kGreen, kNone)};
-        case command::PrintToPdf: return {Sheet(), Box({2, 11, 17, 8}, kRed, kNone), Lettering("PDF", {10.5, 15}, 5, kPaper)};
+        case command::PrintToPdf:
+            return {Sheet(), Box({2, 11, 17, 8}, kRed, kNone), Lettering("PDF", {10.5, 15}, 5, kPaper)};
         case command::Preview:
             return {Sheet(), Disc({12, 12}, 4.5, kPaper, kBlue), Line({{15.5, 15.5}, {21, 21}}, kBlue, 2.5)};
         case command::EditCut:
@@ -76,8 +39,8 @@ Figures FiguresOf(CommandId id) {
         case command::EditPaste:
             return {Box({3.5, 4.5, 13, 16}, kYellow), Box({7.5, 2.5, 5, 4}, kGrey), Box({10.5, 10.5, 10, 11}, kPaper)};
         case command::ShowAssistant:
-            return {Box({2.5, 3.5, 19, 17}, kPaper),      Line({{5, 8}, {6.5, 9.5}, {9, 6.5}}, kGreen, 1.5),
-                    Line({{11.5, 8.5}, {18.5, 8.5}}),     Line({{5, 15}, {6.5, 16.5}, {9, 13.5}}, kGreen, 1.5),
+            return {Box({2.5, 3.5, 19, 17}, kPaper), Line({{5, 8}, {6.5, 9.5}, {9, 6.5}}, kGreen, 1.5),
+                    Line({{11.5, 8.5}, {18.5, 8.5}}), Line({{5, 15}, {6.5, 16.5}, {9, 13.5}}, kGreen, 1.5),
                     Line({{11.5, 15.5}, {18.5, 15.5}})};
         case command::FirstPage: return {Bold({{6, 6}, {18, 6}}), Bold({{6, 17}, {12, 11}, {18, 17}})};
         case command::PreviousPage: return {Bold({{6, 15}, {12, 9}, {18, 15}})};
@@ -95,7 +58,8 @@ Figures FiguresOf(CommandId id) {
             return {Box({1.5, 8.5, 21, 8}, kYellow), Line({{5.5, 8.5}, {5.5, 12}}), Line({{9.5, 8.5}, {9.5, 13.5}}),
                     Line({{13.5, 8.5}, {13.5, 12}}), Line({{17.5, 8.5}, {17.5, 13.5}})};
         case command::ValueScaleSettings:
-            return {Shape({{5.5, 3}, {9, 3}, {19, 20}, {5.5, 20}}, kGrey, kBlue), Line({{5.5, 2}, {5.5, 22}}, kInk, 1.5)};
+            return {Shape({{5.5, 3}, {9, 3}, {19, 20}, {5.5, 20}}, kGrey, kBlue),
+                    Line({{5.5, 2}, {5.5, 22}}, kInk, 1.5)};
         case command::TakeToDocument:
             return {Sheet(), Bold({{2, 13}, {14, 13}}, kGreen), Bold({{10, 9}, {14, 13}, {10, 17}}, kGreen)};
         case command::ContextHelp:
@@ -138,7 +102,17 @@ Figure Lettering(const QString& text, QPointF centre, double height, QColor colo
     return {placement.map(letters), colour, kNone};
 }
 
-QIcon Make(Figures figures) { return figures.empty() ? QIcon() : QIcon(new FigureEngine(std::move(figures))); }
+QIcon Make(const Figures& figures) {
+    if (figures.empty()) return {};
+    const auto draw = [figures](QPainter& painter) {
+        for (const Figure& figure : figures) {
+            painter.setPen(QPen(figure.stroke, figure.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(figure.fill);
+            painter.drawPath(figure.path);
+        }
+    };
+    return Artwork{kGrid, draw}.ToIcon();
+}
 
 }  // namespace icon
 

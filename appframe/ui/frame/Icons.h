@@ -35,7 +35,7 @@ Figure Box(const QRectF& box, QColor fill, QColor stroke = kInk);
 Figure Disc(QPointF centre, double radius, QColor fill, QColor stroke = kInk);
 Figure Lettering(const QString& text, QPointF centre, double height, QColor colour);
 
-QIcon Make(Figures figures);
+QIcon Make(const Figures& figures);
 
 }  // namespace icon
 
