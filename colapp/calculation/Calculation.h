@@ -1,0 +1,31 @@
+// The road from an entered column to its stored results, without any window.
+//
+// A program that asks the user goes: FindMissingStep, ZPLRDoc::CheckInput, the selection of the combinations unless
+// they are generated, Calculate. After RunEnd::Succeeded it updates the printed sections, after RunEnd::Failed it shows
+// the document's calculation message. One that asks nothing needs only Calculate.
+#pragma once
+
+#include <optional>
+
+#include "appframe/core/Texts.h"
+#include "colapp/calculation/RunOutcome.h"
+#include "colapp/model/ZPLRDoc.h"
+
+namespace colapp {
+
+// The message for the first step of the input that has not been done. Its caption is text::StepMissingCaption.
+std::optional<appframe::TextId> FindMissingStep(const ZPLRDoc& document);
+
+// Checks the input, generates the combinations with all of them selected unless they are generated, runs the
+// document's method and stores the outcome:
+//
+//   Succeeded        the new results, valid and not stale; no message; calculated and modified
+//   NothingSelected  nothing changes
+//   InputRefused     as ZPLRDoc::CheckInput leaves it, which has already shown its messages
+//   Cancelled        the combinations are no longer generated
+//   Failed           the same; the old results stay, neither valid nor stale; the calculation message says why
+//
+// The general method writes the polygon catalogue into the current directory when a polygon is in use.
+RunEnd Calculate(ZPLRDoc& document, const Progress& progress = {});
+
+}  // namespace colapp

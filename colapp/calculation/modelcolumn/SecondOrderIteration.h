@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "colapp/calculation/modelcolumn/SectionDesigner.h"
+#include "colapp/model/results/ZPLR_ModelErgebnisse.h"
+
+namespace colapp {
+
+// The passes of the buckling check. The curvature of the model column depends on its steel, so each pass takes the
+// area that the pass before found.
+class SecondOrderIteration {
+public:
+    using Records = std::array<ZPLR_ModelBewehrungII, ZPLR_ModelErgebnisse::kLocationCount>;
+
+    // The lists hold only cases that need the check.
+    SecondOrderIteration(const ModelColumn& column, ModelCaseLists& lists) : column_(column), lists_(lists) {}
+
+    // Writes the design forces and eccentricities of every case into the lists, and designs every point for them.
+    RunStop IterationStep(double AsPrev, int pass);
+
+    // The designs of the last pass that need the most steel at the head, anywhere, and at the foot.
+    const Records& GetRecords() const { return records_; }
+    double GoverningArea() const { return records_[ZPLR_ModelErgebnisse::kExtreme].As; }
+
+private:
+    struct Place {
+        const ModelCaseList& list;
+        int caseIndex;
+        int point;
+    };
+
+    RunStop AddSecondOrderMoments(ModelCaseList& list, const BendingDirection& direction, double AsPrev, int pass);
+    RunStop DesignPoint(const SectionDesigner& designer, const Place& place);
+    ZPLR_ModelBewehrungII RecordOf(const Place& place, const DesignInputSet& set, const SectionDesign& design) const;
+    void UpdateGoverningRecords(const Place& place, const ZPLR_ModelBewehrungII& record);
+
+    const ModelColumn& column_;
+    ModelCaseLists& lists_;
+    Records records_;
+};
+
+}  // namespace colapp
