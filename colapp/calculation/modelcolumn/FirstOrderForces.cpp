@@ -32,7 +32,9 @@ std::vector<double> PointHeights(const ColumnKernelBlock& block) {
 
 std::vector<ModelPointForces> KernelForces(const ColumnKernelBlock& block) {
     std::vector<ModelPointForces> forces;
-    const auto take = [&](int k) { forces.push_back({.N = block.resN[k], .My = block.resMy[k], .Mx = block.resMx[k]}); };
+    const auto take = [&](int k) {
+        forces.push_back({.N = block.resN[k], .My = block.resMy[k], .Mx = block.resMx[k]});
+    };
     int segmentStart = 0;
     for (int segment = 0; segment < block.segmentCount; ++segment) {
         for (int i = 0; i < block.segmentDivisions[segment]; ++i) take(segmentStart + i);
@@ -74,7 +76,8 @@ VerticalLoads SumVerticalLoads(const ColumnKernelBlock& block, double sectionAre
 void FillAxialForces(const VerticalLoads& loads, double columnLength, std::span<ModelPointForces> forces) {
     for (std::size_t i = 0; i < forces.size(); ++i) {
         const double t = RelativeHeight(i, forces.size());
-        const double meanLineLoad = (loads.lineLoadAtHead + std::lerp(loads.lineLoadAtHead, loads.lineLoadAtFoot, t)) / 2;
+        const double meanLineLoad =
+            (loads.lineLoadAtHead + std::lerp(loads.lineLoadAtHead, loads.lineLoadAtFoot, t)) / 2;
         forces[i].N = static_cast<float>(-loads.atHead - t * columnLength * meanLineLoad);
     }
 }

@@ -147,10 +147,10 @@ RunStop SecondOrderIteration::DesignPoint(const SectionDesigner& designer, const
 
     const ModelCaseList& list = place.list;
     const int index = list.Index(place.caseIndex, place.point);
-    const int lastSet = inputs_for_dimensioning(
-        list.momentFlagsA[place.caseIndex], list.momentFlagsB[place.caseIndex], static_cast<int>(section.GetTyp()),
-        section.GetSizeX(), section.GetSizeY(), &list.forces[index], &list.designForces[index],
-        &list.eccentricities[index], &sectionRecord, &pair);
+    const int lastSet = inputs_for_dimensioning(list.momentFlagsA[place.caseIndex], list.momentFlagsB[place.caseIndex],
+                                                static_cast<int>(section.GetTyp()), section.GetSizeX(),
+                                                section.GetSizeY(), &list.forces[index], &list.designForces[index],
+                                                &list.eccentricities[index], &sectionRecord, &pair);
 
     for (int k = 0; k <= lastSet; ++k) {
         const SectionDesign design = designer.Design(pair.sets[k]);
