@@ -6,7 +6,6 @@
 
 #include "appframe/ui/print/Printing.h"
 #include "appframe/ui/print/QtTextMeasurer.h"
-#include "resources/heatinput/Texts.h"
 #include "warm/forms/CWarmeschutzDoc.h"
 
 using namespace appframe;
@@ -22,7 +21,7 @@ void Render(const std::filesystem::path& report, const std::filesystem::path& pd
     warm::FormPages& forms = document.GetForms();
     forms.InsertFormSection();
     forms.RefreshSections();
-    WritePdf(forms.GetLayout(), pdf, LoadText(warm::text::Caption));
+    WritePdf(forms.GetLayout(), pdf, forms.GetPageHead().position);
 }
 
 }  // namespace

@@ -13,17 +13,21 @@ constexpr ClassVersion kVersion{1, 0};
 constexpr std::uint32_t kFormSectionState = 413;
 constexpr int kFormSection = 0;
 
+const CWarmeschutzDoc& DocumentOf(const ZViewBase& view) { return dynamic_cast<const CWarmeschutzDoc&>(view.GetDocument()); }
+
 }  // namespace
 
 CVodeFormulars::CVodeFormulars() : ZSectionDefText(kFormSectionState, kFormSection, text::PatternAPage1) {}
 
 void CVodeFormulars::Compose(ZViewBase& view) {
-    for (const CVodeRecord& record : dynamic_cast<const CWarmeschutzDoc&>(view.GetDocument()).GetRecords()) {
+    for (const CVodeRecord& record : DocumentOf(view).GetRecords()) {
         warm::Compose(record, view, GetSectionNumber());
     }
 }
 
 void FormPages::InsertFormSection() { InsSectionDefinition(std::make_unique<CVodeFormulars>()); }
+
+PageHead FormPages::GetPageHead() const { return {.position = DocumentOf(*this).GetOpraPositionPath()}; }
 
 void FormPages::Serialize(ArchiveWriter& archive) const {
     archive.WriteVersion(kVersion);

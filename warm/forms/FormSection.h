@@ -23,8 +23,9 @@ public:
     // Once for each new document; a loaded one brings its section along.
     void InsertFormSection();
 
-    // Forms carry no head, so a new title leaves the sheets as they are.
-    appframe::PageHead GetPageHead() const override { return {}; }
+    // Forms carry no head, so this only names the print job. Unlike the title it outlasts a report that cannot be read,
+    // and the sheets stay as they are.
+    appframe::PageHead GetPageHead() const override;
 
     void Serialize(appframe::ArchiveWriter& archive) const override;
     void Serialize(appframe::ArchiveReader& archive) override;
