@@ -68,6 +68,8 @@ function(use_qt target)
     target_compile_options(${target} PRIVATE ${QT_CODE_OPTIONS})
     target_precompile_headers(${target} REUSE_FROM qt_headers)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+    # By itself CMake 3.25 does not run moc on a header that globbing has newly found.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # add_qt_library(<name> <dependency>...): a static library of Qt code.
