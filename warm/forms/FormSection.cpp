@@ -13,7 +13,9 @@ constexpr ClassVersion kVersion{1, 0};
 constexpr std::uint32_t kFormSectionState = 413;
 constexpr int kFormSection = 0;
 
-const CWarmeschutzDoc& DocumentOf(const ZViewBase& view) { return dynamic_cast<const CWarmeschutzDoc&>(view.GetDocument()); }
+const CWarmeschutzDoc& DocumentOf(const ZViewBase& view) {
+    return dynamic_cast<const CWarmeschutzDoc&>(view.GetDocument());
+}
 
 }  // namespace
 

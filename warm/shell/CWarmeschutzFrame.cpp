@@ -40,13 +40,16 @@ void CWarmeschutzFrame::DefineCommands() {
     DefineCommand({command::FileClose, "Dokument s&chließen", text::HelpCloseDocument, Qt::CTRL | Qt::Key_W});
 
     OnCommand(command::FileOpen, {[this] { OnFileOpen(); }, [this] { return GetCurrentView() != nullptr; }});
-    OnCommand(command::FileClose, {[this] { ClosePosition(GetForms()); }, [this] { return GetPositions().size() > 1; }});
+    OnCommand(command::FileClose,
+              {[this] { ClosePosition(GetForms()); }, [this] { return GetPositions().size() > 1; }});
 }
 
 void CWarmeschutzFrame::AddMenus() {
     using namespace command;
-    AddMenu("&Datei", {FileOpen, Separator, OpenDocumentFile, FileSaveAs, FileClose, Separator, Preview, Print, PrintToPdf, Separator, Exit});
-    AddMenu("&Ansicht", {FirstPage, PreviousPage, NextPage, LastPage, Separator, ZoomIn, ZoomOut, FullView, Separator, ShowToolBar, ShowStatusBar});
+    AddMenu("&Datei", {FileOpen, Separator, OpenDocumentFile, FileSaveAs, FileClose, Separator, Preview, Print,
+                       PrintToPdf, Separator, Exit});
+    AddMenu("&Ansicht", {FirstPage, PreviousPage, NextPage, LastPage, Separator, ZoomIn, ZoomOut, FullView, Separator,
+                         ShowToolBar, ShowStatusBar});
     AddHelpMenu();
 }
 

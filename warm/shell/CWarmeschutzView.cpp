@@ -9,7 +9,8 @@ using namespace appframe;
 
 namespace warm {
 
-CWarmeschutzView::CWarmeschutzView(ZMDIFrameWnd& frame) : ZStaticdocView(frame), document_(QtTextMeasurer::Instance()) {}
+CWarmeschutzView::CWarmeschutzView(ZMDIFrameWnd& frame)
+    : ZStaticdocView(frame), document_(QtTextMeasurer::Instance()) {}
 
 void CWarmeschutzView::SetToolBar(ToolBar& toolBar) {
     toolBar.AddCommands({command::FileOpen, command::Separator, command::Print, command::ContextHelp});

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLastProjectSetting = "positions/lastProject";
 constexpr int kPositionIndexRole = Qt::UserRole;
+constexpr int kProjectColumns = 32;
+constexpr int kPositionColumns = 44;
 
 QListWidget* AddList(QGridLayout& grid, int column, const char* name, const char* title, const char* help) {
     auto* list = new QListWidget;
@@ -68,6 +70,8 @@ ZV_OpenPosition::ZV_OpenPosition(QWidget* parent) : ZDlgBase("Position öffnen",
     status_->setWordWrap(true);
     grid->addWidget(status_, 2, 1, 1, 2);
     grid->setRowStretch(1, 1);
+    projects_->setMinimumWidth(kProjectColumns * fontMetrics().averageCharWidth());
+    positions_->setMinimumWidth(kPositionColumns * fontMetrics().averageCharWidth());
     ButtonBox().button(QDialogButtonBox::Ok)->setText("Öffnen");
 
     connect(stations_, &QListWidget::currentRowChanged, this, &ZV_OpenPosition::OnSelchangeStations);

@@ -30,7 +30,8 @@ Outcome Execute(const std::filesystem::path& program, const QStringList& argumen
     process.start(program.c_str(), arguments);
     EXPECT_TRUE(process.waitForFinished(60'000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
 }
 
 Outcome Render(const std::filesystem::path& report, const std::filesystem::path& pdf) {

@@ -57,7 +57,8 @@ protected:
 
     void OpenExample() {
         const fs::path project = AddProject("Beispielprojekt", "");
-        fs::copy(SourceFolder() / "examples/Beispielprojekt", project, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(SourceFolder() / "examples/Beispielprojekt", project,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Give(Frame(), command::FileOpen, ChoosingPosition("Beispielprojekt", "Wohnhaus und Werkstatt Müller"));
     }
 
@@ -71,8 +72,7 @@ protected:
 
 TEST_F(Warm, StartsWithNineBlankFormsUnlessTheSwitchHidesIt) {
     const std::pair<QStringList, bool> cases[] = {
-        {{}, true},           {{"/pos", "1", "/prj", "2"}, true}, {{"x", "/p"}, true},
-        {{"/p", "x"}, false}, {{"/p "}, false},
+        {{}, true}, {{"/pos", "1", "/prj", "2"}, true}, {{"x", "/p"}, true}, {{"/p", "x"}, false}, {{"/p "}, false},
     };
     for (const auto& [arguments, shown] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -98,7 +98,8 @@ TEST_F(Warm, OpensAPositionIntoItsDocumentAndPrintsIt) {
     Give(Frame(), command::LastPage);
     OpenExample();
     Screenshot(Frame(), "warm-example");
-    EXPECT_EQ(Frame().windowTitle().toStdString(), "Wärmebedarfsausweis 96-014|Beispielprojekt|Wohnhaus und Werkstatt Müller");
+    EXPECT_EQ(Frame().windowTitle().toStdString(),
+              "Wärmebedarfsausweis 96-014|Beispielprojekt|Wohnhaus und Werkstatt Müller");
     EXPECT_EQ(Frame().GetPositions().size(), 1u);
     EXPECT_EQ(Forms().GetPageCount(), 9);
     EXPECT_EQ(Forms().GetCurrentPage(), 0);
@@ -111,9 +112,8 @@ TEST_F(Warm, OpensAPositionIntoItsDocumentAndPrintsIt) {
 TEST_F(Warm, ListsOnlyPositionsWhoseReportIsReady) {
     const std::string pict = "Bild=ä" + std::string(69, '9');
     AddProject("Gemischt", "[Position]\nDatei=bereit\nKenner=F.112a\nDateien=xx1\n" + pict + "    09\n" +
-                               "[Position]\nDatei=kurzes Bild\n" + pict + "\n" +
-                               "[Position]\nDatei=gesperrt\n" + pict + "    2\n" +
-                               "[Position]\nDatei=Stütze\nKenner=F.113\n" +
+                               "[Position]\nDatei=kurzes Bild\n" + pict + "\n" + "[Position]\nDatei=gesperrt\n" + pict +
+                               "    2\n" + "[Position]\nDatei=Stütze\nKenner=F.113\n" +
                                "[Position]\nDatei=ungerechnet\nDateien=110\n" +
                                "[Position]\nDatei=ohne Dateien\nDateien=1\n");
     AddProject("Statik", "[Position]\nDatei=Stütze\nKenner=B.112\n");
@@ -135,7 +135,7 @@ TEST_F(Warm, AReportThatCannotBeReadBringsTheDialogBackAndLeavesTheSheets) {
     SaveFileSafely(project / "kurz.300", "## 9\n\n\n\n\n\n\n## 3\nHaus\n");
     SaveFileSafely(project / "leer.300", "");
 
-    Give(Frame(), command::FileOpen,                                                            //
+    Give(Frame(), command::FileOpen,                                                          //
          ChoosingPosition("Neubau", "fehlt"), Message(LoadText(text::ReportCannotBeOpened)),  //
          ChoosingPosition("Neubau", "kurz"), Message(LoadText(text::ReportIsBroken)),         //
          ChoosingPosition("Neubau", "leer"), Message(LoadText(text::ReportIsEmpty)),          //
