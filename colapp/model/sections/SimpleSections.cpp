@@ -36,6 +36,8 @@ DesignLimits DesignLimitsOf(const ReinforcementLimits& limits) {
     return {MinReinforcementMode::GivenRatios, limits.minRatio / 100, limits.maxRatio / 100};
 }
 
+bool HoldsBars(float size, float edgeDistance) { return size > 0 && 2 * edgeDistance <= size; }
+
 float ReadDimension(ArchiveReader& archive) {
     const float value = archive.ReadFiniteFloat();
     archive.Require(value >= 0, "Ein Querschnitt hat eine negative Abmessung.");
@@ -103,7 +105,7 @@ void ZPLRRechteck::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) 
     edgeX = ReadDimension(archive);
     barsX = archive.ReadUInt16();
     limits.Serialize(archive);
-    archive.Require(h > 0 && b > 0, "Ein Rechteck hat keine Fläche.");
+    archive.Require(HoldsBars(h, edgeY) && HoldsBars(b, edgeX), "Die Abmessungen eines Rechtecks sind ungültig.");
     archive.Require(barsX >= kMinBarsPerFace && barsY >= kMinBarsPerFace && GetDesignBarCount() <= colsolver::kMaxBars,
                     "Die Anzahl der Stäbe eines Rechtecks ist ungültig.");
 }
@@ -142,7 +144,7 @@ void ZPLRKreis::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
     d = ReadDimension(archive);
     dd = ReadDimension(archive);
     limits.Serialize(archive);
-    archive.Require(d > 0 && limits.rule != MinReinfRule::Wall, "Die Werte eines Kreises sind ungültig.");
+    archive.Require(HoldsBars(d, dd) && limits.rule != MinReinfRule::Wall, "Die Werte eines Kreises sind ungültig.");
 }
 
 // The hole does not dry out, so only the outer face counts as perimeter.
@@ -168,7 +170,8 @@ void ZPLRKreisring::WriteFields(ArchiveWriter& archive) const {
 void ZPLRKreisring::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
     for (float* value : {&da, &di, &dd}) *value = ReadDimension(archive);
     limits.Serialize(archive);
-    archive.Require(da > di && limits.rule != MinReinfRule::Wall, "Die Werte eines Kreisrings sind ungültig.");
+    archive.Require(da > di && HoldsBars(da, dd) && limits.rule != MinReinfRule::Wall,
+                    "Die Werte eines Kreisrings sind ungültig.");
 }
 
 double ZPLRAllgemein::GetNotionalSize() const { return NotionalSize(A, 2.0 * h + 2.0 * b); }
