@@ -1,0 +1,91 @@
+#include "colsolver/incl/AxisSearch.h"
+
+namespace colsolver {
+namespace {
+
+constexpr double kDirectionTolerance = 0.05;
+
+// Maps -1 … 2 to all relative depths, 0 … 1 to itself. The axial force is nearly linear in it towards both ends.
+double RelativeDepthAt(double position) {
+    if (position < 0) return position / (1 + position);
+    return position > 1 ? 1 / (2 - position) : position;
+}
+
+}  // namespace
+
+AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load)
+    : section_(section),
+      laws_(laws),
+      steelArea_(steelArea),
+      axialForce_(load.n),
+      forceTolerance_(5e-6 * section.area * laws.concrete.strength),
+      uniformStrain_(FindUniformStrain()),
+      frame_(section, 0) {
+    if (!uniformStrain_) return;
+    uniformForces_ = UniformForces(*uniformStrain_);
+    bending_ = BendingOf(load);
+    direction_ = bending_.Direction();
+    // The error left in the axial force must not drown a small moment.
+    forceTolerance_ = std::clamp(1e-3 * MomentAsked() / (section.width + section.depth), 1e-4 * forceTolerance_,
+                                 forceTolerance_);
+
+    const double elasticAngle = fnatan(bending_.my * Square(section.depth), bending_.mx * Square(section.width));
+    turnGuess_ = {std::remainder(elasticAngle - direction_, 360.0), 1};
+    depthGuess_ = {0.5, section.area * laws.concrete.strength};
+}
+
+Forces AxisSearch::UniformForces(double strain) const {
+    Forces forces{section_.area * laws_.concrete.Stress(strain)};
+    for (const Bar& bar : section_.bars) schsta(laws_.steel, bar.position, bar.share * steelArea_, strain, forces);
+    return forces;
+}
+
+std::optional<double> AxisSearch::FindUniformStrain() const {
+    if (std::abs(axialForce_) <= 0.001) return 0.0;
+    const auto excess = [&](double strain) {
+        return section_.area * laws_.concrete.Stress(strain) + steelArea_ * laws_.steel.Stress(strain) - axialForce_;
+    };
+    const double peak = laws_.concrete.PeakStrain();
+    if (excess(-peak) >= 0 || excess(laws_.steelLimit) <= 0) return std::nullopt;
+    if (axialForce_ > 0) return axialForce_ / (steelArea_ * laws_.steel.modulus);
+
+    RootGuess guess{0, section_.area * laws_.concrete.modulus + steelArea_ * laws_.steel.modulus};
+    FindRoot(excess, {-peak, 0, 1e-4 * forceTolerance_, 1e-15}, guess);
+    return guess.argument;
+}
+
+double AxisSearch::LeastScale() const {
+    return *uniformStrain_ / (*uniformStrain_ < 0 ? -laws_.concrete.PeakStrain() : laws_.steelLimit);
+}
+
+Forces AxisSearch::BendingOf(const Forces& forces) const {
+    return {0, forces.mx - uniformForces_.mx, forces.my - uniformForces_.my};
+}
+
+bool AxisSearch::MatchAxialForce(double scale) {
+    const auto excessCompression = [&](double position) {
+        if (++evaluations_ > kMaxEvaluations) return kTrialFailed;
+        const auto state = StateOf(section_, laws_, steelArea_, frame_, {RelativeDepthAt(position), scale});
+        if (!state) return kTrialFailed;
+        state_ = *state;
+        return axialForce_ - state_.forces.n;
+    };
+    return FindRoot(excessCompression, {-1, 2, forceTolerance_, 1e-9}, depthGuess_) != RootOutcome::Failed;
+}
+
+std::optional<double> AxisSearch::MomentAt(double scale) {
+    const auto directionError = [&](double turn) {
+        const double angle = direction_ + turn;
+        if (angle != frame_.angle) frame_ = AxisFrame(section_, angle);
+        if (!MatchAxialForce(scale)) return kTrialFailed;
+        const Forces reached = BendingOf(state_.forces);
+        // A section that carries no moment at all has no direction to match.
+        if (reached.Moment() < 1e-3 * MomentAsked()) return 0.0;
+        return turn + std::remainder(reached.Direction() - angle, 360.0);
+    };
+    const RootBracket turns{-90, 90, kDirectionTolerance, 1e-3};
+    if (FindRoot(directionError, turns, turnGuess_) == RootOutcome::Failed) return std::nullopt;
+    return BendingOf(state_.forces).Moment();
+}
+
+}  // namespace colsolver

@@ -1,0 +1,188 @@
+#include <algorithm>
+
+#include "colsolver/incl/Design.h"
+#include "colsolver/incl/Loads.h"
+#include "colsolver/incl/Stiffness.h"
+
+namespace colsolver {
+namespace {
+
+constexpr int kMaxSteps = 500;
+constexpr int kStepsBeforeYieldLimit = 30;
+constexpr float kRaiseFactor = 1.05f;
+constexpr double kStiffeningOfUnstablePlane = 10;
+
+class SecondOrderIteration {
+public:
+    SecondOrderIteration(ColumnKernelBlock& block, WorkArea& work)
+        : block_(block), work_(work), iteration_(work.iteration) {}
+
+    KernelError Run() {
+        iteration_ = {};
+        while (true) {
+            iteration_.converged = true;
+            const KernelError analysis = AnalysePlanes(block_, work_);
+            if (analysis != KernelError::None && !IsInstability(analysis)) return analysis;
+            const bool raise = IsInstability(analysis) && iteration_.count > 0;
+            if (const auto end = raise ? RaiseStep(analysis) : DesignStep(analysis)) return *end;
+        }
+    }
+
+private:
+    // An unstable column gets more steel everywhere, and enough stiffness to give usable moments again.
+    std::optional<KernelError> RaiseStep(KernelError instability) {
+        iteration_.afterRaise = true;
+        bool raised = false;
+        for (Segment& segment : work_.segments) {
+            if (!work_.SectionOf(segment).IsReinforced()) continue;
+            StiffenUnstablePlanes(segment);
+            raised |= RaiseRatios(segment);
+        }
+        ++iteration_.count;
+        if (!raised) {
+            if (triedAtMaximum_) {
+                SetCode(block_, block_.resultCount - 1, PointCode::MaximumExceeded);
+                return instability;
+            }
+            triedAtMaximum_ = true;
+        }
+        if (iteration_.count >= kMaxSteps) return KernelError::RaiseExhausted;
+        return std::nullopt;
+    }
+
+    void StiffenUnstablePlanes(Segment& segment) const {
+        for (SubSegment& subSegment : segment.subSegments) {
+            for (Plane plane : work_.planes) {
+                if (iteration_.unstable[plane]) subSegment.stiffness[plane] *= kStiffeningOfUnstablePlane;
+            }
+        }
+    }
+
+    // False when every point is at its maximum.
+    bool RaiseRatios(const Segment& segment) {
+        const float maximum = block_.maxReinfRatio[segment.sectionIndex];
+        bool raised = false;
+        for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
+            float& ratio = block_.resReinfRatio[work_.pointCount + point];
+            work_.previousRatio[point] = ratio;
+            raised |= ratio * kRaiseFactor <= maximum;
+            ratio = std::min(ratio * kRaiseFactor, maximum);
+            work_.lastAcceptedRatio[point] = ratio;
+        }
+        return raised;
+    }
+
+    std::optional<KernelError> DesignStep(KernelError analysis) {
+        const double steelLimit = SteelLimit();
+        bemssg(block_, work_, steelLimit);
+        const UpdateOutcome update = bwabst(block_, work_);
+        fellBackToBest_ |= update.fellBackToBest;
+
+        const bool softenedBefore = lastPass_.softened || update.growthLimited;
+        const bool stiffenedBefore = lastPass_.stiffened;
+        overloadedBefore_ |= lastPass_.overloaded;
+        lastPass_ = UpdateStiffness(block_, work_, steelLimit);
+        if (!lastPass_.finite || !RatiosAreFinite()) return KernelError::NotFinite;
+        if (iteration_.count > 0 && !lastPass_.softened) RecordIfBest();
+
+        // The stiffness that follows a raise is artificial, and no basis for a result.
+        if (iteration_.afterRaise) iteration_.converged = false;
+        iteration_.afterRaise = false;
+        if (IsInstability(analysis)) return iteration_.converged ? analysis : AtStart(analysis);
+        const bool hopeless = overloadedBefore_ && lastPass_.atMaximum && !lastPass_.stiffened;
+        if (iteration_.converged || hopeless) {
+            return fellBackToBest_ ? KernelError::NoConvergenceBestReturned : KernelError::None;
+        }
+
+        ++iteration_.count;
+        const bool monotonic = (!lastPass_.softened && !softenedBefore) || (!lastPass_.stiffened && !stiffenedBefore);
+        iteration_.damping = Damping(monotonic);
+        iteration_.unstable = {};
+        if (iteration_.count >= kMaxSteps) return GiveUp();
+        return std::nullopt;
+    }
+
+    static KernelError AtStart(KernelError instability) {
+        return instability == KernelError::UnstableX ? KernelError::UnstableAtStartX : KernelError::UnstableAtStartY;
+    }
+
+    double SteelLimit() const {
+        const double limit = std::abs(block_.epsSteelSecondOrder) * kPerMille;
+        if (block_.epsSteelSecondOrder > 0 || iteration_.count <= kStepsBeforeYieldLimit) return limit;
+        return std::min(limit, DesignLaws(block_, limit).steel.YieldStrain());
+    }
+
+    double Damping(bool monotonic) const {
+        if (iteration_.count > 2 && monotonic) return 1.5;
+        if (iteration_.count >= 100) return 6;
+        return iteration_.count >= 8 ? 2.5 : 2;
+    }
+
+    bool RatiosAreFinite() const {
+        const std::span ratios(block_.resReinfRatio + work_.pointCount, work_.pointCount);
+        return std::ranges::all_of(ratios, [](float ratio) { return std::isfinite(ratio); });
+    }
+
+    // Nothing when a point has no regular design.
+    std::optional<double> SteelVolume() const {
+        double volume = 0;
+        for (const Segment& segment : work_.segments) {
+            for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
+                const int p = work_.pointCount + point;
+                if (CodeAt(block_, p) > PointCode::Minimum) return std::nullopt;
+                if (point < segment.LastPoint() && block_.resReinfRatio[p] > 0) {
+                    volume += segment.SubLength() * work_.SectionOf(segment).SteelArea(block_.resReinfRatio[p]);
+                }
+            }
+        }
+        return volume;
+    }
+
+    void RecordIfBest() {
+        const auto volume = SteelVolume();
+        if (!volume || (iteration_.best && iteration_.best->steelVolume <= *volume)) return;
+        iteration_.best = RecordedIteration{iteration_.count, *volume};
+        ForEachRecordedValue([](auto& recorded, auto& result) { recorded = result; });
+    }
+
+    KernelError GiveUp() {
+        if (!iteration_.best) return KernelError::NoConvergence;
+        ForEachRecordedValue([](auto& recorded, auto& result) { result = recorded; });
+        return KernelError::NoConvergenceBestReturned;
+    }
+
+    template <class Action>
+    void ForEachRecordedValue(Action action) {
+        for (int point = 0; point < work_.pointCount; ++point) {
+            PointRecord& record = iteration_.best->points[point];
+            const int p = work_.pointCount + point;
+            action(record.ratio, block_.resReinfRatio[p]);
+            action(record.mx, block_.resMx[p]);
+            action(record.my, block_.resMy[p]);
+            action(record.qx, block_.resQx[p]);
+            action(record.qy, block_.resQy[p]);
+            action(record.wx, block_.resWx[p]);
+            action(record.wy, block_.resWy[p]);
+            action(record.code, block_.pointReinfCode[p]);
+            action(record.steelStrain, block_.resEpsS[point]);
+            action(record.concreteStrain, block_.resEpsC[point]);
+            action(record.axisAngle, block_.resAxisAngle[point]);
+        }
+    }
+
+    ColumnKernelBlock& block_;
+    WorkArea& work_;
+    Iteration& iteration_;
+    StiffnessPassOutcome lastPass_;
+    bool overloadedBefore_ = false;
+    bool triedAtMaximum_ = false;
+    bool fellBackToBest_ = false;
+};
+
+}  // namespace
+
+KernelError IterateSecondOrder(ColumnKernelBlock& block, WorkArea& work) {
+    return SecondOrderIteration(block, work).Run();
+}
+
+}  // namespace colsolver

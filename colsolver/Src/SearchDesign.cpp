@@ -1,0 +1,36 @@
+#include "colsolver/incl/DesignSearch.h"
+
+namespace colsolver {
+
+double DesignTask::CentricArea() const {
+    if (load.n >= 0) return load.n / laws.steel.strength;
+    return (section.area * laws.concrete.strength + load.n) / laws.steel.Stress(-kParabolaPeak);
+}
+
+double DesignTask::StartAngle() const {
+    return fnatan(load.my * Square(section.depth), load.mx * Square(section.width));
+}
+
+bool DesignTask::MomentsAgree(double reached, double asked) const {
+    return std::abs(reached - asked) < std::max(0.1, momentTolerance * asked);
+}
+
+Design SearchDesign(const DesignTask& task, double startArea) {
+    const double axialForce = task.load.n;
+    const double moment = task.load.Moment();
+    if (std::abs(axialForce) < 0.01 && moment < 0.01) return {DesignStatus::NoForces};
+    if (task.CentricArea() > task.LargestArea()) return {DesignStatus::TooMuchSteel};
+    // An eccentricity below 5 mm counts as none.
+    if (moment < 0.005 * std::abs(axialForce) || moment < 0.01) {
+        return {.steelArea = std::max(task.CentricArea(), 0.0),
+                .axisAngle = task.StartAngle(),
+                .relativeDepth = axialForce < 0 ? kAxisAtInfinity : -kAxisAtInfinity};
+    }
+    if (std::isfinite(startArea)) {
+        const Design design = DesignBySecants(task, startArea);
+        if (design.status == DesignStatus::Designed) return design;
+    }
+    return DesignByBisection(task);
+}
+
+}  // namespace colsolver

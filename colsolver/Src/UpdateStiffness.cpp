@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include "colsolver/incl/Stiffness.h"
+
+namespace colsolver {
+namespace {
+
+constexpr double kHeldBackSteelLimit = 2 * kPerMille;
+// A smaller relative change of stiffness is round-off, and neither a loss nor a gain.
+constexpr double kSameStiffness = 1e-6;
+
+class StiffnessPass {
+public:
+    StiffnessPass(ColumnKernelBlock& block, WorkArea& work, double steelLimit)
+        : block_(block), work_(work), iteration_(work.iteration), laws_(StiffnessLaws(block, steelLimit)) {}
+
+    StiffnessPassOutcome Run() {
+        for (Segment& segment : work_.segments) {
+            if (work_.SectionOf(segment).IsReinforced()) UpdateSegment(segment);
+        }
+        const double meanChange = changeSum_ / (work_.subSegmentCount * work_.planes.size());
+        if (meanChange > 0.02 && outcome_.softened) iteration_.converged = false;
+        outcome_.finite = std::isfinite(meanChange);
+        return outcome_;
+    }
+
+private:
+    float RatioAt(int point) const { return block_.resReinfRatio[work_.pointCount + point]; }
+
+    // A sub-segment carries the ratio of its start point at both ends.
+    void UpdateSegment(Segment& segment) {
+        SectionStiffness end;
+        for (int j = 0; j < segment.Divisions(); ++j) {
+            const int point = segment.firstPoint + j;
+            const float ratio = RatioAt(point);
+            const bool sameSteelAsAbove = j > 0 && ratio == RatioAt(point - 1);
+            const SectionStiffness start = sameSteelAsAbove ? end : Evaluate(segment, point, ratio);
+            Judge(segment, point, point, start.status);
+            end = Evaluate(segment, point + 1, ratio);
+            Judge(segment, point + 1, point, end.status);
+            for (Plane plane : work_.planes) Relax(segment.subSegments[j], plane, start, end);
+        }
+    }
+
+    SectionStiffness Evaluate(const Segment& segment, int point, float ratio) {
+        const int p = work_.pointCount + point;
+        StiffnessTask task{.section = work_.SectionOf(segment),
+                           .laws = laws_,
+                           .tensileStrength = block_.fctm * kMegapascal,
+                           .load = ForcesAt(block_, p),
+                           .ratio = ratio,
+                           .steelYields = block_.epsSteelSecondOrder < 0,
+                           .doubled = iteration_.unstable};
+        if (CodeAt(block_, p) == PointCode::HeldBack) {
+            task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
+            task.steelYields = false;
+            outcome_.softened = true;
+        }
+        const SectionStiffness result = task.section.kind == SectionKind::Circle ? steikr(task) : steirp(task);
+        block_.resEpsS[point] = static_cast<float>(result.steelStrain / kPerMille);
+        block_.resEpsC[point] = static_cast<float>(result.concreteStrain / kPerMille);
+        block_.resAxisAngle[point] = static_cast<float>(result.axisAngle);
+        return result;
+    }
+
+    // The status at `point`, found with the steel of the sub-segment that begins at `startPoint`.
+    void Judge(const Segment& segment, int point, int startPoint, StiffnessStatus status) {
+        const int p = work_.pointCount + point;
+        const float ratio = RatioAt(startPoint);
+        const float maximum = block_.maxReinfRatio[segment.sectionIndex];
+        if (status == StiffnessStatus::Failed) SetCode(block_, p, std::max(CodeAt(block_, p), PointCode::NoSolution));
+        if (status == StiffnessStatus::AtCapacity) {
+            SetCode(block_, p, std::max(CodeAt(block_, p), PointCode::MaximumExceeded));
+            outcome_.overloaded = true;
+            // The design allows larger concrete strains than the stiffness does, so it would never add this steel.
+            if (ratio < maximum) {
+                float& least = work_.previousRatio[startPoint];
+                least = std::max(least, std::min(std::max(1.05f * ratio, 0.05f), maximum));
+            }
+        }
+        if (CodeAt(block_, p) != PointCode::MaximumExceeded) return;
+        if (ratio < 0.99 * maximum) {
+            iteration_.converged = false;
+        } else {
+            outcome_.atMaximum = true;
+        }
+    }
+
+    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& end) {
+        double& stiffness = subSegment.stiffness[plane];
+        double& offset = subSegment.curvatureOffset[plane];
+        const double newStiffness = 2 / (1 / start.stiffness[plane] + 1 / end.stiffness[plane]);
+        const double newOffset = (start.curvatureOffset[plane] + end.curvatureOffset[plane]) / 2;
+
+        const double gain = (newStiffness - stiffness) / stiffness;
+        const double offsetStep = std::abs(newOffset - offset);
+        const double offsetChange = offsetStep < 0.0005 ? 0 : 10 * offsetStep / std::max(std::abs(offset), 1e-10);
+        const double change = std::abs(gain) + offsetChange;
+        changeSum_ += change;
+
+        // A loss of stiffness is the unsafe direction, and must have settled further than a gain.
+        const bool softens = gain < -kSameStiffness;
+        if (change > (softens ? 0.03 : 0.1)) iteration_.converged = false;
+        outcome_.softened |= softens;
+        outcome_.stiffened |= gain > kSameStiffness;
+
+        stiffness += (newStiffness - stiffness) / iteration_.damping;
+        offset += (newOffset - offset) / iteration_.damping;
+    }
+
+    ColumnKernelBlock& block_;
+    WorkArea& work_;
+    Iteration& iteration_;
+    SectionLaws laws_;
+    StiffnessPassOutcome outcome_;
+    double changeSum_ = 0;
+};
+
+}  // namespace
+
+StiffnessPassOutcome UpdateStiffness(ColumnKernelBlock& block, WorkArea& work, double steelLimit) {
+    return StiffnessPass(block, work, steelLimit).Run();
+}
+
+}  // namespace colsolver

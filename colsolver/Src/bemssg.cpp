@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "colsolver/incl/Design.h"
+
+namespace colsolver {
+namespace {
+
+// Walls (rule 3) are designed as columns.
+MinimumRule RuleOf(std::int16_t stored) {
+    if (stored <= 0) return MinimumRule::None;
+    return stored == 1 ? MinimumRule::Beam : MinimumRule::Column;
+}
+
+Design DesignSection(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule) {
+    if (section.kind == SectionKind::Circle) return kreisr(section, laws, load, rule);
+    return (section.kind == SectionKind::Rectangle ? rechtk : polyp)(section, laws, load, rule);
+}
+
+PointCode CodeOf(DesignStatus status) {
+    switch (status) {
+        case DesignStatus::Designed: return PointCode::Required;
+        case DesignStatus::MinimumGoverns: return PointCode::Minimum;
+        case DesignStatus::NoForces: return PointCode::NoForces;
+        case DesignStatus::TooMuchSteel: return PointCode::MaximumExceeded;
+        case DesignStatus::NoSolution: break;
+    }
+    return PointCode::NoSolution;
+}
+
+void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLaws& laws, int sectionIndex, int point) {
+    const bool firstOrder = work.stage == Stage::FirstOrder;
+    const int p = work.PointOffset() + point;
+    const Section& section = work.sections[sectionIndex];
+    const float minimum = block.minReinfRatio[sectionIndex];
+    const float maximum = block.maxReinfRatio[sectionIndex];
+    const MinimumRule rule = firstOrder ? RuleOf(block.minReinfRule[sectionIndex]) : MinimumRule::None;
+
+    const Design design = DesignSection(section, laws, ForcesAt(block, p), rule);
+    float ratio = static_cast<float>(design.steelArea / section.area / kPerCent);
+    PointCode code = ratio > maximum ? PointCode::MaximumExceeded : CodeOf(design.status);
+    if (ratio < minimum) {
+        ratio = minimum;
+        if (code == PointCode::Minimum) code = PointCode::Required;
+    }
+    if (!firstOrder) ratio = std::max(ratio, block.resReinfRatio[point]);
+    if (code == PointCode::MaximumExceeded || (firstOrder && code == PointCode::NoSolution)) ratio = maximum;
+
+    block.resReinfRatio[p] = ratio;
+    SetCode(block, p, code);
+}
+
+}  // namespace
+
+void bemssg(ColumnKernelBlock& block, const WorkArea& work, double steelLimit) {
+    const SectionLaws laws = DesignLaws(block, steelLimit);
+    for (const Segment& segment : work.segments) {
+        if (!work.SectionOf(segment).IsReinforced()) continue;
+        for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
+            DesignPoint(block, work, laws, segment.sectionIndex, point);
+        }
+    }
+}
+
+}  // namespace colsolver

@@ -1,0 +1,52 @@
+#include "colsolver/incl/AxisSearch.h"
+#include "colsolver/incl/Stiffness.h"
+
+namespace colsolver {
+namespace {
+
+constexpr double kMomentTolerance = 0.002;  // relative
+constexpr double kOverloadTolerance = 0.01;
+
+bool IsCentric(const Forces& load, const AxisSearch& search) {
+    const double negligible = load.n < 0 ? 0.01 : 0.001;
+    return std::min(load.Moment(), search.MomentAsked()) < negligible;
+}
+
+PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double carriedFraction) {
+    const double angle = std::remainder(search.Frame().angle, 360.0);
+    return {.outcome = outcome,
+            .carriedFraction = carriedFraction,
+            .steelStrain = search.State().steelStrain,
+            .edgeStrain = search.State().edgeStrain,
+            .axisAngle = angle == -180 ? 180 : angle,
+            .effectiveDepth = search.Frame().deepestBar};
+}
+
+}  // namespace
+
+PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load) {
+    AxisSearch search(section, laws, steelArea, load);
+    if (!search.CarriesAxialForce()) return {.outcome = StrainOutcome::AxialForceTooLarge, .carriedFraction = 0};
+    if (IsCentric(load, search)) {
+        return {.steelStrain = search.UniformStrain(), .edgeStrain = std::min(search.UniformStrain(), 0.0)};
+    }
+
+    const double asked = search.MomentAsked();
+    const auto capacity = search.MomentAt(1);
+    if (!capacity) return {.outcome = StrainOutcome::Failed};
+    if (*capacity <= asked) {
+        const bool overloaded = asked > (1 + kOverloadTolerance) * *capacity;
+        return StrainsOf(search, overloaded ? StrainOutcome::MomentTooLarge : StrainOutcome::Found, *capacity / asked);
+    }
+
+    const auto excessMoment = [&](double scale) { return search.MomentAt(scale).value_or(kTrialFailed) - asked; };
+    const double least = search.LeastScale();
+    const double slope = *capacity / (1 - least);
+    RootGuess scale{least + asked / slope, slope};
+    if (FindRoot(excessMoment, {least, 1, kMomentTolerance * asked, 1e-9}, scale) == RootOutcome::Failed) {
+        return {.outcome = StrainOutcome::Failed};
+    }
+    return StrainsOf(search, StrainOutcome::Found, 1);
+}
+
+}  // namespace colsolver

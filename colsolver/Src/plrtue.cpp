@@ -1,0 +1,159 @@
+#include <algorithm>
+
+#include "colsolver/incl/Design.h"
+#include "colsolver/incl/Loads.h"
+
+namespace colsolver {
+namespace {
+
+// The creep factor 0.8·φ/(4 - 0.4·φ) has its pole here.
+constexpr double kCreepPole = 10;
+
+class ColumnRun {
+public:
+    explicit ColumnRun(ColumnKernelBlock& block) : block_(block) {}
+
+    KernelError Run() {
+        if (const auto error = SetUp(); error != KernelError::None) return error;
+        if (const auto error = AnalyseFirstOrder(); error != KernelError::None) return error;
+        if (block_.methodFlag == 1) return KernelError::None;
+
+        bemssg(block_, work_, block_.epsSteelFirstOrder * kPerMille);
+        if (!TakeStartRatios() || !std::isfinite(block_.creepCoefficient)) return KernelError::NotFinite;
+        ugwaus(block_.imperfection, block_.resWx, block_.resWy, work_);
+        if (HasCreep()) {
+            if (const auto error = AddCreepDeformation(); error != KernelError::None) return error;
+        }
+
+        BeginStage(Stage::SecondOrder);
+        if (const auto error = IterateSecondOrder(block_, work_); error != KernelError::None) return error;
+        return CheckPointCodes();
+    }
+
+private:
+    KernelError SetUp() {
+        block_.creepConsidered = 0;
+        std::fill_n(block_.sectionArea, block_.sectionCount, 0.0f);
+        if (block_.bendingPlane != 'Y') work_.planes.Add(Plane::X);
+        if (block_.bendingPlane != 'X') work_.planes.Add(Plane::Y);
+
+        for (int i = 0; i < block_.segmentCount; ++i) {
+            Segment& segment = work_.segments.Add();
+            segment.sectionIndex = block_.segmentSection[i] - 1;
+            segment.firstPoint = work_.pointCount;
+            segment.length = block_.segmentLength[i];
+            for (int j = 0; j < block_.segmentDivisions[i]; ++j) segment.subSegments.Add();
+            work_.pointCount += segment.Divisions() + 1;
+            work_.subSegmentCount += segment.Divisions();
+            if (!LoadSection(segment.sectionIndex)) return KernelError::CatalogUnreadable;
+        }
+        return KernelError::None;
+    }
+
+    // Each section is read once, so that the catalogue cannot change under a run.
+    bool LoadSection(int index) {
+        if (work_.sections[index].area > 0) return true;
+        const auto section = qwerte(block_, index);
+        if (!section) return false;
+        work_.sections[index] = *section;
+        block_.sectionArea[index] = static_cast<float>(section->area);
+        return true;
+    }
+
+    void BeginStage(Stage stage) {
+        work_.stage = stage;
+        norkra(block_, work_);
+        for (int point = 0; point < work_.pointCount; ++point) ResetPoint(point);
+        for (Segment& segment : work_.segments) {
+            for (int j = 0; j < segment.Divisions(); ++j) {
+                const double modulus = block_.Ecm * kMegapascal * StiffnessFactor(segment, j);
+                for (Plane plane : work_.planes) {
+                    segment.subSegments[j].stiffness[plane] = modulus * work_.SectionOf(segment).Inertia(plane);
+                }
+            }
+        }
+    }
+
+    void ResetPoint(int point) {
+        const bool firstOrder = work_.stage == Stage::FirstOrder;
+        const int p = work_.PointOffset() + point;
+        std::copy_n(firstOrder ? "I " : "II", 2, block_.pointCode[p]);
+        SetCode(block_, p, PointCode::Required);
+        block_.resReinfRatio[p] = kNotDesigned;
+        block_.resMx[p] = block_.resMy[p] = block_.resQx[p] = block_.resQy[p] = 0;
+        block_.resWx[p] = block_.resWy[p] = block_.resWvx[p] = block_.resWvy[p] = 0;
+        if (!firstOrder) block_.resEpsS[point] = block_.resEpsC[point] = block_.resAxisAngle[point] = 0;
+    }
+
+    // A stage starts with the gross sections; the creep run takes an estimate from the reinforcement known so far.
+    double StiffnessFactor(const Segment& segment, int subSegment) const {
+        if (work_.stage != Stage::Creep || !work_.SectionOf(segment).IsReinforced()) return 1;
+        const int point = segment.firstPoint + subSegment;
+        const double ratio =
+            std::max({block_.resReinfRatio[point], block_.resReinfRatio[point + 1], work_.previousRatio[point]});
+        return 0.6 + 0.2 * ratio;
+    }
+
+    KernelError AnalyseFirstOrder() {
+        BeginStage(Stage::FirstOrder);
+        return AnalysePlanes(block_, work_);
+    }
+
+    // False when a ratio of the first order or a start ratio is not finite.
+    bool TakeStartRatios() {
+        for (const Segment& segment : work_.segments) {
+            if (!work_.SectionOf(segment).IsReinforced()) continue;
+            for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
+                work_.previousRatio[point] = block_.startReinfRatio[point];
+                if (!std::isfinite(block_.startReinfRatio[point]) || !std::isfinite(block_.resReinfRatio[point])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool HasCreep() const {
+        const std::span factors(block_.loadFactor2, block_.loadCount);
+        return block_.creepCoefficient > 0 && std::ranges::any_of(factors, [](float factor) { return factor > 0; });
+    }
+
+    // Part of the second-order deflection under the sustained loads becomes pre-deformation.
+    KernelError AddCreepDeformation() {
+        const double creep = block_.creepCoefficient;
+        if (creep >= kCreepPole) return KernelError::CreepOutOfRange;
+        block_.creepConsidered = 1;
+        BeginStage(Stage::Creep);
+        if (const auto error = AnalysePlanes(block_, work_); error != KernelError::None) return error;
+
+        const double factor = 0.8 * creep / (4 - 0.4 * creep);
+        for (int point = 0; point < work_.pointCount; ++point) {
+            const int p = work_.pointCount + point;
+            block_.resWkx[point] = static_cast<float>(block_.resWvx[point] + factor * block_.resWx[p]);
+            block_.resWky[point] = static_cast<float>(block_.resWvy[point] + factor * block_.resWy[p]);
+        }
+        ugwaus(kUnscaled, block_.resWkx, block_.resWky, work_);
+        return KernelError::None;
+    }
+
+    KernelError CheckPointCodes() const {
+        KernelError error = KernelError::None;
+        for (int p = 0; p < block_.resultCount; ++p) {
+            if (CodeAt(block_, p) == PointCode::NoSolution) return KernelError::NoConvergence;
+            if (CodeAt(block_, p) == PointCode::MaximumExceeded) error = KernelError::MaximumReinforcementExceeded;
+        }
+        return error;
+    }
+
+    ColumnKernelBlock& block_;
+    WorkArea work_;
+};
+
+}  // namespace
+
+KernelError plrtue(ColumnKernelBlock& block) {
+    if (const auto error = CheckBlock(block); error != KernelError::None) return error;
+    return ColumnRun(block).Run();
+}
+
+}  // namespace colsolver

@@ -1,0 +1,186 @@
+#include "colsolver/incl/Loads.h"
+#include "colsolver/incl/PlaneAnalysis.h"
+
+namespace colsolver {
+namespace {
+
+constexpr double kThermalExpansion = 1e-5;  // [1/K]
+
+class SystemBuilder {
+public:
+    SystemBuilder(const ColumnKernelBlock& block, const WorkArea& work, Plane plane)
+        : block_(block), work_(work), plane_(plane), inX_(plane == Plane::X) {}
+
+    const PlaneSystem& Build() {
+        AddNode(block_.baseSpring[inX_ ? 0 : 1], block_.baseSpring[inX_ ? 3 : 2]);
+        for (int i = 0; i < work_.segments.size(); ++i) {
+            AddMember(i);
+            AddNode((inX_ ? block_.nodeSpringX : block_.nodeSpringY)[i],
+                    (inX_ ? block_.nodeSpringRotY : block_.nodeSpringRotX)[i]);
+        }
+        for (int l = 0; l < block_.loadCount; ++l) {
+            const Load load = LoadAt(block_, l, work_.stage);
+            if (load.Acts()) AddLoad(load);
+        }
+        return system_;
+    }
+
+private:
+    void AddNode(double translationSupport, double rotationSupport) {
+        system_.nodes.Add({{translationSupport}, {rotationSupport}});
+    }
+
+    void AddMember(int index) {
+        const Segment& segment = work_.segments[index];
+        Member& member = system_.members.Add();
+        member.offsetMoment = segment.endAxialForce * AxisStepBelow(index);
+        for (const SubSegment& subSegment : segment.subSegments) {
+            member.fields.Add({.length = segment.SubLength(),
+                               .axialForce = subSegment.axialForce,
+                               .stiffness = subSegment.stiffness[plane_],
+                               .imposedCurvature = subSegment.curvatureOffset[plane_],
+                               .inclination = subSegment.preInclination[plane_]});
+        }
+    }
+
+    // The block measures every axis from the first segment; the moment comes from the step between neighbours.
+    double AxisStepBelow(int segment) const {
+        if (segment == work_.segments.size() - 1) return 0;
+        const float* offsets = inX_ ? block_.segmentOffsetX : block_.segmentOffsetY;
+        return double{offsets[segment]} - (segment > 0 ? offsets[segment - 1] : 0);
+    }
+
+    void AddLoad(const Load& load) {
+        switch (load.kind) {
+            case LoadKind::Horizontal:
+            case LoadKind::Moment:
+            case LoadKind::ImposedX:
+            case LoadKind::ImposedY:
+                for (int i = load.first; i <= load.last; ++i) AddNodeLoad(load, system_.nodes[i]);
+                break;
+            case LoadKind::LineX:
+            case LoadKind::LineY:
+                if (inX_ == (load.kind == LoadKind::LineX)) AddLineLoad(load);
+                break;
+            case LoadKind::Temperature: AddTemperature(load); break;
+            case LoadKind::Inclination:
+            case LoadKind::Bow:
+                if (TakesPreDeformationLoads()) AddPreDeformation(load);
+                break;
+            case LoadKind::Vertical:
+            case LoadKind::LineZ:
+            case LoadKind::Unknown: break;
+        }
+    }
+
+    void AddNodeLoad(const Load& load, Node& node) const {
+        if (load.kind == LoadKind::Horizontal) {
+            node.translation.load += load.ValueIn(plane_);
+        } else if (load.kind == LoadKind::Moment) {
+            node.rotation.load += inX_ ? -load.value2 : load.value1;
+        } else if (inX_ == (load.kind == LoadKind::ImposedX)) {
+            node.translation.imposed -= load.value1;
+        } else {
+            node.rotation.imposed += inX_ ? -load.value2 : load.value2;
+        }
+    }
+
+    // Calls action(field, start, end) with the field's ends as fractions of the loaded length.
+    template <class Action>
+    void ForEachField(const Load& load, Action action) {
+        const double length = LengthOf(work_, load.first, load.last);
+        double start = 0;
+        for (int i = load.first; i <= load.last; ++i) {
+            for (Field& field : system_.members[i].fields) {
+                const double end = start + field.length / length;
+                action(field, start, end);
+                start = end;
+            }
+        }
+    }
+
+    void AddLineLoad(const Load& load) {
+        ForEachField(load, [&](Field& field, double start, double end) {
+            field.lineLoadAtStart += load.value1 + (load.value2 - load.value1) * start;
+            field.lineLoadAtEnd += load.value1 + (load.value2 - load.value1) * end;
+        });
+    }
+
+    void AddTemperature(const Load& load) {
+        for (int i = load.first; i <= load.last; ++i) {
+            const double depth = work_.SectionOf(work_.segments[i]).Extent(plane_);
+            for (Field& field : system_.members[i].fields) {
+                field.imposedCurvature -= kThermalExpansion * load.ValueIn(plane_) / depth;
+            }
+        }
+    }
+
+    // The first order ignores them, and after a creep run the pre-deformation contains them.
+    bool TakesPreDeformationLoads() const {
+        return work_.stage == Stage::Creep || (work_.stage == Stage::SecondOrder && !block_.creepConsidered);
+    }
+
+    void AddPreDeformation(const Load& load) {
+        const double value = load.ValueIn(plane_);
+        const auto bow = [value](double position) { return 4 * value * position * (1 - position); };
+        ForEachField(load, [&](Field& field, double start, double end) {
+            field.inclination += load.kind == LoadKind::Bow ? (bow(start) - bow(end)) / field.length : value;
+        });
+    }
+
+    const ColumnKernelBlock& block_;
+    const WorkArea& work_;
+    Plane plane_;
+    bool inX_;
+    PlaneSystem system_;
+};
+
+bool IsFirstAnalysisWithPreDeformation(const ColumnKernelBlock& block, const WorkArea& work) {
+    if (block.creepConsidered) return work.stage == Stage::Creep;
+    return work.stage == Stage::SecondOrder && work.iteration.count == 0;
+}
+
+}  // namespace
+
+ColumnOutcome schngr(ColumnKernelBlock& block, const WorkArea& work, Plane plane) {
+    const auto solution = schnlo(SystemBuilder(block, work, plane).Build());
+    if (!solution) return {.error = KernelError::SingularSegment};
+
+    const bool inX = plane == Plane::X;
+    float* const moments = inX ? block.resMy : block.resMx;
+    float* const shears = inX ? block.resQx : block.resQy;
+    float* const deflections = inX ? block.resWx : block.resWy;
+    float* const preDeformations = inX ? block.resWvx : block.resWvy;
+    const bool writesPreDeformation = IsFirstAnalysisWithPreDeformation(block, work);
+
+    ColumnOutcome outcome{.unstable = !solution->stable};
+    for (int point = 0; point < work.pointCount; ++point) {
+        const PointResult& result = solution->points[point];
+        const int p = work.PointOffset() + point;
+        const double moment = inX ? result.moment : -result.moment;
+        outcome.momentsMoved |= std::abs(moment) > 1 && std::abs(moment - moments[p]) > 0.1 * std::abs(moment);
+        moments[p] = static_cast<float>(moment);
+        shears[p] = static_cast<float>(-result.shear);
+        deflections[p] = static_cast<float>(result.deflection);
+        if (writesPreDeformation) preDeformations[point] = static_cast<float>(result.preDeformation);
+        for (float value : {block.resN[p], moments[p], shears[p], deflections[p]}) {
+            if (!std::isfinite(value)) outcome.error = KernelError::NotFinite;
+        }
+    }
+    return outcome;
+}
+
+KernelError AnalysePlanes(ColumnKernelBlock& block, WorkArea& work) {
+    KernelError instability = KernelError::None;
+    for (Plane plane : work.planes) {
+        const ColumnOutcome outcome = schngr(block, work, plane);
+        if (outcome.error != KernelError::None) return outcome.error;
+        if (outcome.unstable) instability = plane == Plane::X ? KernelError::UnstableX : KernelError::UnstableY;
+        // An unstable X plane marks the Y plane too.
+        if (instability != KernelError::None) work.iteration.unstable[plane] = true;
+        if (outcome.momentsMoved) work.iteration.converged = false;
+    }
+    return instability;
+}
+
+}  // namespace colsolver

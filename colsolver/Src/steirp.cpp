@@ -1,0 +1,112 @@
+#include "colsolver/incl/Stiffness.h"
+
+namespace colsolver {
+namespace {
+
+// What is left of the uncracked stiffness when no strain plane was found.
+constexpr double kFailedStiffnessFactor = 0.3;
+
+class PolygonStiffness {
+public:
+    explicit PolygonStiffness(const StiffnessTask& task)
+        : task_(task),
+          section_(task.section),
+          laws_(task.laws),
+          steelArea_(section_.SteelArea(task.ratio)),
+          uncracked_{section_.area, section_.ix, section_.iy, section_.ixy} {
+        if (!task.steelYields) laws_.steel.strength = kNoYield;
+    }
+
+    SectionStiffness Run() {
+        if (task_.tensileStrength <= 0) return Cracked(std::nullopt);
+        AddBarsToUncrackedSection();
+        const ElasticStresses stresses = spanni(uncracked_, section_.outline, task_.load);
+        if (stresses.largest <= task_.tensileStrength) return Uncracked(stresses);
+
+        const double factor = task_.tensileStrength / stresses.largest;
+        const Forces& load = task_.load;
+        return Cracked(denwpo(section_, laws_, steelArea_, {factor * load.n, factor * load.mx, factor * load.my}));
+    }
+
+private:
+    void AddBarsToUncrackedSection() {
+        for (const Bar& bar : section_.bars) {
+            const double area = (laws_.steel.modulus / laws_.concrete.modulus - 1) * bar.share * steelArea_;
+            uncracked_.area += area;
+            uncracked_.ix += area * Square(bar.position.y);
+            uncracked_.iy += area * Square(bar.position.x);
+            uncracked_.ixy += area * bar.position.x * bar.position.y;
+        }
+    }
+
+    double UncrackedStiffness(Plane plane) const {
+        return laws_.concrete.modulus * (plane == Plane::X ? uncracked_.iy : uncracked_.ix);
+    }
+
+    double Doubling(Plane plane) const { return task_.doubled[plane] ? 2 : 1; }
+
+    SectionStiffness Uncracked(const ElasticStresses& stresses) const {
+        SectionStiffness result{.steelStrain = stresses.largest / laws_.concrete.modulus,
+                                .concreteStrain = stresses.smallest / laws_.concrete.modulus,
+                                .axisAngle = stresses.direction};
+        for (Plane plane : {Plane::X, Plane::Y}) result.stiffness[plane] = UncrackedStiffness(plane) * Doubling(plane);
+        return result;
+    }
+
+    SectionStiffness Cracked(const std::optional<PolygonStrains>& atCracking) const {
+        const PolygonStrains strains = denwpo(section_, laws_, steelArea_, task_.load);
+        SectionStiffness result{
+            .steelStrain = strains.steelStrain, .concreteStrain = strains.edgeStrain, .axisAngle = strains.axisAngle};
+        const auto failed = [](const PolygonStrains& s) { return s.outcome == StrainOutcome::Failed; };
+        if (failed(strains) || (atCracking && failed(*atCracking))) result.status = StiffnessStatus::Failed;
+
+        double carriedFraction = 1;
+        if (kCapacityAllowance * strains.carriedFraction <= 1) {
+            result.status = StiffnessStatus::AtCapacity;
+            carriedFraction = strains.carriedFraction;
+        }
+
+        double curvature = 0;
+        if (strains.effectiveDepth > 0) {
+            if (atCracking) result.steelStrain = Stiffened(strains.steelStrain, atCracking->steelStrain);
+            curvature = (result.steelStrain - result.concreteStrain) / strains.effectiveDepth;
+        }
+        const double angle = strains.axisAngle * kDegree;
+        Linearise(Plane::X, carriedFraction * task_.load.my, curvature * std::sin(angle), result);
+        Linearise(Plane::Y, carriedFraction * task_.load.mx, curvature * std::cos(angle), result);
+        return result;
+    }
+
+    // Only a thousandth of the concrete's cracking strain is added, which overrates the stiffness just after cracking.
+    // It is a known limit of the method; see docs/engineering.md.
+    double Stiffened(double steelStrain, double steelStrainAtCracking) const {
+        const double crackingStrain = kPerMille * task_.tensileStrength / laws_.concrete.modulus;
+        return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
+    }
+
+    void Linearise(Plane plane, double moment, double curvature, SectionStiffness& result) const {
+        double stiffness = UncrackedStiffness(plane);
+        if (HasSecant(moment, curvature) && moment / curvature > 0) {
+            stiffness = moment / curvature;
+        } else if (result.status == StiffnessStatus::Failed) {
+            stiffness *= kFailedStiffnessFactor;
+        }
+        stiffness *= Doubling(plane);
+        result.stiffness[plane] = stiffness;
+        // The analysis of the Y plane counts moments and curvatures the other way round.
+        const double offset = curvature - moment / stiffness;
+        result.curvatureOffset[plane] = plane == Plane::X ? offset : -offset;
+    }
+
+    const StiffnessTask& task_;
+    const Section& section_;
+    SectionLaws laws_;
+    double steelArea_;
+    TransformedSection uncracked_;
+};
+
+}  // namespace
+
+SectionStiffness steirp(const StiffnessTask& task) { return PolygonStiffness(task).Run(); }
+
+}  // namespace colsolver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "colsolver/incl/FindRoot.h"
+#include "colsolver/incl/SectionForces.h"
+
+namespace colsolver {
+
+// Finds the neutral axis at which a rectangle or polygon carries the axial force of a load and a moment in its
+// direction, for a given scale of the ultimate strains.
+//
+// Moments are measured from the moment of the uniform strain that carries the axial force, which is not zero when the
+// bars are unsymmetric. Seen from there the section's moment lies within 90° of the axis angle, so that both searches
+// have a bracket and cannot lose their root.
+class AxisSearch {
+public:
+    AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load);
+
+    // False when no uniform strain within the limits carries the axial force; nothing else may be called then.
+    bool CarriesAxialForce() const { return uniformStrain_.has_value(); }
+    double UniformStrain() const { return *uniformStrain_; }
+    // The strain scale at which only the uniform strain is left.
+    double LeastScale() const;
+    double MomentAsked() const { return bending_.Moment(); }
+
+    // The moment reached; nothing when the section cannot be evaluated or the evaluations are used up.
+    std::optional<double> MomentAt(double scale);
+
+    const SectionState& State() const { return state_; }
+    const AxisFrame& Frame() const { return frame_; }
+
+private:
+    static constexpr int kMaxEvaluations = 400;
+
+    Forces UniformForces(double strain) const;
+    std::optional<double> FindUniformStrain() const;
+    bool MatchAxialForce(double scale);
+    Forces BendingOf(const Forces& forces) const;
+
+    const Section& section_;
+    const SectionLaws& laws_;
+    double steelArea_;
+    double axialForce_;
+    double forceTolerance_;
+    std::optional<double> uniformStrain_;
+    Forces uniformForces_;
+    Forces bending_;
+    double direction_ = 0;
+
+    AxisFrame frame_;
+    SectionState state_;
+    RootGuess depthGuess_{};
+    RootGuess turnGuess_{};  // the axis angle, from the direction of the load
+    int evaluations_ = 0;
+};
+
+}  // namespace colsolver

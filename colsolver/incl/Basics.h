@@ -1,0 +1,73 @@
+// Small types of the whole kernel.
+//
+// Inside the kernel every quantity is in kN and m: stresses in kN/m², steel areas in m², strains as plain numbers.
+// Only reinforcement ratios stay in % and angles in degrees. Tension is positive. Indices count from 0.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+namespace colsolver {
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kDegree = kPi / 180;
+inline constexpr double kMegapascal = 1000;
+inline constexpr double kPerMille = 1e-3;
+inline constexpr double kPerCent = 1e-2;
+inline constexpr double kSquareCentimetre = 1e-4;
+
+constexpr double Square(double value) { return value * value; }
+constexpr double Cube(double value) { return value * value * value; }
+
+// Direction of the vector (x, y) in degrees, in (-180, 180]; 0 for the zero vector.
+double fnatan(double y, double x);
+
+// A bending plane, named after the direction of its deflection.
+enum class Plane { X, Y };
+
+template <class T>
+struct PerPlane {
+    T x{};
+    T y{};
+
+    T& operator[](Plane plane) { return plane == Plane::X ? x : y; }
+    const T& operator[](Plane plane) const { return plane == Plane::X ? x : y; }
+};
+
+// Internal forces of a section: mx = ∫σ·y dA and my = -∫σ·x dA about the centroid.
+struct Forces {
+    double n = 0;
+    double mx = 0;
+    double my = 0;
+
+    double Moment() const { return std::sqrt(mx * mx + my * my); }
+    double Direction() const { return fnatan(my, mx); }
+    // The moment that bends the column in this plane.
+    double MomentIn(Plane plane) const { return plane == Plane::X ? my : mx; }
+};
+
+// A list with a fixed capacity, so that a run allocates nothing.
+template <class T, int Capacity>
+class FixedList {
+public:
+    T& Add(const T& item = T{}) {
+        assert(size_ < Capacity);
+        return items_[size_++] = item;
+    }
+
+    int size() const { return size_; }
+    T& operator[](int index) { return items_[index]; }
+    const T& operator[](int index) const { return items_[index]; }
+    T* begin() { return items_.data(); }
+    T* end() { return items_.data() + size_; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + size_; }
+
+private:
+    std::array<T, Capacity> items_{};
+    int size_ = 0;
+};
+
+}  // namespace colsolver

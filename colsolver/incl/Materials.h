@@ -1,0 +1,60 @@
+// Stress-strain laws of concrete and steel.
+#pragma once
+
+#include <algorithm>
+
+#include "colsolver/incl/Basics.h"
+#include "colsolver/incl/ColumnKernelBlock.h"
+
+namespace colsolver {
+
+// Shortening at which each concrete law reaches its strength.
+inline constexpr double kParabolaPeak = 0.002;
+inline constexpr double kNonLinearPeak = 0.0022;
+
+enum class ConcreteLaw { ParabolaRectangle, NonLinear };
+
+struct Concrete {
+    ConcreteLaw law = ConcreteLaw::ParabolaRectangle;
+    double strength = 0;
+    double modulus = 0;  // of the uncracked section
+
+    double PeakStrain() const { return law == ConcreteLaw::NonLinear ? kNonLinearPeak : kParabolaPeak; }
+    // The factor k of σ/fc = (k·η - η²)/(1 + (k - 2)·η), EC2 4.2.1.3.3.
+    double Plasticity() const { return 1.1 * modulus * kNonLinearPeak / strength; }
+
+    double Stress(double strain) const {
+        const double eta = -strain / PeakStrain();
+        if (eta <= 0) return 0;
+        if (law == ConcreteLaw::ParabolaRectangle) return eta < 1 ? -strength * eta * (2 - eta) : -strength;
+        const double k = Plasticity();
+        return eta < k ? -strength * eta * (k - eta) / (1 + (k - 2) * eta) : 0;
+    }
+};
+
+struct Steel {
+    double strength = 0;  // design yield stress
+    double characteristicStrength = 0;
+    double modulus = 0;
+
+    double YieldStrain() const { return strength / modulus; }
+    double Stress(double strain) const { return std::clamp(modulus * strain, -strength, strength); }
+};
+
+// The yield stress of steel that is to stay elastic.
+inline constexpr double kNoYield = 1e13;
+
+struct SectionLaws {
+    Concrete concrete;
+    Steel steel;
+    double edgeLimit = 0;   // largest shortening of the compressed edge, positive
+    double steelLimit = 0;  // largest elongation of the steel
+};
+
+// For the design: parabola-rectangle law with 0.85·fcd up to epsCu.
+SectionLaws DesignLaws(const ColumnKernelBlock& block, double steelLimit);
+
+// For the stiffness: the block's concrete law with the full fck/gammaCStiff up to epsC1.
+SectionLaws StiffnessLaws(const ColumnKernelBlock& block, double steelLimit);
+
+}  // namespace colsolver

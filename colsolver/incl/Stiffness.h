@@ -1,0 +1,103 @@
+// The bending stiffness of a reinforced section under its internal forces.
+#pragma once
+
+#include "colsolver/incl/CircleForces.h"
+#include "colsolver/incl/arbr18.h"
+
+namespace colsolver {
+
+struct StiffnessTask {
+    const Section& section;
+    SectionLaws laws;
+    double tensileStrength = 0;  // 0: always cracked, and no tension stiffening
+    Forces load;
+    double ratio = 0;
+    bool steelYields = false;   // rectangles and polygons; a circle's ring yields under axial compression
+    PerPlane<bool> doubled{};  // rectangles and polygons: stiffens a plane that was unstable
+};
+
+enum class StiffnessStatus { Found, AtCapacity, Failed };
+
+struct SectionStiffness {
+    StiffnessStatus status = StiffnessStatus::Found;
+    PerPlane<double> stiffness;        // secant value [kNm²]
+    PerPlane<double> curvatureOffset;  // the curvature that moment / stiffness does not explain
+    double steelStrain = 0;            // of the tension edge when uncracked
+    double concreteStrain = 0;
+    double axisAngle = 0;
+};
+
+SectionStiffness steirp(const StiffnessTask& task);
+SectionStiffness steikr(const StiffnessTask& task);
+
+// A section counts as within its capacity up to this multiple of it.
+inline constexpr double kCapacityAllowance = 1.03;
+
+// A smaller moment or curvature gives no usable secant.
+inline bool HasSecant(double moment, double curvature) { return std::abs(moment) > 0.05 && std::abs(curvature) > 1e-8; }
+
+// Tension stiffening (EC2 A4.3): the mean steel strain between the cracks, from the strain in a crack now and at the
+// cracking load. Steel beyond the yield strain gets no help.
+inline double MeanSteelStrain(double strain, double strainAtCracking, double concreteStrain, double yieldStrain) {
+    if (strain <= 0 || strain >= yieldStrain) return strain;
+    const double mean = strain * (1 - Square(std::min(strainAtCracking, yieldStrain) / strain)) + concreteStrain;
+    return mean > 0 && mean < strain ? mean : strain;
+}
+
+// Values of an uncracked section with its steel counted as concrete.
+struct TransformedSection {
+    double area = 0;
+    double ix = 0;
+    double iy = 0;
+    double ixy = 0;
+};
+
+struct ElasticStresses {
+    double largest = 0;
+    double smallest = 0;
+    double direction = 0;  // of the neutral axis
+};
+
+// The linear-elastic stresses at the corners of an outline.
+ElasticStresses spanni(const TransformedSection& section, const Outline& outline, const Forces& load);
+
+enum class StrainOutcome { Found, AxialForceTooLarge, MomentTooLarge, Failed };
+
+struct PolygonStrains {
+    StrainOutcome outcome = StrainOutcome::Found;
+    double carriedFraction = 1;  // of the moment; the strains of a section beyond its capacity belong to this
+    double steelStrain = 0;
+    double edgeStrain = 0;
+    double axisAngle = 0;
+    double effectiveDepth = 0;  // 0 when the strain is uniform or unknown
+};
+
+// The strain plane at which a rectangle or polygon carries the load.
+PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load);
+
+struct CircleStrains {
+    StrainOutcome outcome = StrainOutcome::Found;
+    CircleStrain strain;
+    double moment = 0;
+};
+
+// The strain plane at which a circle carries the load; beyond its capacity, the one with the largest curvature.
+CircleStrains dehnnw(const Circle& circle, const SectionLaws& laws, double steelArea, Resultant load);
+
+// The plane of this curvature that carries the axial force within the strain limits.
+CircleStrains normit(const Circle& circle, const SectionLaws& laws, double steelArea, double axialForce,
+                     double curvature);
+
+struct StiffnessPassOutcome {
+    bool finite = true;
+    bool softened = false;   // a sub-segment lost stiffness, or a ratio was held back
+    bool stiffened = false;  // a sub-segment gained stiffness
+    bool overloaded = false;  // a section was beyond its capacity
+    bool atMaximum = false;   // a failed point has no more steel to give
+};
+
+// Computes the stiffness at every second-order point and moves each sub-segment towards it. Writes the strains and
+// raises the point codes; clears the iteration's convergence while a stiffness still moves.
+StiffnessPassOutcome UpdateStiffness(ColumnKernelBlock& block, WorkArea& work, double steelLimit);
+
+}  // namespace colsolver
