@@ -26,8 +26,8 @@ AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double s
     bending_ = BendingOf(load);
     direction_ = bending_.Direction();
     // The error left in the axial force must not drown a small moment.
-    forceTolerance_ = std::clamp(1e-3 * MomentAsked() / (section.width + section.depth), 1e-4 * forceTolerance_,
-                                 forceTolerance_);
+    forceTolerance_ =
+        std::clamp(1e-3 * MomentAsked() / (section.width + section.depth), 1e-4 * forceTolerance_, forceTolerance_);
 
     const double elasticAngle = fnatan(bending_.my * Square(section.depth), bending_.mx * Square(section.width));
     turnGuess_ = {std::remainder(elasticAngle - direction_, 360.0), 1};

@@ -20,8 +20,8 @@ CircleStrains dehnnw(const Circle& circle, const SectionLaws& laws, double steel
     };
 
     const double largest = CircleStrain::Through(circle, -laws.edgeLimit, laws.steelLimit).curvature;
-    const double stiffness = laws.concrete.modulus * circle.Inertia() +
-                             laws.steel.modulus * steelArea * Square(circle.ringRadius) / 2;
+    const double stiffness =
+        laws.concrete.modulus * circle.Inertia() + laws.steel.modulus * steelArea * Square(circle.ringRadius) / 2;
     RootGuess curvature{std::min(load.m / stiffness, largest / 4), stiffness};
     const RootOutcome outcome = FindRoot(excessMoment, {0, largest, tolerance, 1e-7 * largest}, curvature);
     if (outcome == RootOutcome::Failed) carried.outcome = StrainOutcome::Failed;

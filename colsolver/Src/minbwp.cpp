@@ -34,7 +34,8 @@ Design minbwp(const Section& section, const SectionLaws& laws, double axialForce
     if (whollyInTension) return WithBeamMinimum(laws.steel, meanWidth, 0.95 * extent, 1, design);
 
     const AxisFrame frame(section, design.axisAngle);
-    return WithBeamMinimum(laws.steel, meanWidth, frame.deepestBar, zugdr(section, frame, design.relativeDepth), design);
+    return WithBeamMinimum(laws.steel, meanWidth, frame.deepestBar, zugdr(section, frame, design.relativeDepth),
+                           design);
 }
 
 }  // namespace colsolver

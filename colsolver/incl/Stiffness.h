@@ -12,7 +12,7 @@ struct StiffnessTask {
     double tensileStrength = 0;  // 0: always cracked, and no tension stiffening
     Forces load;
     double ratio = 0;
-    bool steelYields = false;   // rectangles and polygons; a circle's ring yields under axial compression
+    bool steelYields = false;  // rectangles and polygons; a circle's ring yields under axial compression
     PerPlane<bool> doubled{};  // rectangles and polygons: stiffens a plane that was unstable
 };
 
@@ -90,8 +90,8 @@ CircleStrains normit(const Circle& circle, const SectionLaws& laws, double steel
 
 struct StiffnessPassOutcome {
     bool finite = true;
-    bool softened = false;   // a sub-segment lost stiffness, or a ratio was held back
-    bool stiffened = false;  // a sub-segment gained stiffness
+    bool softened = false;    // a sub-segment lost stiffness, or a ratio was held back
+    bool stiffened = false;   // a sub-segment gained stiffness
     bool overloaded = false;  // a section was beyond its capacity
     bool atMaximum = false;   // a failed point has no more steel to give
 };

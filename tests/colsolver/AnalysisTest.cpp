@@ -1,0 +1,210 @@
+// Elastic columns against closed forms.
+#include "tests/colsolver/KernelRun.h"
+
+namespace colsolver {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kEI = kGivenStiffness;
+constexpr double kBeamTolerance = 1e-4;  // relative
+
+testing::AssertionResult IsClose(double actual, double expected) {
+    if (std::abs(actual - expected) <= kBeamTolerance * std::abs(expected) + 1e-9) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << actual << " is not " << expected;
+}
+
+KernelColumn Elastic(float length, int divisions) { return KernelColumn().GivenValues().Segment(length, divisions); }
+
+// 4 m in two segments; its points are at 0, 1, 2, 2, 3 and 4 m from the head.
+KernelColumn TwoSegments() { return Elastic(2, 2).Segment(2, 2).Cantilever().Plane('S'); }
+
+double EulerLoad(double effectiveLength) { return kPi * kPi * kEI / (effectiveLength * effectiveLength); }
+
+TEST(KernelAnalysis, PinnedColumnUnderLineLoad) {
+    const auto run = Solve(Elastic(6, 6).PinnedEnds().HeadLoad("V ", 0, 8000).HeadLoad("LX", 10, 10));
+    EXPECT_NEAR(std::abs(run.resMy[3]), 45.00, 0.01);
+    EXPECT_NEAR(std::abs(run.resMy[run.Second(3)]), 83.84, 0.01);
+    EXPECT_NEAR(run.resWx[3], 2.637e-3, 1e-6);
+    EXPECT_NEAR(run.resWx[run.Second(3)], 4.854e-3, 1e-6);
+}
+
+TEST(KernelAnalysis, CantileverMomentGrowsByTanUOverU) {
+    for (int divisions : {1, 8}) {
+        for (double loadRatio : {0.1, 0.5, 0.9}) {
+            const double u = kPi / 2 * std::sqrt(loadRatio);
+            const auto run = Solve(
+                Elastic(4, divisions).Cantilever().HeadLoad("V ", 0, loadRatio * EulerLoad(8)).HeadLoad("H ", 10, 0));
+            EXPECT_TRUE(IsClose(run.resMy[run.Second(run.Foot())], 40 * std::tan(u) / u));
+        }
+    }
+}
+
+TEST(KernelAnalysis, TensionGivesTheFirstOrderResult) {
+    const auto run = Solve(Elastic(4, 2).Cantilever().HeadLoad("V ", 0, -5000).HeadLoad("H ", 10, 0));
+    EXPECT_TRUE(IsClose(run.resWx[run.Second(0)], run.resWx[0]));
+}
+
+TEST(KernelAnalysis, EachTransverseLoadActsInItsPlane) {
+    struct Case {
+        const char* code;
+        int first, last;
+        float value1, value2;
+        double footMx, footMy, headWx, headWy;
+    };
+    const double triangle = 11.0 * 256 / 120 / kEI;  // a line load that falls from 1 at the head to 0 at the foot
+    const Case cases[] = {
+        {"H ", 1, 1, 10, 20, -80, 40, 10 * 64 / (3 * kEI), 20 * 64 / (3 * kEI)},
+        {"H ", 2, 2, 10, 0, 0, 20, 10 * 4 * 10 / (6 * kEI), 0},
+        {"H ", 3, 3, 10, 20, 0, 0, 0, 0},
+        {"M ", 1, 1, 10, 20, -10, -20, -20 * 8 / kEI, 10 * 8 / kEI},
+        {"LX", 1, 2, 6, 0, 0, 32, 6 * triangle, 0},
+        {"LY", 1, 2, 6, 0, -32, 0, 0, 6 * triangle},
+        {"LX", 2, 1, 6, 6, 0, 0, 0, 0},
+        {"DT", 1, 2, 20, 10, 0, 0, -1e-5 * 20 / 0.4 * 8, -1e-5 * 10 / 0.4 * 8},
+        {"ZX", 3, 3, 0.01f, 0.002f, 0, 0, 0.01, 0.008},
+        {"ZY", 3, 3, 0.01f, 0.002f, 0, 0, -0.008, 0.01},
+        {"V1", 1, 2, 0.01f, 0.01f, 0, 0, 0, 0},
+        {"??", 1, 1, 10, 10, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << c.first);
+        auto column = TwoSegments().Load(c.code, c.first, c.last, c.value1 / 2, c.value2 / 2);
+        column.block.loadFactor1[0] = 2;
+        const auto run = Solve(column);
+        EXPECT_TRUE(IsClose(run.resMx[run.Foot()], c.footMx));
+        EXPECT_TRUE(IsClose(run.resMy[run.Foot()], c.footMy));
+        EXPECT_TRUE(IsClose(run.resWx[0], c.headWx));
+        EXPECT_TRUE(IsClose(run.resWy[0], c.headWy));
+    }
+}
+
+TEST(KernelAnalysis, EachPlaneHasItsOwnInertiaAndSprings) {
+    auto column = Elastic(4, 1).Cantilever().Plane('S').HeadLoad("H ", 10, 10);
+    column.block.sectionDim3[0] = 0.004f;
+    column.block.nodeSpringRotY[0] = 50000;
+    column.block.baseSpring[1] = 6000;  // as stiff as the column in y
+    const auto run = Solve(column);
+    EXPECT_TRUE(IsClose(run.resWx[0], 640 / (3 * kEI) + 40.0 / 50000 * 4));
+    EXPECT_TRUE(IsClose(run.resWy[0], 10.0 / 12000));
+    EXPECT_TRUE(IsClose(run.resQx[0], -10));
+    EXPECT_TRUE(IsClose(run.resQy[0], -5));
+}
+
+TEST(KernelAnalysis, AxialForceGrowsFromTheHeadDown) {
+    const auto run = Solve(TwoSegments()
+                               .HeadLoad("V ", 0, 100)
+                               .Load("V ", 2, 2, 0, 50)
+                               .Load("V ", 3, 3, 0, 999)
+                               .Load("V ", 1, 1, 25, 0)
+                               .Load("LZ", 1, 2, 0, 8));
+    const double expected[] = {-100, -105, -112, -162, -167, -174};
+    for (int point = 0; point < 6; ++point) {
+        EXPECT_TRUE(IsClose(run.resN[point], expected[point]));
+        EXPECT_TRUE(IsClose(run.resN[run.Second(point)], expected[point]));
+    }
+}
+
+TEST(KernelAnalysis, AnAxisOffsetActsOnceAtItsStep) {
+    auto column = Elastic(1, 1).Segment(1, 1).Segment(1, 1).Cantilever().Plane('S').HeadLoad("V ", 0, 1000);
+    column.block.segmentOffsetX[0] = column.block.segmentOffsetX[1] = 0.1f;
+    column.block.segmentOffsetY[1] = 0.05f;
+    const auto run = Solve(column);
+    const double my[] = {0, 0, -100, -100, -100, -100};
+    const double mx[] = {0, 0, 0, 0, 50, 50};
+    for (int point = 0; point < 6; ++point) {
+        EXPECT_TRUE(IsClose(run.resMy[point], my[point]));
+        EXPECT_TRUE(IsClose(run.resMx[point], mx[point]));
+    }
+}
+
+TEST(KernelAnalysis, InclinationAndBowActInTheSecondOrder) {
+    const double u = 4 * std::sqrt(2000 / kEI);
+    const auto leaning = Solve(Elastic(4, 4).Cantilever().HeadLoad("V ", 0, 2000).HeadLoad("V1", 0.005f, 0));
+    EXPECT_TRUE(IsClose(leaning.resWvx[0], 0.02));
+    EXPECT_TRUE(IsClose(leaning.resMy[leaning.Second(4)], 2000 * 0.02 * std::tan(u) / u));
+
+    const auto bowed = Solve(Elastic(4, 4).PinnedEnds().Plane('Y').HeadLoad("V ", 0, 2000).HeadLoad("V2", 0, 0.01f));
+    EXPECT_TRUE(IsClose(bowed.resWvy[1], 0.0075));
+    EXPECT_TRUE(IsClose(bowed.resWvy[2], 0.01));
+    EXPECT_GT(bowed.resWy[bowed.Second(2)], 0.0104);
+    EXPECT_TRUE(IsClose(bowed.resMx[bowed.Second(2)], 2000 * bowed.resWy[bowed.Second(2)]));
+}
+
+TEST(KernelAnalysis, ImperfectionIsAffineToTheFirstOrderDeflection) {
+    const auto run = Solve(Elastic(4, 2).Cantilever().Plane('S').Imperfection(0.05f).HeadLoad("H ", 3e-10f, -4e-10f));
+    EXPECT_TRUE(IsClose(run.resWvx[0], 0.03));
+    EXPECT_TRUE(IsClose(run.resWvy[0], -0.04));
+    EXPECT_TRUE(IsClose(run.resWvx[1], 0.03 * 5 / 16));
+}
+
+TEST(KernelAnalysis, CreepAddsPartOfTheSustainedDeflection) {
+    auto column = Elastic(4, 8).Cantilever().HeadLoad("V ", 0, 4000, 0.5f).HeadLoad("H ", 20, 0, 0.5f);
+    EXPECT_EQ(Solve(column).creepConsidered, 0);
+
+    column.block.creepCoefficient = 2;
+    const auto run = Solve(column);
+    const double u = 4 * std::sqrt(2000 / kEI);
+    const double sustained = 10.0 * 4 / 2000 * (std::tan(u) / u - 1);
+    EXPECT_EQ(run.creepConsidered, 1);
+    EXPECT_TRUE(IsClose(run.resWkx[0], 1.6 / 3.2 * sustained));
+    EXPECT_TRUE(IsClose(run.resMy[run.Second(8)], 80 + 4000 * run.resWx[run.Second(0)]));
+
+    column.block.creepCoefficient = 0;
+    EXPECT_GT(run.resWx[run.Second(0)], Solve(column).resWx[run.Second(0)] + run.resWkx[0]);
+}
+
+TEST(KernelAnalysis, CreepOfAReinforcedColumnUsesItsStartRatio) {
+    auto column = KernelColumn().Rectangle(0.4f, 0.4f).Segment(4, 1).Cantilever().HeadLoad("H ", 1, 0, 1);
+    column.block.creepCoefficient = 2;
+    column.block.startReinfRatio[0] = 3;
+    const double stiffness = (0.6 + 0.2 * 3) * 32e6 * std::pow(0.4, 4) / 12;
+    EXPECT_TRUE(IsClose(Solve(column).resWkx[0], 0.5 * 64 / (3 * stiffness)));
+}
+
+TEST(KernelStability, ColumnsBuckleAtTheirEulerLoad) {
+    for (int divisions : {1, 2, 5}) {
+        const std::pair<KernelColumn, double> cases[] = {
+            {Elastic(6, divisions).Cantilever(), 12},
+            {Elastic(6, divisions).PinnedEnds(), 6},
+            {Elastic(6, divisions).PinnedEnds().Cantilever(), 0.699 * 6},
+            {Elastic(6, divisions).FixedEnds(), 3},
+            {Elastic(3, divisions).Segment(3, divisions).FixedEnds(), 3},
+        };
+        for (const auto& [column, effectiveLength] : cases) {
+            const auto errorAt = [&, &c = column, length = effectiveLength](double loadRatio) {
+                return ErrorOf(KernelColumn(c).HeadLoad("V ", 0, loadRatio * EulerLoad(length)));
+            };
+            SCOPED_TRACE(testing::Message() << divisions << " divisions, " << effectiveLength << " m");
+            EXPECT_EQ(errorAt(0.99), KernelError::None);
+            for (double loadRatio : {1.01, 2.5, 4.3, 9.5, 30.0}) EXPECT_EQ(errorAt(loadRatio), KernelError::UnstableX);
+        }
+    }
+}
+
+TEST(KernelStability, TheErrorNamesThePlane) {
+    auto column = Elastic(4, 2).Cantilever().HeadLoad("V ", 0, 1.5 * EulerLoad(8)).HeadLoad("H ", 10, 10);
+    EXPECT_EQ(ErrorOf(column.Plane('X')), KernelError::UnstableAtStartX);
+    EXPECT_EQ(ErrorOf(column.Plane('S')), KernelError::UnstableAtStartY);
+    column.block.sectionDim3[0] *= 2;
+    EXPECT_EQ(ErrorOf(column.Plane('S')), KernelError::UnstableAtStartX);
+    EXPECT_EQ(ErrorOf(column.Plane('Y')), KernelError::None);
+}
+
+TEST(KernelStability, AMechanismIsRefusedWhateverTheRoundOff) {
+    for (float length = 1; length < 9; length += 0.37f) {
+        const auto loose = [&] { return Elastic(length, 3).Segment(2, 2).HeadLoad("H ", 1, 1); };
+        EXPECT_EQ(ErrorOf(loose()), KernelError::UnstableX);
+        EXPECT_EQ(ErrorOf(loose().Support(3, kRigidSupport, 0)), KernelError::UnstableX);
+        EXPECT_EQ(ErrorOf(loose().Support(3, 0, kRigidSupport).Support(1, 0, 500).Plane('Y')), KernelError::UnstableY);
+        EXPECT_EQ(ErrorOf(loose().Support(3, 100, 0).Support(1, 0, 500)), KernelError::None);
+    }
+}
+
+TEST(KernelStability, AnUnstableCreepRunIsReported) {
+    auto column = Elastic(4, 2).Cantilever().HeadLoad("V ", 0, 0.6 * EulerLoad(8), 2).HeadLoad("H ", 10, 0, 1);
+    column.block.creepCoefficient = 2;
+    EXPECT_EQ(ErrorOf(column), KernelError::UnstableX);
+}
+
+}  // namespace
+}  // namespace colsolver

@@ -1,0 +1,119 @@
+// Reinforced columns through the whole iteration.
+#include "tests/colsolver/KernelRun.h"
+
+namespace colsolver {
+namespace {
+
+KernelColumn SwayingColumn(KernelColumn section) {
+    return section.Segment(4, 5).Cantilever().Imperfection(0.02f).HeadLoad("V ", 0, 1000).HeadLoad("H ", 50, 0);
+}
+
+KernelColumn Square() { return KernelColumn().Rectangle(0.4f, 0.4f); }
+
+TEST(KernelSecondOrder, CrackedCantileverMatchesItsReference) {
+    auto column = KernelColumn().Rectangle(0.4f, 0.4f, 2, 2).Segment(5, 8).Cantilever();
+    column.HeadLoad("V ", 0, 600).HeadLoad("H ", 20, 0).HeadLoad("M ", 0, -30);
+    column.block.minReinfRatio[0] = 2;
+    column.block.fctm = 0;
+    const auto run = Solve(column);
+    const double deflection = run.resWx[run.Second(0)];
+    EXPECT_NEAR(deflection, 0.043, 0.004);
+    EXPECT_NEAR(run.resMy[run.Second(8)], 130 + 600 * deflection, 0.01);
+    EXPECT_EQ(run.resMx[run.Second(8)], 0);
+    EXPECT_NEAR(run.resAxisAngle[8], 90, 0.05);
+    EXPECT_GT(run.resEpsS[8], 0);
+    EXPECT_LT(run.resEpsC[8], 0);
+}
+
+TEST(KernelSecondOrder, ASectionAtItsStiffnessCapacityGetsMoreSteel) {
+    for (int law : {0, 1}) {
+        for (float steelLimit : {10.0f, -10.0f}) {
+            auto column = SwayingColumn(Square());
+            column.block.concreteLaw = law;
+            column.block.epsSteelSecondOrder = steelLimit;
+            const auto run = Solve(column);
+            const int foot = run.Second(run.Foot());
+            const auto needed = Solve(Stub(Square(), -1000, 0, run.resMy[foot])).resReinfRatio[0];
+            EXPECT_GT(run.resReinfRatio[foot], 0.99 * needed);
+            EXPECT_LT(run.resReinfRatio[foot], 1.25 * needed);
+            EXPECT_GE(run.resEpsC[run.Foot()], -2.2001);
+        }
+    }
+}
+
+TEST(KernelSecondOrder, BothPlanesOfASquareAgree) {
+    auto column = SwayingColumn(Square());
+    const auto inX = Solve(column);
+    std::swap(column.block.loadValue1[1], column.block.loadValue2[1]);
+    for (char plane : {'Y', 'S'}) {
+        const auto inY = Solve(column.Plane(plane));
+        const int foot = inX.Second(inX.Foot());
+        EXPECT_NEAR(-inY.resMx[foot], inX.resMy[foot], 0.01 * inX.resMy[foot]);
+        EXPECT_NEAR(inY.resReinfRatio[foot], inX.resReinfRatio[foot], 0.05);
+    }
+}
+
+TEST(KernelSecondOrder, CompressedCirclesAndTiesAreComputed) {
+    for (int law : {0, 1}) {
+        for (float fck : {30.0f, 50.0f}) {
+            auto circle = KernelColumn().Circle(0.2f);
+            circle.block.concreteLaw = law;
+            circle.block.fck = fck;
+            EXPECT_LT(Solve(Stub(circle, -1500, 100, 0)).resEpsC[0], -0.5);
+            EXPECT_GT(Solve(Stub(circle, 500, 0, 0)).resEpsS[0], 0);
+        }
+    }
+}
+
+TEST(KernelSecondOrder, ACrackedTieStaysStraight) {
+    const auto run = Solve(Square().Segment(4, 4).Cantilever().Plane('S').HeadLoad("V ", 0, -900));
+    EXPECT_NEAR(run.resWx[run.Second(0)], 0, 1e-9);
+    EXPECT_NEAR(run.resWy[run.Second(0)], 0, 1e-9);
+}
+
+TEST(KernelSecondOrder, AGroupIsReinforcedAlike) {
+    const auto ratios = [](std::array<int, 4> groups) {
+        auto column = Square().Segment(1.5f, 2).Segment(1.5f, 2).Cantilever().HeadLoad("H ", 60, 0);
+        for (int i : {0, 1}) {
+            column.block.segmentFirstGroup[i] = groups[2 * i];
+            column.block.segmentLastGroup[i] = groups[2 * i + 1];
+        }
+        const auto run = Solve(column);
+        return std::vector(run.resReinfRatio + 6, run.resReinfRatio + 12);
+    };
+    const auto stepped = ratios({1, 2, 3, 4});
+    const auto [a, b, c, d] = std::array{stepped[0], stepped[1], stepped[3], stepped[4]};
+    EXPECT_TRUE(a < b && b < c && c < d);
+    EXPECT_EQ(stepped, (std::vector{a, b, b, c, d, d}));
+
+    const auto continued = ratios({1, 2, 2, 2});
+    EXPECT_LT(continued[0], continued[1]);
+    EXPECT_EQ(continued[1], continued[5]);
+    EXPECT_NEAR(continued[5], d, 0.05 * d);
+}
+
+TEST(KernelSecondOrder, TheStartRatioIsKeptAndStiffensTheColumn) {
+    auto column = SwayingColumn(Square());
+    const auto alone = Solve(column);
+    std::fill_n(column.block.startReinfRatio, 6, 5.0f);
+    const auto run = Solve(column);
+    EXPECT_EQ(run.resReinfRatio[run.Second(0)], 5);
+    EXPECT_EQ(run.resReinfRatio[run.Foot()], alone.resReinfRatio[run.Foot()]);
+    EXPECT_LT(run.resWx[run.Second(0)], 0.9 * alone.resWx[run.Second(0)]);
+}
+
+TEST(KernelSecondOrder, AColumnThatWouldBuckleGetsSteelUntilItStands) {
+    // Stable with Ecm, but not with the 20,000 N/mm² of the stiffness law: the Euler load of plain concrete is 1645 kN.
+    auto column =
+        Square().Segment(8, 4).Cantilever().Imperfection(0.04f).HeadLoad("V ", 0, 1800).HeadLoad("H ", 0.01f, 0);
+    const auto run = Solve(column);
+    EXPECT_EQ(run.resReinfRatio[run.Foot()], 0);
+    EXPECT_GT(run.resReinfRatio[run.Second(run.Foot())], 0.8);
+    EXPECT_GT(run.resWx[run.Second(0)], 0);
+
+    column.block.maxReinfRatio[0] = 0.3f;
+    EXPECT_NE(ErrorOf(column), KernelError::None);
+}
+
+}  // namespace
+}  // namespace colsolver

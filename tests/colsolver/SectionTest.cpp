@@ -1,0 +1,233 @@
+// Section values, section forces and stiffness, on the inner routines.
+#include <functional>
+
+#include "colsolver/incl/Design.h"
+#include "colsolver/incl/Stiffness.h"
+#include "tests/colsolver/KernelRun.h"
+
+namespace colsolver {
+namespace {
+
+Section SectionOf(const CatalogPolygon& polygon) {
+    PolygonRecord record;
+    for (const auto& [x, y] : polygon.corners) record.outline.Add({x, y});
+    record.outline.Add(record.outline[0]);
+    for (const auto& bar : polygon.bars) record.bars.Add({{bar.x, bar.y}, bar.share});
+    return PolygonSection(record).value();
+}
+
+// Legs of 0.6 × 0.2, with the centroid at 0.22 from the outer faces.
+Section Angle() { return SectionOf(testsupport::AnglePolygon(0.6f, 0.2f)); }
+
+SectionLaws Laws(int law, float fck = 30) {
+    ColumnKernelBlock block = KernelColumn().block;
+    block.concreteLaw = law;
+    block.fck = fck;
+    return StiffnessLaws(block, 0.01);
+}
+
+// The parabola, and the non-linear law with k above, at and below 2.
+std::vector<SectionLaws> EveryLaw() {
+    SectionLaws atTwo = Laws(1);
+    atTwo.concrete.modulus *= 2 / atTwo.concrete.Plasticity();
+    return {Laws(0), Laws(1), atTwo, Laws(1, 60)};
+}
+
+using StrainField = std::function<double(Point)>;
+
+void AddFibre(Forces& sum, Point at, double force) {
+    sum.n += force;
+    sum.mx += force * at.y;
+    sum.my -= force * at.x;
+}
+
+Forces FibreSumOfAngle(const SectionLaws& laws, double steelArea, const StrainField& strain) {
+    constexpr int kFibres = 300;
+    constexpr double kSide = 0.6 / kFibres;
+    Forces sum;
+    for (int i = 0; i < kFibres; ++i) {
+        for (int j = 0; j < (i < kFibres / 3 ? kFibres : kFibres / 3); ++j) {
+            const Point at{(i + 0.5) * kSide - 0.22, (j + 0.5) * kSide - 0.22};
+            AddFibre(sum, at, laws.concrete.Stress(strain(at)) * kSide * kSide);
+        }
+    }
+    const Section angle = Angle();
+    for (const Bar& bar : angle.bars)
+        AddFibre(sum, bar.position, laws.steel.Stress(strain(bar.position)) * steelArea / 5);
+    return sum;
+}
+
+Resultant FibreSum(const Circle& circle, const SectionLaws& laws, double steelArea, CircleStrain strain) {
+    constexpr int kFibres = 4000;
+    const auto chord = [](double radius, double y) { return 2 * std::sqrt(std::max(radius * radius - y * y, 0.0)); };
+    Forces sum;
+    for (int i = 0; i < kFibres; ++i) {
+        const double y = circle.radius * (2 * (i + 0.5) / kFibres - 1);
+        const double area = (chord(circle.radius, y) - chord(circle.innerRadius, y)) * 2 * circle.radius / kFibres;
+        AddFibre(sum, {0, y}, laws.concrete.Stress(strain.At(y)) * area);
+        const double bar = circle.ringRadius * std::cos(kPi * (i + 0.5) / kFibres);
+        AddFibre(sum, {0, bar}, laws.steel.Stress(strain.At(bar)) * steelArea / kFibres);
+    }
+    return {sum.n, -sum.mx};
+}
+
+constexpr double kForceTolerance = 0.2;    // [kN], of some thousands
+constexpr double kMomentTolerance = 0.05;  // [kNm], of some hundreds
+
+TEST(KernelSection, ValuesOfAnAngle) {
+    const Section angle = Angle();
+    EXPECT_NEAR(angle.area, 0.2, 1e-7);
+    EXPECT_NEAR(angle.ix, 0.2 * 0.216 / 3 + 0.4 * 0.008 / 3 - 0.2 * 0.22 * 0.22, 1e-8);
+    EXPECT_NEAR(angle.iy, angle.ix, 1e-12);
+    EXPECT_NEAR(angle.ixy, 0.12 * -0.12 * 0.08 + 0.08 * 0.18 * -0.12, 1e-8);
+    EXPECT_NEAR(angle.outline[0].x, -0.22, 1e-7);
+}
+
+TEST(KernelSection, ConcreteLawsPeakAtTheDesignStrength) {
+    EXPECT_NEAR(Laws(0).concrete.Stress(-0.001), -15000, 1e-6);
+    EXPECT_NEAR(Laws(1).concrete.Stress(-0.0022), -20000, 1e-6);
+    const double k = 1.1 * 9500 * std::cbrt(38) * 0.0022 / 30;
+    EXPECT_NEAR(Laws(1).concrete.Stress(-0.0011), -20000 * (k / 2 - 0.25) / (k / 2), 1e-6);
+}
+
+TEST(KernelSection, PolygonStrainsGiveBackTheLoadInAFibreModel) {
+    const Forces loads[] = {{-1500, 120, -60}, {-3000, 20, 0}, {0, -90, -40}, {400, 30, 90}, {-500, -100, 0}};
+    for (const SectionLaws& laws : EveryLaw()) {
+        for (const Forces& load : loads) {
+            SCOPED_TRACE(testing::Message() << "k " << laws.concrete.Plasticity() << ", N " << load.n);
+            const PolygonStrains found = denwpo(Angle(), laws, 40e-4, load);
+            ASSERT_EQ(found.outcome, StrainOutcome::Found);
+            ASSERT_LT(found.edgeStrain, 0);
+            const AxisFrame frame(Angle(), found.axisAngle);
+            const double curvature = (found.steelStrain - found.edgeStrain) / found.effectiveDepth;
+            const Forces sum = FibreSumOfAngle(
+                laws, 40e-4, [&](Point at) { return found.edgeStrain + curvature * (frame.V(at) - frame.edge); });
+            EXPECT_NEAR(sum.n, load.n, kForceTolerance);
+            EXPECT_NEAR(sum.mx, load.mx, 0.004 * load.Moment());
+            EXPECT_NEAR(sum.my, load.my, 0.004 * load.Moment());
+        }
+    }
+}
+
+TEST(KernelSection, UltimatePlanesTurnAboutTheirPivots) {
+    const Section section = RectangleSection(0.3, 0.5, {0.2, 0.4, 2, 2});
+    const SectionLaws laws = DesignLaws(KernelColumn().block, 0.01);
+    const auto stateAt = [&](double depth) { return innsch(section, laws, 0, AxisFrame(section, 0), {depth}).value(); };
+    EXPECT_NEAR(stateAt(0.1).steelStrain, 0.01, 1e-9);
+    EXPECT_NEAR(stateAt(0.5).edgeStrain, -0.0035, 1e-9);
+    // The stress block fills 17/21 of the compressed zone and acts at 99/238 of its depth.
+    const double force = 17.0 / 21 * 17000 * 0.3 * 0.225;
+    EXPECT_NEAR(stateAt(0.5).forces.n, -force, 1e-3);
+    EXPECT_NEAR(stateAt(0.5).forces.mx, force * (0.25 - 99.0 / 238 * 0.225), 1e-3);
+    EXPECT_NEAR(stateAt(2).edgeStrain * (1 - 3.0 / 7 * 0.5 / 0.9), -0.002, 1e-9);
+}
+
+TEST(KernelSection, CircleForcesMatchAFibreModel) {
+    const Circle annulus{0.3, 0.15, 0.25};
+    // Edge and far steel: a shallow zone, a cut hole, a compressed hole, all compressed, nearly and quite uniform.
+    const std::pair<double, double> planes[] = {{-1, 10},    {-2.2, 1.5},  {-2.2, 0.2}, {-2.2, -1},
+                                                {-1, -0.99}, {-1.5, -1.5}, {0.5, 5}};
+    for (const SectionLaws& laws : EveryLaw()) {
+        for (const auto& [edge, steel] : planes) {
+            SCOPED_TRACE(testing::Message() << "k " << laws.concrete.Plasticity() << ", " << edge << ", " << steel);
+            const auto strain = CircleStrain::Through(annulus, edge * kPerMille, steel * kPerMille);
+            const Resultant expected = FibreSum(annulus, laws, 30e-4, strain);
+            const Resultant actual = betsta(annulus, laws, strain).With(30e-4);
+            EXPECT_NEAR(actual.n, expected.n, kForceTolerance);
+            EXPECT_NEAR(actual.m, expected.m, kMomentTolerance);
+        }
+    }
+}
+
+TEST(KernelSection, LeverArmOfAnElasticRingInPureBending) {
+    // Two half rings whose forces act at π·r/4 from the centre.
+    const Circle circle{0.3, 0, 0.25};
+    const Steel steel = Laws(0).steel;
+    const CircleStrain strain{0, 0.004};
+    const Resultant load{0, 30e-4 * stahl(0.25, steel, strain).m};
+    EXPECT_NEAR(kreisz(circle, steel, 30e-4, strain, load).value(), kPi * 0.25 / 2, 1e-9);
+    EXPECT_FALSE(kreisz(circle, steel, 30e-4, {-0.002, 0.001}, load));
+}
+
+TEST(KernelSection, ElasticStressesOfAnAngleFollowItsProductMoment) {
+    // The stress field 1000·y has Mx = 1000·Ix and My = -1000·Ixy.
+    const Section angle = Angle();
+    const ElasticStresses stresses =
+        spanni({angle.area, angle.ix, angle.iy, angle.ixy}, angle.outline, {0, 1000 * angle.ix, -1000 * angle.ixy});
+    EXPECT_NEAR(stresses.largest, 380, 1e-3);
+    EXPECT_NEAR(stresses.smallest, -220, 1e-3);
+    EXPECT_NEAR(stresses.direction, 0, 1e-6);
+}
+
+SectionStiffness StiffnessOfRectangle(double mx, PerPlane<bool> doubled = {}) {
+    const Section section = RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4});
+    return steirp({section, Laws(0), 2900, {-1000, mx, 0}, 1, false, doubled});
+}
+
+constexpr double kStiffnessTolerance = 0.03;  // relative
+
+TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
+    const SectionStiffness result = StiffnessOfRectangle(200);
+    EXPECT_EQ(result.status, StiffnessStatus::Found);
+    EXPECT_NEAR(result.steelStrain / 0.144e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.concreteStrain / -0.730e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.stiffness.y / 125900, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.stiffness.x / 71800, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.curvatureOffset.y, 0, 1e-12);
+
+    // The offset of a doubled plane makes up for the curvature that the doubling takes away.
+    const SectionStiffness doubled = StiffnessOfRectangle(200, {false, true});
+    EXPECT_EQ(doubled.stiffness.x, result.stiffness.x);
+    EXPECT_EQ(doubled.stiffness.y, 2 * result.stiffness.y);
+    EXPECT_NEAR(doubled.curvatureOffset.y, -100 / result.stiffness.y, 1e-12);
+}
+
+TEST(KernelStiffness, UncrackedRectangle) {
+    const SectionStiffness result = StiffnessOfRectangle(20);
+    const double inertia = 0.0072 + 9 * 2.4e-4 * (6 * Square(0.25) + 4 * Square(0.25 / 3));
+    EXPECT_NEAR(result.stiffness.y, 2e7 * inertia, 1);
+    EXPECT_NEAR(result.concreteStrain, (-1000 / (0.24 + 9 * 24e-4) - 20 * 0.3 / inertia) / 2e7, 1e-9);
+}
+
+TEST(KernelStiffness, RectangleBeyondItsCapacity) {
+    const SectionStiffness result = StiffnessOfRectangle(2000);
+    EXPECT_EQ(result.status, StiffnessStatus::AtCapacity);
+    EXPECT_NEAR(result.concreteStrain, -2.2e-3, 1e-9);
+    const double capacity = result.stiffness.y * (result.steelStrain - result.concreteStrain) / 0.55;
+    EXPECT_NEAR(capacity / 457, 1, kStiffnessTolerance);
+}
+
+TEST(KernelStiffness, CircleStrainsGiveBackTheLoadInAFibreModel) {
+    const Section section = CircleSection({0.2, 0, 0.15});
+    for (const SectionLaws& laws : EveryLaw()) {
+        for (const Forces& load : {Forces{-1500, 60, -80}, {-3000, 15, 0}, {-100, 0, 70}, {500, 10, 0}}) {
+            SCOPED_TRACE(testing::Message() << "k " << laws.concrete.Plasticity() << ", N " << load.n);
+            const SectionStiffness result = steikr({section, laws, 0, load, 3});
+            ASSERT_EQ(result.status, StiffnessStatus::Found);
+            const auto strain = CircleStrain::Through(section.circle, result.concreteStrain, result.steelStrain);
+            const Resultant sum = FibreSum(section.circle, laws, section.SteelArea(3), strain);
+            EXPECT_NEAR(sum.n, load.n, 0.001 * std::abs(load.n));
+            EXPECT_NEAR(sum.m, load.Moment(), 0.002 * load.Moment());
+            EXPECT_NEAR(result.stiffness[load.mx != 0 ? Plane::Y : Plane::X] * strain.curvature, load.Moment(), 1e-6);
+        }
+    }
+}
+
+TEST(KernelStiffness, CircleFromUncrackedToItsCapacity) {
+    const Section section = CircleSection({0.2, 0, 0.15});
+    const auto under = [&](double mx, double tensileStrength) {
+        return steikr({section, Laws(0), tensileStrength, {-10, mx, 0}, 2});
+    };
+    const double uncracked = 2e7 * (section.ix + 9 * section.SteelArea(2) * Square(0.15) / 2);
+    EXPECT_NEAR(under(20, 2900).stiffness.y, uncracked, 1e-3);
+    EXPECT_LT(under(30, 2900).stiffness.y, uncracked);
+    EXPECT_GT(under(30, 2900).stiffness.y, 1.05 * under(30, 0).stiffness.y);
+
+    const SectionStiffness overloaded = under(400, 0);
+    EXPECT_EQ(overloaded.status, StiffnessStatus::AtCapacity);
+    EXPECT_NEAR(overloaded.concreteStrain, -2.2e-3, 1e-6);
+    EXPECT_NEAR(overloaded.stiffness.y / under(4000, 0).stiffness.y, 1, 1e-3);
+}
+
+}  // namespace
+}  // namespace colsolver

@@ -1,0 +1,122 @@
+// Seeded ordinary columns of every shape: a success must be in equilibrium and its steel must carry its forces.
+#include <map>
+#include <random>
+
+#include "colsolver/incl/DesignSearch.h"
+#include "tests/colsolver/KernelRun.h"
+
+namespace colsolver {
+namespace {
+
+class RandomColumns {
+public:
+    KernelColumn Next(int shape) {
+        KernelColumn column;
+        ChooseMaterials(column.block);
+        const float size = Between(0.3f, 0.7f);
+        AddSection(column, shape, size);
+        column.block.minReinfRule[0] = Pick(3);
+
+        const bool cantilever = Pick(2);
+        const float length = size * Between(5, 25) / (cantilever ? 2 : 1);
+        const int segments = 1 + Pick(3);
+        for (int i = 0; i < segments; ++i) column.Segment(length / segments, 2 + Pick(5));
+        cantilever ? column.Cantilever() : column.PinnedEnds();
+
+        const double strength = qwerte(column.block, 0)->area * column.block.fck * 1000 / 1.5;
+        const float moment = Between(0, 0.16f) * strength * size;
+        const float angle = Between(-3.14f, 3.14f);
+        column.HeadLoad("V ", 0, Between(-0.05f, 0.8f) * strength, 0.7f);
+        column.HeadLoad("M ", Between(-0.3f, 0.3f) * moment, Between(-0.3f, 0.3f) * moment, 0.7f);
+        const float lineLoad = moment * (cantilever ? 2 : 8) / (length * length);
+        column.Load("LX", 1, segments, lineLoad * std::cos(angle), lineLoad * std::cos(angle), 0.3f);
+        column.Load("LY", 1, segments, lineLoad * std::sin(angle), lineLoad * std::sin(angle), 0.3f);
+        return column.Plane("XYS"[Pick(3)]).Imperfection(length / (cantilever ? 200 : 400));
+    }
+
+private:
+    // The standard fixes the generator's numbers, but not those of its distributions.
+    int Pick(int count) { return generator_() % count; }
+    float Between(float least, float most) { return least + (most - least) * Pick(100000) / 100000; }
+
+    void ChooseMaterials(ColumnKernelBlock& block) {
+        block.fck = 20 + 5 * Pick(7);
+        block.Ecm = 9500 * std::cbrt(block.fck + 8);
+        block.fctm = Pick(4) ? 0.3 * std::pow(block.fck, 2.0 / 3) : 0;
+        block.fyk = Pick(4) ? 500 : 420;
+        block.concreteLaw = Pick(2);
+        block.epsSteelSecondOrder = Pick(4) ? 10 : -10;
+        block.creepCoefficient = Pick(2) * 2.0f;
+    }
+
+    void AddSection(KernelColumn& column, int shape, float size) {
+        if (shape == 0) {
+            const float depth = size * Between(1, 1.6f);
+            const int barsX = 2 + Pick(4);
+            column.Rectangle(size, depth, barsX, 2 + Pick(4));
+        } else if (shape == 3) {
+            const CatalogPolygon polygons[] = {testsupport::TeePolygon(),
+                                               testsupport::AnglePolygon(1.5f * size, 0.6f * size),
+                                               testsupport::RectanglePolygon(size, 1.3f * size)};
+            WriteCatalog(CatalogBytes({polygons[Pick(3)]}));
+            column.Polygon();
+        } else {
+            column.Circle(0.6f * size, shape == 2 ? 0.3f * size : 0);
+        }
+    }
+
+    std::mt19937 generator_{20};
+};
+
+// Both systems are statically determinate: the second order adds the axial force times the deflection.
+void ExpectEquilibrium(const KernelRun& run) {
+    const double compression = std::max(-run.resN[0], 0.0f);
+    const bool cantilever = run.baseSpring[0] == kFreeSupport;
+    for (int point = 0; point < run.Points(); ++point) {
+        const int p = run.Second(point);
+        const double leverX = (cantilever ? run.resWx[run.Second(0)] : 0) - run.resWx[p];
+        const double leverY = (cantilever ? run.resWy[run.Second(0)] : 0) - run.resWy[p];
+        EXPECT_NEAR(run.resMy[p], run.resMy[point] + compression * leverX, 0.01);
+        EXPECT_NEAR(run.resMx[p], run.resMx[point] - compression * leverY, 0.01);
+    }
+}
+
+void ExpectEnoughSteel(const KernelRun& run) {
+    const Section section = *qwerte(run, 0);
+    const SectionLaws laws = DesignLaws(run, 0.01);
+    constexpr double kDesignTolerance = 0.015;
+    for (int p = 0; p < run.resultCount; ++p) {
+        Forces load = ForcesAt(run, p);
+        if (load.Moment() < 0.005 * std::abs(load.n) + 0.1) continue;
+        const double relief = 1 - kDesignTolerance - 0.1 / load.Moment();
+        load = {load.n, relief * load.mx, relief * load.my};
+        const Design needed = section.kind == SectionKind::Circle ? kreisr(section, laws, load, MinimumRule::None)
+                                                                  : DesignByBisection({section, laws, load, 0.001});
+        ASSERT_EQ(needed.status, DesignStatus::Designed);
+        EXPECT_GE(run.resReinfRatio[p] + 0.01, needed.steelArea / section.area * 100) << "point " << p;
+    }
+}
+
+TEST(KernelSweep, OrdinaryColumnsEndInEquilibriumOrNeedTooMuchSteel) {
+    constexpr int kColumns = 600;
+    const TemporaryWorkingFolder folder;
+    RandomColumns columns;
+    std::map<KernelError, int> outcomes;
+    for (int i = 0; i < kColumns; ++i) {
+        SCOPED_TRACE(i);
+        const KernelRun run(columns.Next(i % 4));
+        ++outcomes[run.Error()];
+        if (run.Error() != KernelError::None) continue;
+        ExpectEquilibrium(run);
+        ExpectEnoughSteel(run);
+    }
+    for (const auto& [error, count] : outcomes) RecordProperty("code" + std::to_string(static_cast<int>(error)), count);
+    using enum KernelError;
+    EXPECT_GT(outcomes[None], 0.85 * kColumns);
+    EXPECT_LT(outcomes[NoConvergence] + outcomes[NoConvergenceBestReturned] + outcomes[RaiseExhausted],
+              0.02 * kColumns);
+    EXPECT_LT(outcomes.rbegin()->first, CatalogUnreadable);
+}
+
+}  // namespace
+}  // namespace colsolver
