@@ -19,8 +19,10 @@ public:
     void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State) override {
         painter->save();
         if (mode == QIcon::Disabled) painter->setOpacity(kDisabledOpacity);
-        const auto role = mode == QIcon::Selected ? QPalette::HighlightedText : QPalette::WindowText;
-        picture_.Paint(*painter, area, QApplication::palette().color(role));
+        const QPalette palette = QApplication::palette();
+        // Its colours would be lost on those of the selection.
+        if (mode == QIcon::Selected) painter->fillRect(area, palette.base());
+        picture_.Paint(*painter, area, palette.color(QPalette::WindowText));
         painter->restore();
     }
 

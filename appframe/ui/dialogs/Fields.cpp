@@ -6,6 +6,7 @@
 
 #include "appframe/core/Characters.h"
 #include "appframe/core/Format.h"
+#include "appframe/ui/dialogs/FieldGrid.h"
 
 namespace appframe {
 namespace {
@@ -74,9 +75,19 @@ QRadioButton* RadioGroup::AddButton(int choice, const QString& name, const Wordi
     return button;
 }
 
+FieldGrid* RadioGroup::AddDetailFields() {
+    auto* controls = new QWidget;
+    AddDetail(controls);
+    auto* grid = new FieldGrid(controls);
+    grid->setContentsMargins({});
+    return grid;
+}
+
 void RadioGroup::AddDetail(QWidget* controls) {
-    controls->setContentsMargins(kDetailIndent, 0, 0, 0);
-    layout()->addWidget(controls);
+    auto* row = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    row->addSpacing(kDetailIndent);
+    row->addWidget(controls);
 }
 
 }  // namespace appframe

@@ -12,6 +12,8 @@
 
 namespace appframe {
 
+class FieldGrid;
+
 // Gives a control its help text, as tool tip and as What's This.
 void SetHelp(QWidget& control, const Wording& help);
 
@@ -64,7 +66,8 @@ public:
         return AddButton(static_cast<int>(choice), name, label, help);
     }
 
-    // Puts further controls, indented, under the button added last.
+    // Each puts further controls, indented, under the button added last.
+    FieldGrid* AddDetailFields();
     void AddDetail(QWidget* controls);
 
     template <class Choice>

@@ -1,5 +1,7 @@
 #include "appframe/ui/dialogs/ZDlgBase.h"
 
+#include <QScreen>
+
 namespace appframe {
 namespace {
 
@@ -7,6 +9,16 @@ void AddButton(QDialogButtonBox& box, QDialogButtonBox::StandardButton which, co
     QPushButton* button = box.addButton(which);
     button->setObjectName(name);
     button->setText(label);
+}
+
+// Where the keyboard starts in a field, typing replaces the proposed text.
+void SelectFirstField(QWidget& dialog) {
+    for (QWidget* control = dialog.nextInFocusChain(); control != &dialog; control = control->nextInFocusChain()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isEnabled() || !control->isVisibleTo(&dialog))
+            continue;
+        if (auto* field = qobject_cast<QLineEdit*>(control)) field->selectAll();
+        return;
+    }
 }
 
 }  // namespace
@@ -31,14 +43,24 @@ void ZDlgBase::EnableOk(bool enabled) {
 
 void ZDlgBase::setVisible(bool visible) {
     if (visible && !IsInitialised()) {
-        // The buttons were made first. Adopting them anew puts them last in the tab order.
-        buttons_->setParent(nullptr);
-        layout()->addWidget(buttons_);
-        buttons_->show();
-        if (QPushButton* ok = buttons_->button(QDialogButtonBox::Ok)) ok->setDefault(true);
+        PutButtonsLastInTabOrder();
         InitialiseOnce();
+        SelectFirstField(*this);
+        // Qt would squeeze the dialog into two thirds of the screen.
+        if (!testAttribute(Qt::WA_Resized)) {
+            ensurePolished();
+            resize(sizeHint().boundedTo(screen()->availableSize()));
+        }
     }
     QDialog::setVisible(visible);
+}
+
+// They were made before the controls; adopting them anew moves them to the end.
+void ZDlgBase::PutButtonsLastInTabOrder() {
+    buttons_->setParent(nullptr);
+    layout()->addWidget(buttons_);
+    buttons_->show();
+    if (QPushButton* ok = buttons_->button(QDialogButtonBox::Ok)) ok->setDefault(true);
 }
 
 void ZDlgBase::accept() {

@@ -37,6 +37,8 @@ protected:
     QDialogButtonBox& ButtonBox() { return *buttons_; }
 
 private:
+    void PutButtonsLastInTabOrder();
+
     QVBoxLayout* body_;
     QDialogButtonBox* buttons_;
 };

@@ -25,6 +25,7 @@ QListWidget* AddList(QGridLayout& grid, int column, const char* name, const char
     label->setBuddy(list);
     grid.addWidget(label, 0, column);
     grid.addWidget(list, 1, column);
+    grid.setColumnStretch(column, 1);
     return list;
 }
 

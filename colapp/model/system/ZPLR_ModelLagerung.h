@@ -50,6 +50,11 @@ public:
     // Reads the nomogram and sets the two markers.
     double InterpolateBeta(double kA, double kB, bool braced);
 
+    // End moments can be given only where the analysed column is free to turn at both ends.
+    bool AdmitsEndMoments() const {
+        return GetTyp() == EndConditionType::AufAuf || (GetTyp() == EndConditionType::EC2 && !restraintInKernel);
+    }
+
     virtual EndSprings GetKernelConditions() const = 0;
     virtual EndCode GetEndCodeA() const = 0;
     virtual EndCode GetEndCodeB() const = 0;

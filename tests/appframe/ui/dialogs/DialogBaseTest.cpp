@@ -94,7 +94,7 @@ TEST(DialogBase, TheKeyboardStartsInTheFirstFieldAndTypesOnlyStorableCharacters)
     BeamDialog dialog;
     EXPECT_TRUE(RunModal(dialog, [&] {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "name"));
+        EXPECT_TRUE(IsSelectedForRetyping(dialog, "name"));
         EXPECT_EQ(Find(dialog, "height").whatsThis(), "Die Höhe <h>");
         Type(dialog, "name", "Stütze ψ€");
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
