@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "colapp/calculation/Calculation.h"
+#include "resources/colinput/Calculation.h"
+#include "tests/support/column/ColumnBuilder.h"
+
+using namespace colapp;
+using namespace testsupport;
+
+namespace {
+
+using enum LoadKind;
+using enum ZPLR_ModelErgebnisse::Location;
+
+constexpr auto kCantilever = EndConditionType::KonFrei;
+constexpr auto kPinned = EndConditionType::AufAuf;
+constexpr double kHandTolerance = 0.005;
+
+#define EXPECT_SIZE(actual, expected) EXPECT_NEAR(std::abs(actual), expected, kHandTolerance*(expected))
+
+class ModelColumnMethod : public testing::Test {
+protected:
+    ColumnBuilder Column(double length, EndConditionType ends, const ZPLRQuerschnitt& section = ZPLRRechteck()) {
+        return ColumnBuilder::ModelColumn(document, length, ends, section).Permanent();
+    }
+
+    const ZPLR_ModelErgebnisse& Results() {
+        passes = 0;
+        const RunEnd end = Calculate(document, [this](const std::string& text) {
+            passes += text.starts_with(appframe::LoadText(text::RunIterationPass));
+            return true;
+        });
+        EXPECT_EQ(end, RunEnd::Succeeded) << document.GetCalcMessage();
+        return *document.GetModelErgebnisse();
+    }
+
+    ZPLRDoc document;
+    int passes = 0;
+};
+
+TEST_F(ModelColumnMethod, CantileverConvergesOnTheHandCalculation) {
+    Column(5, kCantilever).Load(VertikalLast, {1500}).Load(HorizontalLast, {10, 0}).Finish();
+    const auto& results = Results();
+    ASSERT_EQ(results.GetPointCount(), 13);
+    EXPECT_TRUE(results.bucklingCheck && results.multiRun);
+    EXPECT_SIZE(document.GetModelGeometrie()->endsXZ->slenderness, 92.06);
+
+    const ZPLR_ModelBewehrungII& foot = results.bucklingDesign[kFoot];
+    EXPECT_SIZE(foot.z, 5);
+    EXPECT_FLOAT_EQ(foot.Nsd, -2025);
+    EXPECT_SIZE(foot.aboutY.e0, 33.33);
+    EXPECT_SIZE(foot.aboutY.ea, 19.26);
+    EXPECT_SIZE(foot.aboutY.e2, 122.49);
+    EXPECT_SIZE(foot.aboutY.Msd, 354.53);
+    EXPECT_SIZE(foot.As * 1e4, 46.71);
+    EXPECT_EQ(foot.note, ReinforcementNote::None);
+    EXPECT_EQ(foot.aboutX, DesignMoment{});
+    EXPECT_TRUE(foot.aboutY.smallE0);
+    EXPECT_EQ(foot.aboutY.creepNote, CreepNote::Negligible);
+    EXPECT_EQ(foot.lambdaMax, 25);
+    EXPECT_EQ(foot.lambdaCritY.status, SlendernessStatus::Sway);
+    EXPECT_EQ(results.bucklingDesign[kExtreme].As, foot.As);
+
+    // The envelopes are those of the last pass. Without a first-order moment the column may go either way.
+    EXPECT_SIZE(std::max(results.maxMy_II.back().value, -results.minMy_II.back().value), 354.53);
+    EXPECT_GT(results.minMy_II.back().value * results.maxMy_II.back().value, 0);
+    EXPECT_SIZE(results.maxMx_II.back().value, 2.025 * (19.26 + 122.49));
+    EXPECT_EQ(results.minMx_II.back().value, -results.maxMx_II.back().value);
+    EXPECT_EQ(results.minE2Y.back().value, -results.maxE2Y.back().value);
+    EXPECT_EQ(results.minMy_II.front().value, -results.maxMy_II.front().value);
+}
+
+TEST_F(ModelColumnMethod, CreepAddsItsEccentricity) {
+    Column(5, kCantilever).Load(VertikalLast, {1500}).Load(HorizontalLast, {10, 0}).Finish();
+    document.GetBerechnungsOption().creepValue = 2;
+    const DesignMoment moment = Results().bucklingDesign[kFoot].aboutY;
+    EXPECT_SIZE(moment.ec, 67.15);
+    EXPECT_EQ(moment.creepNote, CreepNote::None);
+    EXPECT_SIZE(moment.Msd, 2.025 * std::abs(moment.e0 + moment.ea + moment.e2 + moment.ec));
+
+    document.GetBerechnungsOption().creepValue = 6;
+    const DesignMoment capped = Results().bucklingDesign[kFoot].aboutY;
+    EXPECT_EQ(capped.ec, capped.e2);
+    EXPECT_EQ(capped.creepNote, CreepNote::LimitedToE2);
+}
+
+TEST_F(ModelColumnMethod, BelowTheCriticalSlendernessTheEndsGetTheMinimumMoment) {
+    Column(5, kPinned).Load(VertikalLast, {2500}).Finish();
+    const auto& results = Results();
+    EXPECT_SIZE(document.GetModelGeometrie()->endsYZ->slenderness, 43.30);
+    for (const auto location : {kHead, kFoot}) {
+        const ZPLR_ModelBewehrungII& end = results.bucklingDesign[location];
+        EXPECT_SIZE(std::abs(end.aboutX.Msd) + std::abs(end.aboutY.Msd), 67.50);
+        EXPECT_TRUE(end.aboutX.minimumMoment && end.aboutY.minimumMoment);
+        EXPECT_EQ(end.lambdaCritX, CriticalSlenderness{50});
+        EXPECT_SIZE(end.As * 1e4, 25.61);
+    }
+    EXPECT_FALSE(results.bucklingDesign[kExtreme].aboutY.minimumMoment);
+    EXPECT_EQ(results.eoXMinimumMoment, (MinimumMomentFlags{true, true, true, true}));
+    EXPECT_SIZE(results.minEoY.front().value, 20);
+    EXPECT_EQ(results.maxMy_II[6].value, 0);
+}
+
+TEST_F(ModelColumnMethod, EndMomentsGiveTheEquivalentEccentricityInTheirOwnDirection) {
+    for (const bool aboutY : {true, false}) {
+        const std::vector<float> moments =
+            aboutY ? std::vector<float>{0, 0, 100, 50} : std::vector<float>{100, 50, 0, 0};
+        Column(7, kPinned).Load(VertikalLast, {1500}).Load(EndeMomente, moments).Finish();
+        const auto& results = Results();
+        const ZPLR_ModelBewehrungII& design = results.bucklingDesign[kExtreme];
+        const DesignMoment& moment = aboutY ? design.aboutY : design.aboutX;
+        EXPECT_SIZE((aboutY ? design.lambdaCritY : design.lambdaCritX).value, 37.5);
+        EXPECT_SIZE(moment.e0, 53.33);
+        EXPECT_SIZE(moment.ea, 12.68);
+        EXPECT_SIZE(moment.e2, 47.73);
+        EXPECT_SIZE(moment.Msd, 230.33);
+        EXPECT_SIZE(design.As * 1e4, 25.11);
+
+        const ZPLR_RegularDesignValue& regular = results.regularDesign[kExtreme];
+        EXPECT_EQ(regular.z, 0);
+        EXPECT_FLOAT_EQ(aboutY ? regular.Msd_y : regular.Msd_x, -135);
+        EXPECT_EQ(aboutY ? regular.Msd_x : regular.Msd_y, 0);
+        EXPECT_FLOAT_EQ((aboutY ? results.minMy_I : results.minMx_I)[6].value, -1.35f * 75);
+    }
+}
+
+TEST_F(ModelColumnMethod, NeedsNoBucklingCheckWhenStockyHeldOrInTension) {
+    Column(2.5, kPinned).Load(VertikalLast, {2500}).Finish();
+    EXPECT_FALSE(Results().bucklingCheck);
+    EXPECT_EQ(passes, 0);
+    EXPECT_SIZE(document.GetModelErgebnisse()->regularDesign[kFoot].As * 1e4, (3375 - 2720) / 40.0);
+
+    Column(5, kCantilever).Load(VertikalLast, {1500}).Finish();
+    document.GetModelGeometrie()->lateralXZ = false;
+    EXPECT_EQ(Results().maxMy_II.back().value, 0);
+    EXPECT_GT(document.GetModelErgebnisse()->maxMx_II.back().value, 100);
+    document.GetModelGeometrie()->lateralYZ = false;
+    EXPECT_FALSE(Results().bucklingCheck);
+
+    Column(5, kCantilever).Load(VertikalLast, {-500}).Finish();
+    EXPECT_FALSE(Results().bucklingCheck);
+}
+
+TEST_F(ModelColumnMethod, ForcesFollowTheLoadsAcrossTheKernelsSegments) {
+    Column(5, kCantilever)
+        .Load(Eigengewicht, {25})
+        .Load(LinienLast_Z, {10, 30})
+        .Load(LinienLast_Y, {2, 2})
+        .Load(VertikalLast, {100})
+        .Finish();
+    document.GetBerechnungsOption().divisionCount = 20;
+    const auto& results = Results();
+    ASSERT_EQ(results.GetPointCount(), 21);
+    for (int i = 0; i <= 20; ++i) {
+        const double z = 0.25 * i;
+        EXPECT_NEAR(results.pointZ[i], z, 1e-5);
+        EXPECT_NEAR(results.maxN_I[i].value, -(100 + 4 * z + 10 * z + 2 * z * z), 1e-3);
+        EXPECT_NEAR(std::abs(results.minMx_I[i].value + results.maxMx_I[i].value), 2.35 * z * z, 0.01);
+    }
+    EXPECT_EQ(ColumnLoads(document.GetLoadManager()).front()->GetBisKnoten(), 2);
+}
+
+TEST_F(ModelColumnMethod, ALateralLineLoadRulesOutTheCriticalSlendernessOfItsDirection) {
+    Column(5, kPinned).Load(VertikalLast, {2000}).Load(LinienLast_X, {8, 8}).Finish();
+    const ZPLR_ModelBewehrungII design = Results().bucklingDesign[kExtreme];
+    EXPECT_EQ(design.lambdaCritY.status, SlendernessStatus::LaterallyLoaded);
+    EXPECT_EQ(design.lambdaCritX, CriticalSlenderness{50});
+    EXPECT_SIZE(design.z, 2.5);
+    EXPECT_SIZE(design.aboutY.e0, 1000 * 25.0 / 2000);
+}
+
+TEST_F(ModelColumnMethod, TheMinorDirectionIsDesignedOnTheReducedWidth) {
+    Column(9, kPinned, Rectangle(0.25f, 0.8f)).Load(VertikalLast, {1000}).Load(EndeMomente, {300, 300, 0, 0}).Finish();
+    const ZPLR_ModelBewehrungII design = Results().bucklingDesign[kExtreme];
+    const double ea = 0.005 * std::sqrt(0.525) * 4.5;
+    const double width = 0.4 + 0.64 / (12 * (0.3 + ea));
+    EXPECT_EQ(design.aboutX.Msd, 0);
+    EXPECT_FLOAT_EQ(design.b, 0.25f);
+    EXPECT_SIZE(design.h, width);
+
+    // The same forces on a stocky column of that width need the same steel.
+    Column(1, kPinned, Rectangle(design.b, design.h))
+        .Load(VertikalLast, {1000})
+        .Load(EndeMomente, {0, 0, design.aboutY.Msd / 1.35f, 0})
+        .Finish();
+    EXPECT_NEAR(Results().regularDesign[kExtreme].As, design.As, 1e-5 * design.As);
+}
+
+TEST_F(ModelColumnMethod, ACircleIsDesignedForTheResultantWithItsOwnAlpha) {
+    Column(1, kPinned, Circle(0.4f)).Load(VertikalLast, {2000}).Finish();
+    EXPECT_SIZE(Results().regularDesign[kExtreme].As * 1e4, (2700 - 16000 * 0.125664) / 40);
+
+    Column(3, kCantilever, Circle(0.4f)).Load(VertikalLast, {800}).Load(HorizontalLast, {9, 12}).Finish();
+    const ZPLR_ModelBewehrungII design = Results().bucklingDesign[kFoot];
+    EXPECT_EQ(std::pair(design.b, design.h), std::pair(-1.f, -1.f));
+    EXPECT_SIZE(design.aboutY.e0, 33.75);
+    EXPECT_SIZE(design.aboutX.e0, 45);
+
+    const float resultant = std::hypot(design.aboutX.Msd, design.aboutY.Msd) / 1.35f;
+    Column(1, kPinned, Circle(0.4f)).Load(VertikalLast, {800}).Load(EndeMomente, {resultant, 0, 0, 0}).Finish();
+    EXPECT_NEAR(Results().regularDesign[kExtreme].As, design.As, 1e-5 * design.As);
+}
+
+TEST_F(ModelColumnMethod, TheAccidentalSituationHasItsOwnFactorsAndNamesItsVariant) {
+    Column(2.5, kPinned)
+        .Load(VertikalLast, {2500})
+        .Accidental()
+        .Load(VertikalLast, {500})
+        .Alternative("Explosion")
+        .Load(VertikalLast, {1700})
+        .Finish();
+    const auto& results = Results();
+    const ZPLR_RegularDesignValue& design = results.regularDesign[kExtreme];
+    EXPECT_EQ(std::tuple(design.combination, design.variant, design.Nsd), std::tuple(3, 2, -4200));
+    EXPECT_SIZE(design.As * 1e4, (4200 - 0.85 * 30000 / 1.3 * 0.16) / 40);
+    EXPECT_EQ(results.minN_I[3], (ZPLR_ExtremeValue{-4200, 3, 2}));
+    EXPECT_EQ(results.maxN_I[3].variant, 0);
+}
+
+TEST_F(ModelColumnMethod, CasesInTensionLeaveTheBucklingCheckAndTheOthersKeepTheirNumbers) {
+    Column(5, kCantilever)
+        .Load(VertikalLast, {-2000})
+        .Load(HorizontalLast, {10, 0})
+        .Accidental()
+        .Load(VertikalLast, {1000})
+        .Alternative("Einsturz")
+        .Load(VertikalLast, {3000})
+        .Finish();
+    const auto& results = Results();
+    EXPECT_FLOAT_EQ(results.regularDesign[kFoot].Nsd, -1.35f * -2000);
+    EXPECT_EQ(results.maxN_II[0], (ZPLR_ExtremeValue{-1000, 3, 2}));
+
+    const ZPLR_ModelBewehrungII& design = results.bucklingDesign[kFoot];
+    EXPECT_EQ(std::tuple(design.combination, design.variant), std::tuple(3, 2));
+    EXPECT_SIZE(design.aboutY.e2, 100 * 10.63 * 10.63 * 2 * 0.0025 / (0.9 * 0.35));  // γs = 1, K2 = 1
+    EXPECT_SIZE(design.lambdaMax, 15 / std::sqrt(1.3 / 4.8));
+}
+
+TEST_F(ModelColumnMethod, NotesTellWhichLimitOfTheSteelWasMet) {
+    const struct {
+        ReinforcementLimits limits;
+        float V;
+        double As;
+        ReinforcementNote note;
+    } rows[] = {
+        {{MinReinfRule::UserRatio, 0.2f, 8}, 500, 3.2, ReinforcementNote::MinimumBelowCode},
+        {{MinReinfRule::UserRatio, 0.3f, 8}, 500, 4.8, ReinforcementNote::MinimumUsed},
+        {{MinReinfRule::UserRatio, 0.3f, 8}, 1500, 4.8, ReinforcementNote::MinimumBelowCode},
+        {{MinReinfRule::CompressionMember}, 1500, 0.15 * 2025 / 43.478, ReinforcementNote::MinimumUsed},
+        {{MinReinfRule::Wall, 0, 8}, 500, 6.4, ReinforcementNote::MinimumUsed},
+        {{MinReinfRule::UserRatio, 0, 1}, 3000, (4050 - 2720) / 40.0, ReinforcementNote::MaximumExceeded},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(&row - rows);
+        ZPLRRechteck section;
+        section.limits = row.limits;
+        Column(2.5, kPinned, section).Load(VertikalLast, {row.V}).Finish();
+        const ZPLR_RegularDesignValue design = Results().regularDesign[kExtreme];
+        EXPECT_SIZE(design.As * 1e4, row.As);
+        EXPECT_EQ(design.note, row.note);
+        EXPECT_FLOAT_EQ(design.Nsd, -1.35f * row.V);
+    }
+}
+
+TEST_F(ModelColumnMethod, WithoutConvergenceTheFirstPassStands) {
+    // Here less steel lowers the curvature almost as fast as less curvature lowers the steel.
+    Column(1.5, kCantilever, Circle(0.2f)).Load(VertikalLast, {280}).Finish();
+    const ZPLR_ModelBewehrungII design = Results().bucklingDesign[kExtreme];
+    EXPECT_EQ(passes, 30);
+    const double fullCurvature = 2 * (500 / 1.15 / 200000) / (0.9 * 0.15);
+    EXPECT_SIZE(design.aboutX.e2 + design.aboutY.e2, 100 * std::pow(2.126 * 1.5, 2) * fullCurvature);
+}
+
+}  // namespace
