@@ -23,6 +23,11 @@ private:
     const Section& section_;
 };
 
+extern template class SectionSymbol<ZPLRRechteck>;
+extern template class SectionSymbol<ZPLRKreis>;
+extern template class SectionSymbol<ZPLRKreisring>;
+extern template class SectionSymbol<ZPLRPolygon>;
+
 using ZPLR_SymbolRechteck = SectionSymbol<ZPLRRechteck>;
 using ZPLR_SymbolKreis = SectionSymbol<ZPLRKreis>;
 using ZPLR_SymbolKreisring = SectionSymbol<ZPLRKreisring>;
