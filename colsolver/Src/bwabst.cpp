@@ -72,6 +72,8 @@ private:
             if (iteration_.count > 4 && required > 2 * last) LimitGrowth(point, maximum);
         } else if (!iteration_.afterRaise) {
             ratios_[point] = Relaxed(point);
+            // A ratio that rises from nothing is damped too, and is no result before it has arrived.
+            if (ratios_[point] < 0.99f * required) iteration_.converged = false;
         }
         // A column that does not settle is given some steel for the raise to act on.
         if ((iteration_.afterRaise || iteration_.count > 100) && required < kLeastRatio) {
