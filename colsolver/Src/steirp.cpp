@@ -72,9 +72,24 @@ private:
             curvature = (result.steelStrain - result.concreteStrain) / strains.effectiveDepth;
         }
         const double angle = strains.axisAngle * kDegree;
-        Linearise(Plane::X, carriedFraction * task_.load.my, curvature * std::sin(angle), result);
-        Linearise(Plane::Y, carriedFraction * task_.load.mx, curvature * std::cos(angle), result);
+        const PerPlane<double> moments{carriedFraction * task_.load.my, carriedFraction * task_.load.mx};
+        const PerPlane<double> curvatures{curvature * std::sin(angle), curvature * std::cos(angle)};
+        const double leastFraction = LeastSecantFraction(moments, curvatures);
+        for (Plane plane : {Plane::X, Plane::Y}) {
+            Linearise(plane, moments[plane], curvatures[plane], leastFraction, result);
+        }
         return result;
+    }
+
+    // An unsymmetric section curves sideways too. Its secant in that plane, a small moment over a curvature that the
+    // other moment causes, would vanish and feign a buckling. So no secant falls below half of what the section as a
+    // whole keeps of its uncracked stiffness; the curvature offset carries the rest.
+    double LeastSecantFraction(const PerPlane<double>& moments, const PerPlane<double>& curvatures) const {
+        const double work = moments.x * curvatures.x + moments.y * curvatures.y;
+        if (section_.kind != SectionKind::Polygon || work <= 0) return 0;
+        const double uncrackedWork =
+            Square(moments.x) / UncrackedStiffness(Plane::X) + Square(moments.y) / UncrackedStiffness(Plane::Y);
+        return std::min(uncrackedWork / work, 1.0) / 2;
     }
 
     // Only a thousandth of the concrete's cracking strain is added, which overrates the stiffness just after cracking.
@@ -84,10 +99,10 @@ private:
         return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
     }
 
-    void Linearise(Plane plane, double moment, double curvature, SectionStiffness& result) const {
+    void Linearise(Plane plane, double moment, double curvature, double leastFraction, SectionStiffness& result) const {
         double stiffness = UncrackedStiffness(plane);
         if (HasSecant(moment, curvature) && moment / curvature > 0) {
-            stiffness = moment / curvature;
+            stiffness = std::max(moment / curvature, leastFraction * stiffness);
         } else if (result.status == StiffnessStatus::Failed) {
             stiffness *= kFailedStiffnessFactor;
         }

@@ -1,4 +1,5 @@
 // Reinforced columns through the whole iteration.
+#include "colsolver/incl/Stiffness.h"
 #include "tests/colsolver/KernelRun.h"
 
 namespace colsolver {
@@ -69,6 +70,42 @@ TEST(KernelSecondOrder, ACrackedTieStaysStraight) {
     const auto run = Solve(Square().Segment(4, 4).Cantilever().Plane('S').HeadLoad("V ", 0, -900));
     EXPECT_NEAR(run.resWx[run.Second(0)], 0, 1e-9);
     EXPECT_NEAR(run.resWy[run.Second(0)], 0, 1e-9);
+}
+
+TEST(KernelSecondOrder, AnAngleCurvesSidewaysWithoutBuckling) {
+    const TemporaryWorkingFolder folder;
+    WriteCatalog(CatalogBytes({testsupport::AnglePolygon(0.6f, 0.25f)}));
+    auto column = KernelColumn().Polygon().Segment(4, 8).Cantilever().Plane('S');
+    column.HeadLoad("V ", 0, 1200).HeadLoad("M ", 0, -250);
+    column.block.fctm = 0;
+    const auto run = Solve(column);
+
+    // The head deflects by the moment of the sections' curvatures.
+    const Section section = *qwerte(run, 0);
+    PerPlane<double> deflection;
+    for (int point = 0; point <= 8; ++point) {
+        const int p = run.Second(point);
+        SectionLaws laws = StiffnessLaws(run, 0.01);
+        laws.steel.strength = kNoYield;
+        const auto strains = denwpo(section, laws, section.SteelArea(run.resReinfRatio[p]), ForcesAt(run, p));
+        const double curvature = (strains.steelStrain - strains.edgeStrain) / strains.effectiveDepth;
+        const double weight = (point == 8 ? 0.25 : 0.5) * 0.5 * point;
+        deflection.x += weight * curvature * std::sin(strains.axisAngle * kDegree);
+        deflection.y -= weight * curvature * std::cos(strains.axisAngle * kDegree);
+    }
+    EXPECT_GT(deflection.y, 0.2 * deflection.x);
+    EXPECT_NEAR(run.resWx[run.Second(0)] / deflection.x, 1, 0.1);
+    EXPECT_NEAR(run.resWy[run.Second(0)] / deflection.y, 1, 0.1);
+}
+
+TEST(KernelSecondOrder, ASmallRatioIsNotLeftHalfDamped) {
+    // The plain concrete gives out in the last steps of the iteration, when little else still moves.
+    for (float push = 17; push < 20; push += 0.1f) {
+        const auto run = Solve(Square().Segment(4, 4).Cantilever().HeadLoad("V ", 0, 2000).HeadLoad("H ", push, 0));
+        const int foot = run.Second(run.Foot());
+        const auto needed = Solve(Stub(Square(), -2000, 0, run.resMy[foot])).resReinfRatio[0];
+        EXPECT_GE(run.resReinfRatio[foot], 0.98 * needed) << push;
+    }
 }
 
 TEST(KernelSecondOrder, AGroupIsReinforcedAlike) {
