@@ -33,7 +33,6 @@ TextField* FieldGrid::AddText(const QString& name, const Wording& label, const W
 QComboBox* FieldGrid::AddChoice(const QString& name, const Wording& label, const Wording& help) {
     auto* box = new QComboBox;
     box->setObjectName(name);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     AddWide(label, box, help);
     return box;
 }
