@@ -28,6 +28,7 @@ constexpr int kMaxNesting = 32;
 constexpr std::string_view kWrongClass = "Ein Objekt hat nicht die erwartete Art.";
 constexpr std::string_view kBadReference = "Ein Verweis führt auf kein Objekt.";
 constexpr std::string_view kNotFinite = "Ein Wert ist keine gültige Zahl.";
+constexpr std::string_view kNegative = "Ein Wert ist negativ, der es nicht sein darf.";
 
 }  // namespace
 
@@ -153,6 +154,18 @@ float ArchiveReader::ReadFiniteFloat() {
 double ArchiveReader::ReadFiniteDouble() {
     const double value = ReadDouble();
     Require(std::isfinite(value), kNotFinite);
+    return value;
+}
+
+float ArchiveReader::ReadNonNegativeFloat() {
+    const float value = ReadFiniteFloat();
+    Require(value >= 0, kNegative);
+    return value;
+}
+
+double ArchiveReader::ReadNonNegativeDouble() {
+    const double value = ReadFiniteDouble();
+    Require(value >= 0, kNegative);
     return value;
 }
 

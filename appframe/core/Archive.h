@@ -138,6 +138,9 @@ public:
     // The same for values that can never be infinite or NaN in a sound file.
     float ReadFiniteFloat();
     double ReadFiniteDouble();
+    // The same for values that cannot be negative either.
+    float ReadNonNegativeFloat();
+    double ReadNonNegativeDouble();
     // A 2-byte word; anything but 0 is true.
     bool ReadFlag();
     std::span<const std::uint8_t> ReadBytes(std::size_t count);

@@ -23,12 +23,9 @@ std::unique_ptr<Class> ReadIfPresent(ArchiveReader& archive) {
 void ReadLoads(ArchiveReader& archive, ColumnModel& model, bool clearGenerated) {
     model.loadManager = archive.ReadRequiredObject<ZLoadManager>();
     model.combination = archive.ReadRequiredObject<ZPLR_Combination>();
-    if (model.combination->HasSelection()) {
-        model.combination->CollectActions(*model.loadManager, clearGenerated);
-        model.combination->BuildCombinations(/*selectAll=*/false);
-    } else {
-        model.combination->ClearGenerated();
-    }
+    if (!model.combination->HasSelection()) return;
+    model.combination->CollectActions(*model.loadManager, clearGenerated);
+    model.combination->BuildCombinations(/*selectAll=*/false);
 }
 
 void ReadResultsAndSteps(ArchiveReader& archive, ColumnModel& model) {

@@ -37,6 +37,12 @@ bool NeedsSegmentBelow(LoadKind kind) {
     return kind == LoadKind::VertikalLast || kind == LoadKind::HorizontalLast || kind == LoadKind::EinzelMoment;
 }
 
+// The kernel passes over a load whose range is empty, although the printout lists it.
+bool HasUsableRange(const ZPLR_Last& load) {
+    return load.ActsAtOneNode() ? load.GetVonKnoten() == load.GetBisKnoten()
+                                : load.GetVonKnoten() < load.GetBisKnoten();
+}
+
 // Shortening the column leaves the loads where they were.
 void CheckLoadNodes(const ZLoadManager& manager, int footNode, Faults& faults) {
     for (const ZPLR_Last* load : ColumnLoads(manager)) {
@@ -45,6 +51,9 @@ void CheckLoadNodes(const ZLoadManager& manager, int footNode, Faults& faults) {
             faults.push_back(Format(text::LoadOnMissingNode, load->GetNameText(), upper < 1 ? upper : lower, footNode));
         } else if (NeedsSegmentBelow(load->GetLoadKind()) && lower == footNode) {
             faults.push_back(Format(text::LoadOnFoot, load->GetNameText(), footNode));
+        } else if (!HasUsableRange(*load)) {
+            faults.push_back(
+                Format(text::LoadRangeUnusable, load->GetNameText(), load->GetVonKnoten(), load->GetBisKnoten()));
         }
     }
 }

@@ -6,7 +6,7 @@ constexpr appframe::ResourceText kTexts[] = {
 #include "resources/footres/Texts.inc"
 };
 constexpr auto kTable = appframe::TextTable(kTexts);
-constexpr appframe::ResourceVersion kVersion{"1.10.001", "1.10", "Fundamente, Resource-DLL für Eingabe"};
+constexpr appframe::ResourceVersion kVersion{"1.10.001", "1.10", "Veltraz ZQ Resource-DLL für Eingabe"};
 
 appframe::ResourceLibrary library("footres", kVersion, kTable);
 

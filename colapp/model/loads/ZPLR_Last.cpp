@@ -142,7 +142,7 @@ void ZPLR_Last::Serialize(ArchiveReader& archive) {
     vonKnoten_ = archive.ReadUInt16();
     bisKnoten_ = archive.ReadUInt16();
     faktor_ = archive.ReadFiniteFloat();
-    kriechFaktor_ = archive.ReadFiniteFloat();
+    kriechFaktor_ = archive.ReadNonNegativeFloat();
     for (float& value : Values()) value = archive.ReadFiniteFloat();
 }
 

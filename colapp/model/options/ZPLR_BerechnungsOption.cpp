@@ -153,15 +153,15 @@ void ZPLR_BerechnungsOption::Serialize(ArchiveReader& archive) {
     steel_ = *archive.ReadRequiredObject<ZMatConcreteSteel>();
 
     concreteName = archive.ReadString();
-    for (auto value : kConcreteValues) this->*value = archive.ReadFiniteFloat();
+    for (auto value : kConcreteValues) this->*value = archive.ReadNonNegativeFloat();
     concreteLaw = ReadChoice<ConcreteLaw>(archive);
     steelName = archive.ReadString();
-    for (auto value : kSteelValues) this->*value = archive.ReadFiniteFloat();
+    for (auto value : kSteelValues) this->*value = archive.ReadNonNegativeFloat();
 
-    creepMode = ReadChoice<CreepMode>(archive);
+    creepMode = archive.ReadUInt16() == 1 ? CreepMode::ByUser : CreepMode::FromTable;
     humidClimate = archive.ReadFlag();
-    creepValue = archive.ReadFiniteFloat();
-    imperfection = archive.ReadFiniteFloat();
+    creepValue = archive.ReadNonNegativeFloat();
+    imperfection = archive.ReadNonNegativeFloat();
     plane = static_cast<BendingPlane>(archive.ReadUInt16());
     archive.Require(plane <= BendingPlane::Skew, "Die Beanspruchungsrichtung ist unbekannt.");
     combinationMode = ReadChoice<CombinationRule>(archive);

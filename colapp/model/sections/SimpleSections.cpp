@@ -38,12 +38,6 @@ DesignLimits DesignLimitsOf(const ReinforcementLimits& limits) {
 
 bool HoldsBars(float size, float edgeDistance) { return size > 0 && 2 * edgeDistance <= size; }
 
-float ReadDimension(ArchiveReader& archive) {
-    const float value = archive.ReadFiniteFloat();
-    archive.Require(value >= 0, "Ein Querschnitt hat eine negative Abmessung.");
-    return value;
-}
-
 }  // namespace
 
 double ZPLRRechteck::GetNotionalSize() const { return NotionalSize(GetArea(), 2 * (GetSizeY() + GetSizeX())); }
@@ -98,11 +92,11 @@ void ZPLRRechteck::WriteFields(ArchiveWriter& archive) const {
 }
 
 void ZPLRRechteck::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
-    h = ReadDimension(archive);
-    b = ReadDimension(archive);
-    edgeY = ReadDimension(archive);
+    h = archive.ReadNonNegativeFloat();
+    b = archive.ReadNonNegativeFloat();
+    edgeY = archive.ReadNonNegativeFloat();
     barsY = archive.ReadUInt16();
-    edgeX = ReadDimension(archive);
+    edgeX = archive.ReadNonNegativeFloat();
     barsX = archive.ReadUInt16();
     limits.Serialize(archive);
     archive.Require(HoldsBars(h, edgeY) && HoldsBars(b, edgeX), "Die Abmessungen eines Rechtecks sind ungültig.");
@@ -141,8 +135,8 @@ void ZPLRKreis::WriteFields(ArchiveWriter& archive) const {
 }
 
 void ZPLRKreis::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
-    d = ReadDimension(archive);
-    dd = ReadDimension(archive);
+    d = archive.ReadNonNegativeFloat();
+    dd = archive.ReadNonNegativeFloat();
     limits.Serialize(archive);
     archive.Require(HoldsBars(d, dd) && limits.rule != MinReinfRule::Wall, "Die Werte eines Kreises sind ungültig.");
 }
@@ -168,7 +162,7 @@ void ZPLRKreisring::WriteFields(ArchiveWriter& archive) const {
 }
 
 void ZPLRKreisring::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
-    for (float* value : {&da, &di, &dd}) *value = ReadDimension(archive);
+    for (float* value : {&da, &di, &dd}) *value = archive.ReadNonNegativeFloat();
     limits.Serialize(archive);
     archive.Require(da > di && HoldsBars(da, dd) && limits.rule != MinReinfRule::Wall,
                     "Die Werte eines Kreisrings sind ungültig.");
@@ -193,7 +187,7 @@ void ZPLRAllgemein::WriteFields(ArchiveWriter& archive) const {
 }
 
 void ZPLRAllgemein::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
-    for (float* value : {&A, &Ix, &Iy, &h, &b}) *value = ReadDimension(archive);
+    for (float* value : {&A, &Ix, &Iy, &h, &b}) *value = archive.ReadNonNegativeFloat();
     rule = static_cast<MinReinfRule>(archive.ReadUInt16());
     archive.Require(h > 0 && b > 0 && rule <= MinReinfRule::Wall,
                     "Die Werte eines allgemeinen Querschnitts sind ungültig.");

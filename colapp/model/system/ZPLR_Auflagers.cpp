@@ -67,6 +67,8 @@ void Auflager::Serialize(ArchiveReader& archive) {
         restraint.kind = static_cast<RestraintKind>(archive.ReadUInt16());
         restraint.value = archive.ReadFiniteFloat();
         archive.Require(restraint.kind <= RestraintKind::Rigid, "Ein Auflager ist von unbekannter Art.");
+        archive.Require(restraint.kind != RestraintKind::Spring || restraint.value >= 0,
+                        "Eine Federsteifigkeit ist negativ.");
     }
 }
 

@@ -102,14 +102,13 @@ void ZPLR_ModelLagerung::Serialize(ArchiveWriter& archive) const {
 void ZPLR_ModelLagerung::Serialize(ArchiveReader& archive) {
     const ClassVersion version = archive.ReadVersion();
     effectiveLength = archive.ReadFiniteDouble();
-    nonSway = archive.ReadFlag();
+    nonSway = archive.ReadUInt16() == 1;
     beta = kARaised = kBRaised = slenderness = 0;
     betaByUser = false;
     spare_ = {};
     if (HoldsItemOfMinor(version, 1)) {
-        beta = archive.ReadFiniteDouble();
-        archive.Require(beta >= 0, "Ein Knicklängenbeiwert ist negativ.");
-        restraintInKernel = archive.ReadFlag();
+        beta = archive.ReadNonNegativeDouble();
+        restraintInKernel = archive.ReadUInt16() == 1;
     }
     if (HoldsItemOfMinor(version, 2)) {
         betaByUser = archive.ReadFlag();
@@ -207,13 +206,14 @@ void ZPLR_ModelLagerungEC2::Serialize(ArchiveReader& archive) {
     ZPLR_ModelLagerung::Serialize(archive);
     for (AdjoiningMember& member : members) {
         for (double* value : {&member.E, &member.I, &member.L, &member.farEndFactor}) {
-            *value = archive.ReadFiniteDouble();
+            *value = archive.ReadNonNegativeDouble();
         }
     }
     kA = HoldsItemOfMinor(version, 1) ? archive.ReadFiniteDouble() : 0;
     kB = HoldsItemOfMinor(version, 1) ? archive.ReadFiniteDouble() : 0;
-    for (AdjoiningMember& member : members)
+    for (AdjoiningMember& member : members) {
         member.memberWord = HoldsItemOfMinor(version, 2) ? archive.ReadFlag() : true;
+    }
 }
 
 std::unique_ptr<ZPLR_ModelLagerung> CreateEndCondition(EndConditionType type) {

@@ -120,6 +120,8 @@ TEST(InputCheck, StopsTheCalculationAndNamesTheCulprit) {
         {FillGeneralDocument, load(LoadKind::LinienLast_Y, 2, 5), "\"Kran\" greift am Knoten 5"},
         {FillGeneralDocument, load(LoadKind::Zwangsverformung_X, 0, 0), "\"Kran\" greift am Knoten 0"},
         {FillGeneralDocument, load(LoadKind::EinzelMoment, 4, 4), "\"Kran\" greift am Stützenfuß"},
+        {FillGeneralDocument, load(LoadKind::LinienLast_Y, 2, 2), "\"Kran\" kann nicht vom Knoten 2 bis zum Knoten 2"},
+        {FillGeneralDocument, load(LoadKind::VertikalLast, 3, 1), "\"Kran\" kann nicht vom Knoten 3 bis zum Knoten 1"},
         {FillGeneralDocument, [](ZPLRDoc& doc) { doc.GetGeometrie()->segments[1].length = 0; },
          "Abschnitt 2: Die Länge"},
         {FillGeneralDocument, [](ZPLRDoc& doc) { doc.GetGeometrie()->segments[2].sectionName = "weg"; },
@@ -297,6 +299,24 @@ TEST(DocumentFile, BrokenInvariantsAreDamage) {
         FileOf(
             FillModelColumnDocument,
             [&](ZPLRDoc& doc) { doc.GetModelGeometrie()->section = &AddSection(elsewhere, SectionType::Kreis, ""); }),
+    };
+    for (const Bytes& file : files) EXPECT_THROW(HostedDocument().FromBytes(file), DamagedFile) << &file - files;
+}
+
+// Each of these would be calculated without complaint, and wrongly.
+TEST(DocumentFile, NegativeValuesThatNoDialogAdmitsAreDamage) {
+    const Bytes files[] = {
+        FileOf(FillGeneralDocument, [](ZPLRDoc& doc) { doc.GetBerechnungsOption().creepValue = -2; }),
+        FileOf(FillGeneralDocument, [](ZPLRDoc& doc) { doc.GetBerechnungsOption().imperfection = -0.02f; }),
+        FileOf(FillGeneralDocument, [](ZPLRDoc& doc) { doc.GetBerechnungsOption().fctm = -2.9f; }),
+        FileOf(FillGeneralDocument, [](ZPLRDoc& doc) { ColumnLoads(doc.GetLoadManager())[0]->SetKriechFaktor(-1); }),
+        FileOf(FillGeneralDocument,
+               [](ZPLRDoc& doc) { doc.GetAuflagers()->nodes[1].restraints[Auflager::kY].value = -5000; }),
+        FileOf(FillModelColumnDocument,
+               [](ZPLRDoc& doc) {
+                   auto& ends = dynamic_cast<ZPLR_ModelLagerungEC2&>(*doc.GetModelGeometrie()->endsYZ);
+                   ends.members[ZPLR_ModelLagerungEC2::kHeadBeam1].I = -0.0054;
+               }),
     };
     for (const Bytes& file : files) EXPECT_THROW(HostedDocument().FromBytes(file), DamagedFile) << &file - files;
 }

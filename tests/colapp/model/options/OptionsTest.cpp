@@ -17,14 +17,14 @@ ColumnKernelBlock Filled(const ZPLR_BerechnungsOption& options, float h0 = 50) {
 }
 
 // Up to the combination rule, with which the oldest versions end.
-HandBuilt StoredOptions(std::uint8_t major, std::uint8_t minor, std::int16_t plane = 1) {
+HandBuilt StoredOptions(std::uint8_t major, std::uint8_t minor, std::int16_t plane = 1, std::int16_t creepMode = 0) {
     HandBuilt bytes;
     bytes.Version(major, minor);
     bytes.NewClass("ZMatConcrete").Raw(StoredBytesOf(ZMatConcrete()));
     bytes.NewClass("ZMatConcreteSteel").Raw(StoredBytesOf(ZMatConcreteSteel()));
     bytes.String("B").Floats({29000, 20, 2.3f, 3.5f, 2.2f, 1.5f, 1.3f}).Words({1});
     bytes.String("S").Floats({210000, 420, 1.15f, 1.05f, 10, 5});
-    bytes.Words({0, 1}).Floats({2.5f, 0.02f}).Words({plane, 1});
+    bytes.Words({creepMode, 1}).Floats({2.5f, 0.02f}).Words({plane, 1});
     return bytes;
 }
 
@@ -106,6 +106,11 @@ TEST(Options, OldVersionsLackTheDivisionsAndTheCurvatureRule) {
         EXPECT_EQ(options.divisionCount, divisions);
         EXPECT_EQ(options.curvatureRule, rule);
     }
+}
+
+TEST(Options, OnlyTheStoredWord1TakesTheUsersCreepValue) {
+    EXPECT_EQ(ReadOptions(StoredOptions(19, 0, 1, 1)).creepMode, CreepMode::ByUser);
+    EXPECT_EQ(ReadOptions(StoredOptions(19, 0, 1, 2)).creepMode, CreepMode::FromTable);
 }
 
 TEST(Options, ImpossibleStoredValuesAreDamage) {
