@@ -1,0 +1,136 @@
+#include <cmath>
+
+#include "colapp/graphics/elements/LoadElements.h"
+#include "colapp/graphics/elements/Members.h"
+#include "colapp/graphics/sketches/LoadRows.h"
+#include "colapp/graphics/sketches/ZPLR_SymbolBelastung.h"
+#include "tests/colapp/graphics/Drawings.h"
+
+using namespace appframe;
+using namespace testsupport;
+
+namespace colapp::test {
+namespace {
+
+using enum LoadKind;
+
+const std::vector<double> kLengths{2, 1.5, 2.5};
+
+std::unique_ptr<ZPLR_Last> LoadOf(LoadKind kind, const std::vector<float>& values, int from = 2, int to = 4) {
+    std::unique_ptr<ZPLR_Last> load = CreateLoad(kind);
+    std::copy_n(values.begin(), std::min(values.size(), load->Values().size()), load->Values().begin());
+    load->SetVonKnoten(from);
+    load->SetBisKnoten(load->ActsAtOneNode() ? from : to);
+    return load;
+}
+
+// One load's row at 1 : 100, from (0, 0) on.
+struct Row {
+    explicit Row(const std::unique_ptr<ZPLR_Last>& load) {
+        ZGraphics graphics = GraphicsAt(100);
+        bottom = DrawSymbol(*load, graphics, symbol, 0, 0, kLengths);
+    }
+
+    ZSymbol symbol;
+    double bottom;
+};
+
+TEST(LoadPicture, LabelsEveryValueOfAllThirteenKindsWithoutOverlap) {
+    for (float sign : {1.0f, -1.0f}) {
+        ZLoadGroup group;
+        for (int kind = 1; kind <= kLoadKindCount; ++kind) {
+            group.AddLoad(LoadOf(static_cast<LoadKind>(kind), {sign * 1.5f, sign * 2, sign * 3, sign * 4}));
+        }
+        ZPLR_SymbolBelastung picture({-1, -1}, 1, "Einwirkung", "Belastung", group, kLengths);
+        for (double scale : {20.0, 100.0, 1000.0}) ExpectCleanDrawing(picture, scale);
+        if (sign < 0) continue;
+        const Texts expected{"Einwirkung",      "Belastung",     "E = 1.5 kN/m3",   "V = 1.5 kN",      "Hx = 1.5 kN",
+                             "Hy = 2 kN",       "Mx = 1.5 kNm",  "My = 2 kNm",      "LX_o = 1.5 kN/m", "LX_u = 2 kN/m",
+                             "LY_o = 1.5 kN/m", "LY_u = 2 kN/m", "LZ_o = 1.5 kN/m", "LZ_u = 2 kN/m",   "DTX = 1.5 °C",
+                             "DTY = 2 °C",      "ZX_v = 2 m",    "ZX_phi = 1.5",    "ZY_v = 2 m",      "ZY_phi = 1.5",
+                             "Vx = 1.5 m/m",    "Vy = 2 m/m",    "Ex = 1.5 m",      "Ey = 2 m",        "Mx = 1.5 kNm",
+                             "Mx = 2 kNm",      "My = 3 kNm",    "My = 4 kNm"};
+        EXPECT_EQ(TextsOf(picture), expected);
+    }
+}
+
+TEST(LoadPicture, LaysTheColumnOutAtTheScaleOfItsArea) {
+    const ZLoadGroup group;
+    ZPLR_SymbolBelastung picture({-1, -1}, 1, "Einwirkung", "Belastung", group, kLengths);
+    Drawn(picture, 50);
+    ExpectNear(PositionOf(picture, "Einwirkung"), {0, 0.1});
+    std::vector<double> nodes;
+    for (const auto* node : ElementsOf<ZPLR_ElementKnoten>(picture)) nodes.push_back(node->GetPosition().x);
+    EXPECT_EQ(nodes, (std::vector{0.5, 2.5, 4.0, 6.5}));
+}
+
+TEST(LoadRow, ArrowsPointInTheDirectionOfTheirSignAtTheirNode) {
+    const double diagonal = 1 / std::sqrt(2);
+    const ZDPOINT alongX{0, -1}, alongY{diagonal, diagonal}, alongZ{1, 0};
+    const struct {
+        LoadKind kind;
+        std::vector<float> values;
+        ZDPOINT direction;
+        bool isMoment;
+        double x = 2;
+    } cases[] = {{VertikalLast, {1}, alongZ, false},          {HorizontalLast, {1, 0}, alongX, false},
+                 {HorizontalLast, {0, 1}, alongY, false},     {EinzelMoment, {1, 0}, alongX, true},
+                 {EinzelMoment, {0, 1}, alongY, true},        {Zwangsverformung_X, {0, 1e-6f}, alongX, false},
+                 {Zwangsverformung_Y, {1, 0}, alongY, true},  {EndeMomente, {1, 0, 0, 0}, alongX, true, 0},
+                 {EndeMomente, {0, 0, 0, 1}, alongY, true, 6}};
+    for (auto [kind, values, direction, isMoment, x] : cases) {
+        for (int sign : {1, -1}) {
+            Row row(LoadOf(kind, values));
+            const Picture picture = Drawn(row.symbol);
+            ASSERT_EQ(picture.paths.size(), isMoment ? 2u : 1u);
+            const std::vector<ZDPOINT>& arrow = picture.paths[0].points;
+            ExpectNear(arrow.front() - arrow.back(), direction * (60 * sign));
+            EXPECT_NEAR(arrow.front().x, 100 * x, kTolerance);
+            EXPECT_LE(picture.Bounds().y2, 100 * row.bottom);
+            for (float& value : values) value = -value;
+        }
+    }
+}
+
+TEST(LoadRow, LabelsALineLoadOnTheSideOfItsOrdinates) {
+    const Row inX(LoadOf(LinienLast_X, {3, -2}));
+    const Row inY(LoadOf(LinienLast_Y, {3, -2}));
+    EXPECT_EQ(TextsOf(inX.symbol), (Texts{"LX_o = 3 kN/m", "LX_u = -2 kN/m"}));
+    EXPECT_EQ(TextsOf(inY.symbol), (Texts{"LY_u = -2 kN/m", "LY_o = 3 kN/m"}));
+    ExpectNear(PositionOf(inX.symbol, "LX_o = 3 kN/m"), {2 + kMm, 0});
+    ExpectNear(PositionOf(inY.symbol, "LY_u = -2 kN/m"), {6 + kMm, 0});
+    const double figureTop = ElementsOf<ZPLR_ElementLinienLast_X>(inX.symbol).at(0)->GetPosition().y;
+    EXPECT_NEAR(PositionOf(inX.symbol, "LX_u = -2 kN/m").y, figureTop + 5.5 * kMm, kTolerance);
+}
+
+TEST(LoadRow, ImperfectionsMoveTheAxisInTheDirectionOfTheirSign) {
+    for (float sign : {1.0f, -1.0f}) {
+        for (const auto& [values, shift] : {std::pair{std::vector{sign, 0.0f}, ZDPOINT{0, -3 * kMm}},
+                                            std::pair{std::vector{0.0f, sign}, ZDPOINT{3 * kMm, 3 * kMm}}}) {
+            const Row inclination(LoadOf(Schiefstellung, values));
+            const auto* atHead = ElementsOf<ZGraphicsElementLine>(inclination.symbol).at(0);
+            ExpectNear(atHead->GetEnd() - atHead->GetStart(), shift * sign);
+
+            const Row bow(LoadOf(Vorverformung, values));
+            const auto& half = ElementsOf<ZPLR_ElementVorverformung>(bow.symbol).at(0)->GetPoints();
+            ExpectNear(half.back() - half.front(), ZDPOINT{2, 0} + shift * sign);
+        }
+    }
+}
+
+TEST(LoadRow, TakesNoRoomForALoadThatIsNegligibleOrOffTheColumn) {
+    const std::unique_ptr<ZPLR_Last> loads[] = {
+        LoadOf(HorizontalLast, {0.0004f, 0}), LoadOf(Zwangsverformung_X, {0, 3e-7f}),
+        LoadOf(Vorverformung, {4e-6f, 0}),    LoadOf(VertikalLast, {1}, 5),
+        LoadOf(VertikalLast, {1}, 0),         LoadOf(LinienLast_X, {1, 1}, 2, 5),
+        LoadOf(VertikalLast, {NAN}),
+    };
+    for (const auto& load : loads) {
+        const Row row(load);
+        EXPECT_TRUE(row.symbol.GetElements().empty());
+        EXPECT_EQ(row.bottom, 0);
+    }
+}
+
+}  // namespace
+}  // namespace colapp::test
