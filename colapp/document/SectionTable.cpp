@@ -7,6 +7,8 @@
 #include "appframe/page/StandardSections.h"
 #include "appframe/page/ZViewBase.h"
 #include "colapp/document/SectionNumbers.h"
+#include "colapp/document/input/InputSections.h"
+#include "colapp/document/results/ResultSections.h"
 #include "colapp/model/StoredVersion.h"
 #include "resources/colprint/Texts.h"
 
@@ -18,6 +20,7 @@ using namespace section;
 namespace {
 
 using enum SectionKind;
+using enum ResultQuantity;
 
 struct Entry {
     int number;
@@ -25,40 +28,46 @@ struct Entry {
     SectionKind kind;
     std::uint32_t state;
     TextId title;
+    void (*compose)(const Composition&);
     double valueScale = 1;
 };
 
 constexpr std::array kSectionTable{
-    Entry{kMaterials, "ZPLR_AbschnittBaustoffe", Text, 945, text::TitleMaterial},
-    Entry{kOptions, "ZPLR_AbschnittBerechnungsoption", Text, 945, text::TitleOptions},
-    Entry{kCrossSectionsText, "ZPLR_AbschnittQuerschnitteText", Text, 433, text::TitleCrossSectionText},
-    Entry{kCrossSectionsDrawing, "ZPLR_AbschnittQuerschnitte", Graphics, 449, text::TitleCrossSectionDrawing},
-    Entry{kGeometryText, "ZPLR_AbschnittGeometrieText", Text, 945, text::TitleGeometryText},
-    Entry{kGeometryDrawing, "ZPLR_AbschnittGeometrie", Graphics, 449, text::TitleGeometryDrawing},
-    Entry{kSupportsText, "ZPLR_AbschnittRandbedingungenText", Text, 945, text::TitleSupportsText},
-    Entry{kSystemSketch, "ZPLR_AbschnittRandbedingungen", Graphics, 449, text::TitleSystemSketch},
-    Entry{kLoadsText, "ZPLR_AbschnittBelastungenText", Text, 433, text::TitleLoadsText},
-    Entry{kLoadsDrawing, "ZPLR_AbschnittBelastungen", Graphics, 449, text::TitleLoadsDrawing},
-    Entry{kCombinations, "ZPLR_AbschnittKombination", Text, 385, text::TitleCombinations},
-    Entry{kForcesI, "ZPLR_AbschnittSchnittGrosse_I", Text, 433, text::TitleForcesFirstOrder},
-    Entry{kForcesII, "ZPLR_AbschnittSchnittGrosse_II", Text, 433, text::TitleForcesSecondOrder},
-    Entry{kN, "ZPLR_AbschnittGrosse_N", Result, 321, text::TitleNDiagram, 10},
-    Entry{kMx, "ZPLR_AbschnittGrosse_Mx", Result, 321, text::TitleMxDiagram, 10},
-    Entry{kMy, "ZPLR_AbschnittGrosse_My", Result, 321, text::TitleMyDiagram, 10},
-    Entry{kQx, "ZPLR_AbschnittGrosse_Qx", Result, 321, text::TitleQxDiagram, 10},
-    Entry{kQy, "ZPLR_AbschnittGrosse_Qy", Result, 321, text::TitleQyDiagram, 10},
-    Entry{kDeflectionsI, "ZPLR_AbschnittVerformungen_I", Text, 433, text::TitleDeflectionsFirstOrder},
-    Entry{kDeflectionsII, "ZPLR_AbschnittVerformungen_II", Text, 433, text::TitleDeflectionsSecondOrder},
-    Entry{kCreepDeflections, "ZPLR_AbschnittGrosse_Wk_TEXT", Text, 433, text::TitleWkText},
-    Entry{kWx, "ZPLR_AbschnittGrosse_Wx", Result, 321, text::TitleWxDiagram, 0.01},
-    Entry{kWy, "ZPLR_AbschnittGrosse_Wy", Result, 321, text::TitleWyDiagram, 0.01},
-    Entry{kWvx, "ZPLR_AbschnittGrosse_Wvx", Result, 321, text::TitleWvxDiagram, 0.01},
-    Entry{kWvy, "ZPLR_AbschnittGrosse_Wvy", Result, 321, text::TitleWvyDiagram, 0.01},
-    Entry{kWkx, "ZPLR_AbschnittGrosse_Wkx", Result, 321, text::TitleWkxDiagram, 0.01},
-    Entry{kWky, "ZPLR_AbschnittGrosse_Wky", Result, 321, text::TitleWkyDiagram, 0.01},
-    Entry{kDesignI, "ZPLR_AbschnittBewehrungen", Text, 433, text::TitleDesignFirstOrder},
-    Entry{kDesignII, "ZPLR_AbschnittBewehrungenII", Text, 433, text::TitleDesignSecondOrder},
-    Entry{kReinforcement, "ZPLR_AbschnittGrosse_Bewehrung", Result, 321, text::TitleReinforcementDiagram, 100},
+    Entry{kMaterials, "ZPLR_AbschnittBaustoffe", Text, 945, text::TitleMaterial, ComposeMaterials},
+    Entry{kOptions, "ZPLR_AbschnittBerechnungsoption", Text, 945, text::TitleOptions, ComposeOptions},
+    Entry{kCrossSectionsText, "ZPLR_AbschnittQuerschnitteText", Text, 433, text::TitleCrossSectionText,
+          ComposeCrossSectionTables},
+    Entry{kCrossSectionsDrawing, "ZPLR_AbschnittQuerschnitte", Graphics, 449, text::TitleCrossSectionDrawing,
+          ComposeCrossSectionDrawings},
+    Entry{kGeometryText, "ZPLR_AbschnittGeometrieText", Text, 945, text::TitleGeometryText, ComposeSegmentTable},
+    Entry{kGeometryDrawing, "ZPLR_AbschnittGeometrie", Graphics, 449, text::TitleGeometryDrawing, ComposeElevation},
+    Entry{kSupportsText, "ZPLR_AbschnittRandbedingungenText", Text, 945, text::TitleSupportsText, ComposeSupportTables},
+    Entry{kSystemSketch, "ZPLR_AbschnittRandbedingungen", Graphics, 449, text::TitleSystemSketch, ComposeSystemSketch},
+    Entry{kLoadsText, "ZPLR_AbschnittBelastungenText", Text, 433, text::TitleLoadsText, ComposeLoadTables},
+    Entry{kLoadsDrawing, "ZPLR_AbschnittBelastungen", Graphics, 449, text::TitleLoadsDrawing, ComposeLoadPictures},
+    Entry{kCombinations, "ZPLR_AbschnittKombination", Text, 385, text::TitleCombinations, ComposeCombinations},
+    Entry{kForcesI, "ZPLR_AbschnittSchnittGrosse_I", Text, 433, text::TitleForcesFirstOrder, ComposeForcesI},
+    Entry{kForcesII, "ZPLR_AbschnittSchnittGrosse_II", Text, 433, text::TitleForcesSecondOrder, ComposeForcesII},
+    Entry{kN, "ZPLR_AbschnittGrosse_N", Result, 321, text::TitleNDiagram, ComposeDiagram<N>, 10},
+    Entry{kMx, "ZPLR_AbschnittGrosse_Mx", Result, 321, text::TitleMxDiagram, ComposeDiagram<Mx>, 10},
+    Entry{kMy, "ZPLR_AbschnittGrosse_My", Result, 321, text::TitleMyDiagram, ComposeDiagram<My>, 10},
+    Entry{kQx, "ZPLR_AbschnittGrosse_Qx", Result, 321, text::TitleQxDiagram, ComposeDiagram<Qx>, 10},
+    Entry{kQy, "ZPLR_AbschnittGrosse_Qy", Result, 321, text::TitleQyDiagram, ComposeDiagram<Qy>, 10},
+    Entry{kDeflectionsI, "ZPLR_AbschnittVerformungen_I", Text, 433, text::TitleDeflectionsFirstOrder,
+          ComposeDeflectionsI},
+    Entry{kDeflectionsII, "ZPLR_AbschnittVerformungen_II", Text, 433, text::TitleDeflectionsSecondOrder,
+          ComposeDeflectionsII},
+    Entry{kCreepDeflections, "ZPLR_AbschnittGrosse_Wk_TEXT", Text, 433, text::TitleWkText, ComposeCreepDeflections},
+    Entry{kWx, "ZPLR_AbschnittGrosse_Wx", Result, 321, text::TitleWxDiagram, ComposeDiagram<Wx>, 0.01},
+    Entry{kWy, "ZPLR_AbschnittGrosse_Wy", Result, 321, text::TitleWyDiagram, ComposeDiagram<Wy>, 0.01},
+    Entry{kWvx, "ZPLR_AbschnittGrosse_Wvx", Result, 321, text::TitleWvxDiagram, ComposeDiagram<Wvx>, 0.01},
+    Entry{kWvy, "ZPLR_AbschnittGrosse_Wvy", Result, 321, text::TitleWvyDiagram, ComposeDiagram<Wvy>, 0.01},
+    Entry{kWkx, "ZPLR_AbschnittGrosse_Wkx", Result, 321, text::TitleWkxDiagram, ComposeDiagram<Wkx>, 0.01},
+    Entry{kWky, "ZPLR_AbschnittGrosse_Wky", Result, 321, text::TitleWkyDiagram, ComposeDiagram<Wky>, 0.01},
+    Entry{kDesignI, "ZPLR_AbschnittBewehrungen", Text, 433, text::TitleDesignFirstOrder, ComposeDesignI},
+    Entry{kDesignII, "ZPLR_AbschnittBewehrungenII", Text, 433, text::TitleDesignSecondOrder, ComposeDesignII},
+    Entry{kReinforcement, "ZPLR_AbschnittGrosse_Bewehrung", Result, 321, text::TitleReinforcementDiagram,
+          ComposeDiagram<Bewehrung>, 100},
 };
 
 // The base of each kind, built from an entry.
@@ -83,7 +92,14 @@ struct BaseOfKind<Result> : ZSectionDefResult2D {
 };
 
 void ComposeSection(const Entry& entry, const ZSectionDefBase& definition, ZViewBase& view) {
+    const auto& document = dynamic_cast<const ZPLRDoc&>(view.GetDocument());
+    const bool diagramOfGeneralMethod = entry.number == kWkx || entry.number == kWky || entry.number == kReinforcement;
+    if (diagramOfGeneralMethod && document.IsModelColumn()) return;
+
     view.SetSectionHeadline(entry.number, definition.GetHeadlineString());
+    // After a failed calculation the document still holds the results of another input.
+    if (entry.number >= kFirstResult && !document.HasCurrentResults()) return;
+    entry.compose(Composition(view, document, entry.number, definition.GetScales()));
 }
 
 // The stored class of one entry.
