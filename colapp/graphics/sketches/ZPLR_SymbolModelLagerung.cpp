@@ -19,7 +19,7 @@ using Elastic = ZPLR_ModelLagerungEC2;
 constexpr double kShortestMember = 15;  // [mm]
 constexpr double kFarEndTolerance = 0.01;
 
-enum class End { Head, Foot };
+enum class TextPlace { Above, Below };
 enum class Side { Left, Right };
 
 // The three lines that describe an adjoining member.
@@ -78,9 +78,10 @@ void DrawColumnAbove(Drafter& drafter, const AdjoiningMember& column, ZDPOINT he
     texts.Draw(farEnd + ZDPOINT{drafter.Mm(1.5), drafter.Mm(2.5)});
 }
 
-void DrawColumnBelow(Drafter& drafter, const AdjoiningMember& column, ZDPOINT foot) {
+// taken: how much below the foot other texts need.
+void DrawColumnBelow(Drafter& drafter, const AdjoiningMember& column, ZDPOINT foot, double taken) {
     const MemberTexts texts(drafter, column);
-    const ZDPOINT farEnd{foot.x, foot.y + ColumnLength(drafter, texts)};
+    const ZDPOINT farEnd{foot.x, foot.y + taken + ColumnLength(drafter, texts)};
     drafter.Line(foot, farEnd, kFinePen, ColorIndex::Support);
     if (IsPinned(column)) {
         DrawSupport<ZPLR_ElementFestlager>(drafter, farEnd, 0);
@@ -92,27 +93,31 @@ void DrawColumnBelow(Drafter& drafter, const AdjoiningMember& column, ZDPOINT fo
     texts.Draw(farEnd + ZDPOINT{drafter.Mm(1.5), -texts.Height()});
 }
 
-// The texts stand between the two ends of the model column.
-void DrawBeam(Drafter& drafter, const AdjoiningMember& beam, ZDPOINT node, End end, Side side) {
+void DrawBeam(Drafter& drafter, const AdjoiningMember& beam, ZDPOINT node, TextPlace place, Side side) {
     const MemberTexts texts(drafter, beam);
-    // Below a beam at the head the texts have to keep clear of the pin.
-    const double clearance = end == End::Head && IsPinned(beam) ? drafter.Mm(2.5) : 0;
+    // Below the beam the texts have to keep clear of the pin.
+    const double clearance = place == TextPlace::Below && IsPinned(beam) ? drafter.Mm(2.5) : 0;
     const double length = std::max(drafter.Mm(kShortestMember), texts.Width() + drafter.Mm(5) + clearance);
     const ZDPOINT farEnd{side == Side::Left ? node.x - length : node.x + length, node.y};
     drafter.Line(node, farEnd, kFinePen, ColorIndex::Support);
     if (IsPinned(beam)) DrawSupport<ZPLR_ElementFestlager>(drafter, farEnd, 0);
     if (IsFixed(beam)) DrawSupport<ZPLR_ElementEinspannung>(drafter, farEnd, side == Side::Left ? 270 : 90);
     texts.Draw({side == Side::Left ? farEnd.x + drafter.Mm(1.5) + clearance : node.x + drafter.Mm(5),
-                end == End::Head ? node.y : node.y - texts.Height()});
+                place == TextPlace::Below ? node.y : node.y - texts.Height()});
 }
 
 void DrawAdjoiningMembers(Drafter& drafter, const Elastic& ends, ZDPOINT head, ZDPOINT foot) {
     DrawColumnAbove(drafter, ends.members[Elastic::kColumnAbove], head);
-    DrawBeam(drafter, ends.members[Elastic::kHeadBeam2], head, End::Head, Side::Left);
-    DrawBeam(drafter, ends.members[Elastic::kHeadBeam1], head, End::Head, Side::Right);
-    DrawColumnBelow(drafter, ends.members[Elastic::kColumnBelow], foot);
-    DrawBeam(drafter, ends.members[Elastic::kFootBeam2], foot, End::Foot, Side::Left);
-    DrawBeam(drafter, ends.members[Elastic::kFootBeam1], foot, End::Foot, Side::Right);
+    DrawBeam(drafter, ends.members[Elastic::kHeadBeam2], head, TextPlace::Below, Side::Left);
+    DrawBeam(drafter, ends.members[Elastic::kHeadBeam1], head, TextPlace::Below, Side::Right);
+
+    // The beams' texts stand between head and foot, unless the column is too short for both.
+    const double textHeight = MemberTexts(drafter, ends.members[Elastic::kFootBeam1]).Height();
+    const bool hasRoom = foot.y - head.y >= 2 * textHeight;
+    const TextPlace atFoot = hasRoom ? TextPlace::Above : TextPlace::Below;
+    DrawColumnBelow(drafter, ends.members[Elastic::kColumnBelow], foot, hasRoom ? 0 : textHeight);
+    DrawBeam(drafter, ends.members[Elastic::kFootBeam2], foot, atFoot, Side::Left);
+    DrawBeam(drafter, ends.members[Elastic::kFootBeam1], foot, atFoot, Side::Right);
 }
 
 void DrawEnds(Drafter& drafter, const ZPLR_ModelLagerung& ends, ZDPOINT head, ZDPOINT foot) {

@@ -152,6 +152,9 @@ TEST(EndRestraintSketch, DescribesEachOfTheSixMembersWhereItAdjoins) {
         for (int length = 1; length <= 6; ++length) places.push_back(placeOf(Format("L=%d.00m", length)));
         EXPECT_EQ(places, (Texts{"above", "below", "head right", "head left", "foot right", "foot left"}));
         EXPECT_TRUE(Shows(sketch, "I=0.0021m4") && Shows(sketch, "E=30.5kN/mm2"));
+
+        column.columnLength = 1.2;
+        ExpectCleanDrawing(sketch);
     }
 }
 
