@@ -126,6 +126,47 @@ TEST_F(ModelColumnMethod, EndMomentsGiveTheEquivalentEccentricityInTheirOwnDirec
     }
 }
 
+// Nothing is the same in the two planes, so no value can be taken from the wrong one unnoticed. The axial force is
+// below the balanced one, so K2 = 1; the areas are those of a strip calculation.
+TEST_F(ModelColumnMethod, EachPlaneHasItsOwnEndsDepthEdgeDistanceAndLongTermMoment) {
+    ZPLRRechteck section = Rectangle(0.3f, 0.5f);
+    section.edgeX = 0.04f;
+    section.edgeY = 0.07f;
+    section.barsY = 3;
+    Column(6, kPinned, section)
+        .Load(VertikalLast, {800})
+        .Load(EndeMomente, {0, 0, 40, 20})
+        .Load(HorizontalLast, {0, 8})
+        .Finish();
+    ZPLR_ModelGeometrie& geometry = *document.GetModelGeometrie();
+    geometry.endsYZ = CreateEndCondition(kCantilever);
+    document.GetBerechnungsOption().creepValue = 1.5f;
+    const auto& results = Results();
+    EXPECT_SIZE(geometry.endsXZ->slenderness, 69.28);
+    EXPECT_SIZE(geometry.endsYZ->slenderness, 88.38);
+
+    const ZPLR_ModelBewehrungII& design = results.bucklingDesign[kExtreme];
+    EXPECT_SIZE(design.z, 5.5);
+    EXPECT_SIZE(design.lambdaCritY.value, 37.5);
+    EXPECT_EQ(design.lambdaCritX.status, SlendernessStatus::Sway);
+    const struct {
+        const DesignMoment& moment;
+        const ExtremeValues& e2Envelope;
+        double e0, ea, e2, ec, Msd;
+    } planes[] = {{design.aboutY, results.maxE2X, 40, 10.87, 66.89, 6.03, 133.69},
+                  {design.aboutX, results.maxE2Y, 55, 23.11, 182.81, 23.19, 306.83}};
+    for (const auto& plane : planes) {
+        EXPECT_SIZE(plane.moment.e0, plane.e0);
+        EXPECT_SIZE(plane.moment.ea, plane.ea);
+        EXPECT_SIZE(plane.moment.e2, plane.e2);
+        EXPECT_SIZE(plane.e2Envelope[11].value, plane.e2);
+        EXPECT_SIZE(plane.moment.ec, plane.ec);
+        EXPECT_SIZE(plane.moment.Msd, plane.Msd);
+    }
+    EXPECT_SIZE(design.As * 1e4, 54.06);
+    EXPECT_SIZE(results.bucklingDesign[kFoot].As * 1e4, 36.71);
+}
+
 TEST_F(ModelColumnMethod, NeedsNoBucklingCheckWhenStockyHeldOrInTension) {
     Column(2.5, kPinned).Load(VertikalLast, {2500}).Finish();
     EXPECT_FALSE(Results().bucklingCheck);
