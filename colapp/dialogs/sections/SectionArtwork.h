@@ -1,0 +1,14 @@
+#pragma once
+
+#include "appframe/ui/dialogs/Artwork.h"
+#include "colapp/model/sections/ZPLRQuerschnitt.h"
+
+namespace colapp {
+
+// The shape of a kind, sized for lists and buttons.
+appframe::Artwork SectionIcon(SectionType type);
+
+// A sketch that names the dimensions of a kind. Empty for the polygon, which has its preview.
+appframe::Artwork SectionSketch(SectionType type);
+
+}  // namespace colapp
