@@ -1,0 +1,191 @@
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "resources/colinput/Calculation.h"
+#include "tests/colapp/shell/RunningProgram.h"
+
+namespace colapp {
+namespace {
+
+using namespace appframe;
+using namespace testsupport;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+using CalculationCommands = RunningProgram;
+
+// Stands in every result table and diagram of the general method.
+constexpr const char* kResultMark = "(komb/var)";
+
+void Untick(QDialog& dialog, int row) { Find<QListWidget>(dialog).item(row)->setCheckState(Qt::Unchecked); }
+
+// "action=factor|..." for each combination.
+std::vector<std::string> Factors(QDialog& dialog) {
+    std::vector<std::string> rows;
+    const auto& actions = Find<QTreeWidget>(dialog);
+    for (int row = 0; row < Find<QListWidget>(dialog).count(); ++row) {
+        ChooseRow(dialog, "combinations", row);
+        QStringList lines;
+        for (int line = 0; line < actions.topLevelItemCount(); ++line) {
+            lines << actions.topLevelItem(line)->text(0) + '=' + actions.topLevelItem(line)->text(1).trimmed();
+        }
+        rows.push_back(lines.join('|').toStdString());
+    }
+    return rows;
+}
+
+// Acts on the run dialog while the run is under way.
+class DuringTheRun : public QTimer {
+public:
+    explicit DuringTheRun(std::function<void(RunDlg&)> act) {
+        connect(this, &QTimer::timeout, [this, act] {
+            auto* dialog = qobject_cast<RunDlg*>(QApplication::activeModalWidget());
+            if (!dialog || !TextOf(*dialog, "progress").starts_with("Kombination")) return;
+            stop();
+            act(*dialog);
+            EXPECT_TRUE(dialog->isVisible());
+        });
+        start(0);
+    }
+};
+
+TEST_F(CalculationCommands, TheFirstMissingStepIsNamed) {
+    NewPosition(CalculationMethod::General);
+    Give(command::Calculate, Message(LoadText(text::MaterialsMissing)));
+    Give(command::CalcMessages, On<SResultsStaleDlg>([](QDialog& dialog) {
+             EXPECT_THAT(TextOf(dialog, "notice"), HasSubstr("  Position 1  "));
+             Screenshot(dialog, "stale");
+             PressOk(dialog);
+         }));
+}
+
+TEST_F(CalculationCommands, CombinationsShowTheFactorsOfTheirSituation) {
+    Enter(CalculationMethod::General, [](ZPLRDoc& document) {
+        ColumnBuilder column = ColumnBuilder::General(document, SupportScheme::FreeFixed);
+        column.Segment(3, 4).Permanent("G").Load(LoadKind::VertikalLast, {100});
+        column.Variable("Q", 1).Load(LoadKind::VertikalLast, {50});
+        column.Variable("W", kOwnPsiCategory).Load(LoadKind::HorizontalLast, {5, 0});
+        column.Accidental("A").Load(LoadKind::HorizontalLast, {9, 0});
+        column.Action(ActionKind::Transfer, "T").Load(LoadKind::VertikalLast, {1}).Finish();
+        document.GetLoadManager().GetActions()[2]->SetPrivPsi({0.9, 0.4, 0.1});
+        document.GetLoadManager().GetActions()[3]->SetFactor(1.1);
+    });
+    Give(command::Combinations, On<SCombinationDlg>([](QDialog& dialog) {
+             Screenshot(dialog, "combinations");
+             EXPECT_THAT(Factors(dialog), testing::IsSupersetOf({
+                                              "G=1.35|Q=1.50|W=1.50 * 0.90|T=1.00",
+                                              "G=1.00|Q=1.50 * 0.70|W=1.50|T=1.00",
+                                              "G=1.35|Q=---|W=1.50|T=1.00",
+                                              "A=1.10|G=1.00|Q=0.50|W=0.10|T=1.00",
+                                              "A=1.10|G=1.00|Q=0.30|W=0.40|T=1.00",
+                                          }));
+             PressCancel(dialog);
+         }));
+
+    Document().GetBerechnungsOption().combinationMode = CombinationRule::Simplified;
+    Give(command::Combinations, On<SCombinationDlg>([](QDialog& dialog) {
+             EXPECT_THAT(Factors(dialog), Contains("G=1.35|Q=1.35|W=1.35|T=1.00"));
+             PressCancel(dialog);
+         }));
+}
+
+TEST_F(CalculationCommands, OkFollowsEveryTick) {
+    EnterHallColumn();
+    Give(command::Combinations, On<SCombinationDlg>([](QDialog& dialog) {
+             Click(dialog, "none");
+             EXPECT_FALSE(IsEnabled(dialog, "ok"));
+             Find<QListWidget>(dialog).item(1)->setCheckState(Qt::Checked);
+             EXPECT_TRUE(IsEnabled(dialog, "ok"));
+             Untick(dialog, 1);
+             EXPECT_FALSE(IsEnabled(dialog, "ok"));
+             Click(dialog, "all");
+             PressOk(dialog);
+         }));
+
+    Document().SetLoadManager({});
+    Give(command::Combinations, On<SCombinationDlg>([](QDialog& dialog) {
+             EXPECT_FALSE(IsEnabled(dialog, "ok"));
+             EXPECT_TRUE(Find<QPushButton>(dialog, "cancel").isDefault());
+             PressCancel(dialog);
+         }));
+}
+
+TEST_F(CalculationCommands, WhatIsCancelledLeavesTheSelectionOfTheResults) {
+    EnterHallColumn();
+    Give(command::Combinations, On<SCombinationDlg>([](QDialog& dialog) {
+             Untick(dialog, 0);
+             PressOk(dialog);
+         }));
+    Calculate();
+    const ZPLR_Combination& combinations = Document().GetCombination();
+    const ZPLR_Combination::Selection calculated = combinations.GetSelection();
+    const std::string printed = Printed();
+    ASSERT_FALSE(combinations.IsSelected(0));
+
+    const auto expectUnchanged = [&] {
+        EXPECT_EQ(combinations.GetSelection(), calculated);
+        EXPECT_FALSE(combinations.IsGenerated());
+        View().RefreshAll();
+        EXPECT_EQ(Printed(), printed);
+    };
+    // The second and third command rebuild the combinations, with all of them ticked.
+    for (const CommandId id : {command::Combinations, command::Combinations, command::Calculate}) {
+        Give(id, On<SCombinationDlg>([](QDialog& dialog) {
+                 Untick(dialog, 1);
+                 ChooseRow(dialog, "combinations", 1);
+                 PressCancel(dialog);
+             }));
+        expectUnchanged();
+    }
+
+    const std::function<void(RunDlg&)> ways[] = {[](RunDlg& run) { QTest::keyClick(&run, Qt::Key_Escape); },
+                                                 [](RunDlg& run) { run.close(); },
+                                                 [](RunDlg& run) { Find<QPushButton>(run, "cancel").click(); }};
+    for (const auto& cancel : ways) {
+        const DuringTheRun meanwhile(cancel);
+        Give(command::Calculate, On<SCombinationDlg>(PressOk), Passing<SCalculationDlg>());
+        expectUnchanged();
+    }
+
+    Give(command::Combinations, On<SCombinationDlg>(PressOk));
+    EXPECT_THAT(Printed(), Not(HasSubstr(kResultMark)));
+    EXPECT_EQ(Assistant(), "xxxxxx.");
+}
+
+TEST_F(CalculationCommands, AFailedRunOrInputCheckLeavesNoOldResultOnScreen) {
+    const auto failure = [this](const char* reason) {
+        return On<SCalcMessagesDlg>([this, reason](QDialog& dialog) {
+            EXPECT_THAT(Find<QPlainTextEdit>(dialog).toPlainText().toStdString(), HasSubstr(reason));
+            EXPECT_THAT(Printed(), Not(HasSubstr(kResultMark)));
+            Screenshot(dialog, "failure");
+            PressOk(dialog);
+        });
+    };
+
+    EnterHallColumn();
+    Calculate();
+    EXPECT_THAT(Printed(), HasSubstr(kResultMark));
+    Give(command::CalcMessages, On<SResultsValidDlg>(PressOk));
+    ColumnLoads(Document().GetLoadManager())[0]->Values()[0] = 60000;
+    Give(command::Calculate, Passing<SCalculationDlg>(), failure("Querschnitt"));
+    EXPECT_EQ(Assistant(), "xxxxxx.");
+
+    EnterHallColumn();
+    Calculate();
+    ColumnLoads(Document().GetLoadManager())[0]->SetVonKnoten(9);
+    Give(command::Calculate, failure("Knoten 9"));
+    Give(command::CalcMessages, failure("Knoten 9"));
+}
+
+TEST_F(CalculationCommands, AStockyModelColumnDropsTheSlendernessSectionsFromTheList) {
+    EnterCantilever();
+    Document().GetModelGeometrie()->columnLength = 1;
+    EXPECT_THAT(EntriesOf(Frame(), "sections"), Contains("e2_x - GRAFIK"));
+    Calculate();
+    EXPECT_THAT(EntriesOf(Frame(), "sections"), Not(Contains("e2_x - GRAFIK")));
+}
+
+}  // namespace
+}  // namespace colapp

@@ -1,0 +1,98 @@
+#include "appframe/ui/frame/ScaleDialogs.h"
+#include "colapp/dialogs/loads/SLoadManagerDlg.h"
+#include "colapp/dialogs/system/SystemSheet.h"
+#include "colapp/document/Composition.h"
+#include "colapp/shell/SecondaryViews.h"
+#include "tests/colapp/shell/RunningProgram.h"
+
+namespace colapp {
+namespace {
+
+using namespace appframe;
+using namespace section;
+using namespace testsupport;
+using testing::HasSubstr;
+using testing::Not;
+
+using Views = RunningProgram;
+
+ModalStep ScaleForAllSections(const char* scale) {
+    return On<ZScaleSettings>([scale](QDialog& dialog) {
+        Type(dialog, "scale", scale);
+        if (IsEnabled(dialog, "allSections")) Click(dialog, "allSections");
+        PressOk(dialog);
+    });
+}
+
+TEST_F(Views, TheLookViewsScaleReachesTheDocumentOnlyWhenItIsTakenOver) {
+    EnterHallColumn();
+    const double own = Section(kGeometryDrawing).GetScales().length;
+    DoubleClick(View(), kGeometryDrawing);
+    ZLookView& look = *View().GetLookView();
+    const double height = look.GetPages().GetLayout().pages.at(0).height;
+    Choose(Frame(), "scale", "1 : 25");
+    Screenshot(Frame(), "look-view");
+    EXPECT_GT(look.GetPages().GetLayout().pages.at(0).height, 2 * height);
+    EXPECT_EQ(Section(kGeometryDrawing).GetScales().length, own);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_FALSE(IsOffered(command::ValueScaleSettings));
+
+    Give(command::TakeToDocument);
+    EXPECT_TRUE(Document().IsModified());
+    Reopen();
+    EXPECT_EQ(Section(kGeometryDrawing).GetScales().length, 25);
+}
+
+TEST_F(Views, AScaleForAllSectionsSparesTheCrossSectionsAndShowsNothingHidden) {
+    EnterCantilever();
+    const double crossSections = Section(kCrossSectionsDrawing).GetScales().length;
+    DoubleClick(View(), kSystemSketch);
+    Give(command::ScaleSettings, ScaleForAllSections("60"));
+    for (const int number : {kGeometryDrawing, kSystemSketch, kLoadsDrawing, kMx, kReinforcement}) {
+        EXPECT_EQ(Section(number).GetScales().length, 60) << number;
+    }
+    EXPECT_EQ(View().GetPages().SearchSection(kGeometryDrawing), nullptr);
+    EXPECT_EQ(Section(kCrossSectionsDrawing).GetScales().length, crossSections);
+    EXPECT_TRUE(Document().IsModified());
+
+    DoubleClick(View(), kCrossSectionsDrawing);
+    Give(command::ScaleSettings, ScaleForAllSections("7"));
+    EXPECT_EQ(Section(kCrossSectionsDrawing).GetScales().length, 7);
+    EXPECT_EQ(Section(kSystemSketch).GetScales().length, 60);
+
+    Frame().ActivateView(View());
+    Give(command::ScaleSettings, ScaleForAllSections("80"));
+    EXPECT_EQ(Section(kCrossSectionsDrawing).GetScales().length, 7);
+    EXPECT_EQ(Section(kSystemSketch).GetScales().length, 80);
+}
+
+TEST_F(Views, TheLookViewPassesCommandsOnAndFollowsTheResults) {
+    EnterCantilever();
+    DoubleClick(View(), kDesignII);
+    EXPECT_THAT(ShownText(*View().GetLookView()), Not(HasSubstr("46.7")));
+    EXPECT_FALSE(Frame().GetAction(command::Supports).isVisible());
+    Calculate();
+    EXPECT_THAT(ShownText(*View().GetLookView()), HasSubstr("46.7"));
+    Give(command::CalcOptions, On(PressOk));
+    EXPECT_THAT(ShownText(*View().GetLookView()), Not(HasSubstr("46.7")));
+}
+
+TEST_F(Views, ADoubleClickInTheGraphicViewOpensTheStepOfItsElement) {
+    EnterHallColumn();
+    Give(command::GraphicInput);
+    ZMMSView& graphic = *View().GetMMSView();
+    EXPECT_EQ(TextOf(Frame(), "scale"), "1 : 100.000");
+    Screenshot(Frame(), "graphic-input");
+    Drive([&] { DoubleClick(graphic, kSystemSketch, kSketchElement); }, On<SystemSheet>(PressCancel));
+
+    EXPECT_THAT(ShownText(graphic), HasSubstr("V = 600"));
+    Drive([&] { DoubleClick(graphic, kLoadsDrawing, kLoadPictureElement); }, On<SLoadManagerDlg>([](QDialog& loads) {
+              Choose(loads, "tree", "Dach");
+              Drive([&] { Click(loads, "delete"); }, Message("Dach", QMessageBox::Yes));
+              PressOk(loads);
+          }));
+    EXPECT_THAT(ShownText(graphic), Not(HasSubstr("V = 600")));
+}
+
+}  // namespace
+}  // namespace colapp
