@@ -139,7 +139,7 @@ Figure Measures() {
                 {12.1, 2.7, 16.4, {In(WithHeight(kFont6, 35), "η"), Sub("w", kFont3), "="}},
             },
         .checkBoxes = {TickBox(0.2, 1.0), TickBox(8.8, 1.0), TickBox(0.2, 2.9), TickBox(8.8, 2.9)},
-        .slots = {{8.1, 2.7, RightBottom}, {16.3, 2.7, RightBottom}},
+        .slots = {{8.1, 2.7, RightBottom, 3.1}, {16.3, 2.7, RightBottom}},
     };
 }
 

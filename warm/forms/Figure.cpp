@@ -27,7 +27,7 @@ Piece Overhanging(Piece piece) {
 std::vector<Slot> SlotRows(const std::vector<double>& offsets, const std::vector<Slot>& row) {
     std::vector<Slot> slots;
     for (const double offset : offsets) {
-        for (const Slot& slot : row) slots.push_back({slot.x, offset + slot.y, slot.align});
+        for (const Slot& slot : row) slots.push_back({slot.x, offset + slot.y, slot.align, slot.room});
     }
     return slots;
 }

@@ -96,6 +96,7 @@ struct Slot {
     double x;
     double y;
     appframe::TextAlign align;
+    std::optional<double> room;  // the width up to the next rule or text; a wider value is condensed to it
 };
 
 // The slots of table rows: those of one row, repeated further down by each of the offsets.

@@ -29,6 +29,12 @@ double ShareOnTheLeft(TextAlign align) {
     }
 }
 
+// Blanks at the end that lies away from a value's place push nothing aside.
+std::string_view WithoutPadding(std::string_view value, TextAlign align) {
+    if (align == LeftAligned(align)) return value.substr(0, value.find_last_not_of(' ') + 1);
+    return value.substr(std::min(value.find_first_not_of(' '), value.size()));
+}
+
 TextMetrics InCentimetres(const ZGraphics& graphics, std::string_view text, const FormFont& font) {
     return graphics.MeasureText(text, font).Scaled(1 / kLengthFactor);
 }
@@ -54,7 +60,7 @@ void CVodeFormSymbol::MinMax(ZGraphics& graphics) {
     AddLines();
     AddTexts(graphics);
     for (const Label& label : figure_.labels) AddLabel(graphics, label);
-    for (std::size_t i = 0; i < figure_.slots.size(); ++i) AddValue(figure_.slots[i], values_[i]);
+    for (std::size_t i = 0; i < figure_.slots.size(); ++i) AddValue(graphics, figure_.slots[i], values_[i]);
 
     ZSymbol::MinMax(graphics);
     SetExtent(band_);
@@ -95,7 +101,7 @@ void CVodeFormSymbol::AddLabel(const ZGraphics& graphics, const Label& label) {
     double end = label.x + AddRun(graphics, {label.x, label.y, label.run}, label.font, TextAlign::LeftBaseline);
     if (label.run.pieces.size() > 1) end += kPieceGap;
     AddLine({end + kLeaderGap, label.y}, {label.leaderEnd, label.y}, kDotted);
-    if (label.value) AddValue({end + kValueIndent, label.y, TextAlign::LeftBottom}, values_.at(*label.value));
+    if (label.value) AddValue(graphics, {end + kValueIndent, label.y, TextAlign::LeftBottom}, values_.at(*label.value));
 }
 
 double CVodeFormSymbol::AddRun(const ZGraphics& graphics, const Text& text, const FormFont& font, TextAlign align) {
@@ -115,8 +121,13 @@ double CVodeFormSymbol::AddRun(const ZGraphics& graphics, const Text& text, cons
     return width;
 }
 
-void CVodeFormSymbol::AddValue(const Slot& slot, const std::string& value) {
-    AddText({slot.x, slot.y}, value, kFont7, slot.align);
+void CVodeFormSymbol::AddValue(const ZGraphics& graphics, const Slot& slot, const std::string& value) {
+    FormFont font = kFont7;
+    if (slot.room) {
+        const double width = InCentimetres(graphics, WithoutPadding(value, slot.align), font).width;
+        if (width > *slot.room) font.stretch *= *slot.room / width;
+    }
+    AddText({slot.x, slot.y}, value, font, slot.align);
 }
 
 void CVodeFormSymbol::AddBox(const Box& box) {

@@ -35,7 +35,7 @@ private:
     // Returns the run's width.
     double AddRun(const appframe::ZGraphics& graphics, const Text& text, const FormFont& font,
                   appframe::TextAlign align);
-    void AddValue(const Slot& slot, const std::string& value);
+    void AddValue(const appframe::ZGraphics& graphics, const Slot& slot, const std::string& value);
     void AddBox(const Box& box);
     void AddLine(appframe::ZDPOINT from, appframe::ZDPOINT to, const appframe::Pen& pen);
     void AddText(appframe::ZDPOINT place, std::string_view text, const FormFont& font, appframe::TextAlign align);

@@ -24,9 +24,9 @@ Figure TransmissionDemand() {
         .texts = {{kFont4, RightBottom, {{14.1, 14.6, demand}}}, {kFont4, LeftTop, ratio}},
         .slots =
             {
-                {2.3, 15.2, RightBottom},  // A
-                {3.8, 15.2, RightBottom},  // V
-                {5.4, 15.2, RightBottom},  // A/V
+                {2.3, 15.2, RightBottom, 1.53},  // A
+                {3.8, 15.2, RightBottom, 1.3},   // V
+                {5.4, 15.2, RightBottom},        // A/V
             },
     };
 }
@@ -54,11 +54,11 @@ Figure Proof() {
         .checkBoxes = {{14.2, 15.3, 17, 16.3}},
         .slots =
             {
-                {8.4, 15.4, RightTop},     // Q_T
-                {9.9, 15.4, RightTop},     // V
-                {13.275, 15.4, RightTop},  // existing demand
-                {9.9, 15.9, RightTop},     // A/V
-                {13.275, 15.9, RightTop},  // allowed demand
+                {8.4, 15.4, RightTop, 1.36},  // Q_T
+                {9.9, 15.4, RightTop, 1.3},   // V
+                {13.275, 15.4, RightTop},     // existing demand
+                {9.9, 15.9, RightTop},        // A/V
+                {13.275, 15.9, RightTop},     // allowed demand
             },
     };
 }

@@ -41,7 +41,7 @@ Figure Losses() {
                 {kFont4, RightTop, {{16.9, 14.8, "kWh/a"}}},
                 {kFont4, LeftBottom, {{1.2, 15.7, ventilationFactor}}},
             },
-        .slots = {{16.0, 14.8, RightTop}},
+        .slots = {{16.0, 14.8, RightTop, 1.53}},
     };
 }
 
@@ -82,11 +82,11 @@ Figure SolarGains() {
             },
         .slots =
             {
-                {13.2, 15.9, RightTop},    // north
-                {13.2, 16.425, RightTop},  // west
-                {13.2, 16.95, RightTop},   // east
-                {13.2, 17.475, RightTop},  // south
-                {16.0, 18.0, RightTop},    // their sum
+                {13.2, 15.9, RightTop},        // north
+                {13.2, 16.425, RightTop},      // west
+                {13.2, 16.95, RightTop},       // east
+                {13.2, 17.475, RightTop},      // south
+                {16.0, 18.0, RightTop, 1.53},  // their sum
             },
     };
 }
@@ -112,7 +112,7 @@ Figure InternalGains() {
                 {kFont4, LeftTop, {{14.3, 19.05, "-"}, {14.3, 19.575, "-"}}},
                 {kFont4, RightTop, {{16.9, 19.05, "kWh/a"}, {16.9, 19.575, "kWh/a"}}},
             },
-        .slots = {{16.0, 19.05, RightTop}, {16.0, 19.575, RightTop}},
+        .slots = {{16.0, 19.05, RightTop, 1.53}, {16.0, 19.575, RightTop, 1.53}},
     };
 }
 
@@ -133,10 +133,10 @@ Figure HeatingDemand() {
             },
         .slots =
             {
-                {16.0, 20.1, RightTop},     // Q_H
-                {3.4, 20.95, RightBottom},  // A
-                {5.0, 20.95, RightBottom},  // V
-                {6.5, 20.95, RightBottom},  // A/V
+                {16.0, 20.1, RightTop},           // Q_H
+                {3.4, 20.95, RightBottom, 1.53},  // A
+                {5.0, 20.95, RightBottom, 1.4},   // V
+                {6.5, 20.95, RightBottom},        // A/V
             },
     };
 }
@@ -167,11 +167,11 @@ Figure Proof() {
         .checkBoxes = {{14.2, 21.05, 17, 22.1}},
         .slots =
             {
-                {9.0, 21.15, RightTop},     // Q_H
-                {10.6, 21.15, RightTop},    // V
-                {13.27, 21.15, RightTop},   // existing demand
-                {10.0, 21.675, RightTop},   // A/V
-                {13.27, 21.675, RightTop},  // allowed demand
+                {9.0, 21.15, RightTop},        // Q_H
+                {10.6, 21.15, RightTop, 1.4},  // V
+                {13.27, 21.15, RightTop},      // existing demand
+                {10.0, 21.675, RightTop},      // A/V
+                {13.27, 21.675, RightTop},     // allowed demand
             },
     };
 }

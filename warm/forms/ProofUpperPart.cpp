@@ -20,7 +20,7 @@ Figure Head(const char* temperatures) {
                  {{0.1, 2.28, "1. Beheiztes Bauwerkvolumen V:"}, {0.1, 2.8, "2. Transmissionswärmebedarf:"}}},
                 {kFont4, LeftBottom, {{6.9, 2.28, {"m", Power("3")}}}},
             },
-        .slots = {{1.2, 1.075, LeftTop}, {1.2, 1.475, LeftTop}, {6.6, 1.95, RightTop}},
+        .slots = {{1.2, 1.075, LeftTop, 15.7}, {1.2, 1.475, LeftTop, 15.7}, {6.6, 1.95, RightTop}},
     };
 }
 
@@ -139,10 +139,10 @@ Figure Sums() {
             },
         .slots =
             {
-                {9.1, 13.4, RightTop},   // sum of the areas
-                {16.9, 13.4, RightTop},  // sum of the heat losses
-                {0.1, 14.3, LeftTop},    // a line of text
-                {16.0, 14.3, RightTop},  // transmission heat demand
+                {9.1, 13.4, RightTop},         // sum of the areas
+                {16.9, 13.4, RightTop},        // sum of the heat losses
+                {0.1, 14.3, LeftTop, 9.9},     // a line of text
+                {16.0, 14.3, RightTop, 1.53},  // transmission heat demand
             },
     };
 }

@@ -74,6 +74,20 @@ TEST(FormSymbol, LinesOfAParagraphFollowAtTheFontsHeight) {
     EXPECT_THAT(Each(picture, &ZDPOINT::y), Are({120, 170, 195}));
 }
 
+TEST(FormSymbol, OnlyAValueWiderThanItsRoomIsCondensed) {
+    const std::tuple<TextAlign, const char*, double> cases[] = {
+        {RightTop, "     12.34", 1},
+        {RightTop, "1234567.89", 0.5},
+        {LeftTop, "Haus      ", 1},
+        {LeftTop, "      Haus", 0.5},
+    };
+    for (const auto& [align, value, factor] : cases) {
+        const TextMark mark = Draw({.slots = {{5, 0, align, 1.0}}}, {value}).texts.at(0);
+        EXPECT_EQ(mark.text, value);
+        EXPECT_NEAR(mark.font.stretch, factor * kFont7.stretch, kRounding) << value;
+    }
+}
+
 TEST(FormSymbol, AValueWithoutAPlaceIsNeverDroppedSilently) {
     EXPECT_THROW(Draw({.slots = {{0, 0, LeftTop}}}, {"1", "2"}), std::invalid_argument);
 }

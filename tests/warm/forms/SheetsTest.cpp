@@ -38,6 +38,20 @@ std::vector<CVodeRecord> ExampleRecords() {
     return document.GetRecords();
 }
 
+// A building whose texts, areas, volumes and yearly demands take all the columns that a report has for them.
+std::vector<CVodeRecord> WidestRecords() {
+    const auto fill = [](auto proof, std::initializer_list<int> quantities) {
+        for (const int line : {0, 1, 101}) proof.m_strNachweis[line] = std::string(ReportLine::kMaxLength, 'x');
+        for (const int index : quantities) proof.m_strNachweis[index] = "1234567.89";
+        return proof;
+    };
+    return {
+        CVodeBedarfsausweisSeite2{.m_strGlasvorbauFlaechen = "1,2,3,4,17,18,19,20,21,22,23,24"},
+        fill(CVodeNachweisNormal(), {2, 3, 6, 8, 99, 100, 102, 103, 104, 108, 109, 110, 111, 112, 113, 115, 116}),
+        fill(CVodeNachweisNiedrig(), {102, 105, 106, 108, 109}),
+    };
+}
+
 // The texts whose middle lies in the box [cm], from left to right and without blanks.
 std::string Reading(const Picture& sheet, const ZDRECT& box) {
     std::vector<TextMark> marks = sheet.texts;
@@ -99,7 +113,7 @@ TEST(Sheets, ValuesStandBesideTheirLabels) {
 }
 
 TEST(Sheets, NoTextRunsAcrossALineOrAnotherText) {
-    for (int number = 1; const CVodeRecord& record : ExampleRecords()) {
+    for (int number = 1; const CVodeRecord& record : Joined({ExampleRecords(), WidestRecords()})) {
         SCOPED_TRACE(number++);
         const Picture sheet = SheetOf(record);
         EXPECT_THAT(OverlappingTexts(sheet), IsEmpty());
