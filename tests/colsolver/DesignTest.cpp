@@ -41,6 +41,28 @@ TEST_F(KernelDesign, MatchesReferenceDesigns) {
     EXPECT_NEAR(RatioOf(Polygon(TeePolygon()), -600, 350, 0), 0.599, 0.011);
 }
 
+// The expected ratios come from a separate model with fibres of 1 cm².
+TEST_F(KernelDesign, UnsymmetricSectionsMatchAFibreModel) {
+    const CatalogPolygon angle = AnglePolygon(0.6f, 0.25f);
+    const CatalogPolygon unequalBars{RectanglePolygon(0.5f, 0.3f).corners,
+                                     {{0.05f, 0.05f, 3}, {0.45f, 0.05f, 1}, {0.45f, 0.25f, 1}, {0.05f, 0.25f, 2}}};
+    struct Case {
+        CatalogPolygon polygon;
+        float n, mx, my;
+        double ratio;
+    };
+    const Case cases[] = {{TeePolygon(), -1500, 150, 200, 0.050}, {TeePolygon(), 500, -60, 90, 0.771},
+                          {angle, -2000, -220, 130, 0.354},       {angle, -5000, 60, -90, 2.768},
+                          {unequalBars, -900, 70, -150, 0.635},   {unequalBars, 0, -60, -40, 0.746}};
+    for (const Case& c : cases) EXPECT_NEAR(RatioOf(Polygon(c.polygon), c.n, c.mx, c.my), c.ratio, 0.005) << &c - cases;
+}
+
+TEST_F(KernelDesign, ARingThatYieldsAllRoundInCompressionIsDesigned) {
+    auto mildSteel = KernelColumn().Circle(0.2f);
+    mildSteel.block.fyk = 220;
+    EXPECT_NEAR(RatioOf(mildSteel, -3000, 0, 30), 4.559, 0.01);  // from a fibre model
+}
+
 TEST_F(KernelDesign, ARectangleEnteredAsAPolygonNeedsTheSameSteel) {
     auto clockwise = RectanglePolygon(0.3f, 0.5f);
     std::ranges::reverse(clockwise.corners);

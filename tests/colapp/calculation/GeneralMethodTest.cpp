@@ -56,7 +56,7 @@ TEST_F(GeneralMethod, EnvelopesNameTheRunsThatGaveThem) {
         .Variable("W")
         .Load(HorizontalLast, {0, 10})
         .Alternative("W quer")
-        .Load(HorizontalLast, {20, 5})
+        .Load(HorizontalLast, {20, 0})
         .Accidental("A")
         .Load(HorizontalLast, {0, 150}, 3)
         .Finish();
@@ -102,6 +102,20 @@ TEST_F(GeneralMethod, ACentricColumnBendsUnderItsImperfection) {
     EXPECT_NEAR(std::abs(Mx), std::abs(My), kForceTolerance);
     EXPECT_GT(std::hypot(Mx, My), 1350 * 0.02);
     EXPECT_LT(std::hypot(Mx, My), 1350 * 0.02 * 1.3);
+}
+
+TEST_F(GeneralMethod, ALoadAcrossAnUnsymmetricPolygonAlsoBendsTheOtherPlane) {
+    ColumnBuilder::General(document, SupportScheme::FreeFixed)
+        .Segment(4, 5, TeeSection())
+        .Permanent()
+        .Load(VertikalLast, {600})
+        .Load(HorizontalLast, {35, 0})
+        .Finish();
+    const ZPLR_Ergebnisse& results = Results();
+    ASSERT_EQ(results.GetPointCount(), 6);
+    const float sidewaysAtHead = Largest(results.minWy_II, results.maxWy_II, 0).value / 1000;
+    EXPECT_GT(std::abs(sidewaysAtHead), 0.001);
+    EXPECT_NEAR(std::abs(Largest(results.minMx_II, results.maxMx_II, 5).value), std::abs(810 * sidewaysAtHead), 0.1);
 }
 
 TEST_F(GeneralMethod, AnOverloadedSectionNamesItsCombination) {
