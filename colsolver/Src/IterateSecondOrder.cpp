@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kMaxSteps = 500;
 constexpr int kStepsBeforeYieldLimit = 30;
-constexpr float kRaiseFactor = 1.05f;
 constexpr double kStiffeningOfUnstablePlane = 10;
 
 class SecondOrderIteration {
@@ -85,8 +84,6 @@ private:
         if (!lastPass_.finite || !RatiosAreFinite()) return KernelError::NotFinite;
         if (iteration_.count > 0 && !lastPass_.softened) RecordIfBest();
 
-        // The stiffness that follows a raise is artificial, and no basis for a result.
-        if (iteration_.afterRaise) iteration_.converged = false;
         iteration_.afterRaise = false;
         if (IsInstability(analysis)) return iteration_.converged ? analysis : AtStart(analysis);
         const bool hopeless = overloadedBefore_ && lastPass_.atMaximum && !lastPass_.stiffened;

@@ -28,7 +28,7 @@ Design SearchDesign(const DesignTask& task, double startArea) {
     }
     if (std::isfinite(startArea)) {
         const Design design = DesignBySecants(task, startArea);
-        if (design.status == DesignStatus::Designed) return design;
+        if (design.status != DesignStatus::NoSolution) return design;
     }
     return DesignByBisection(task);
 }

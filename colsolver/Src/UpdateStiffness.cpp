@@ -75,7 +75,7 @@ private:
             // The design allows larger concrete strains than the stiffness does, so it would never add this steel.
             if (ratio < maximum) {
                 float& least = work_.previousRatio[startPoint];
-                least = std::max(least, std::min(std::max(1.05f * ratio, 0.05f), maximum));
+                least = std::max(least, std::min(std::max(kRaiseFactor * ratio, kLeastRaisedRatio), maximum));
             }
         }
         if (CodeAt(block_, p) != PointCode::MaximumExceeded) return;

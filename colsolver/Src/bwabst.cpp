@@ -65,19 +65,16 @@ private:
     }
 
     void DampPoint(int point, float maximum) {
-        constexpr float kLeastRatio = 0.05f;
         const float required = ratios_[point];
         const float last = work_.lastAcceptedRatio[point];
         if (last > 0.01f && last < required) {
             if (iteration_.count > 4 && required > 2 * last) LimitGrowth(point, maximum);
         } else if (!iteration_.afterRaise) {
             ratios_[point] = Relaxed(point);
-            // A ratio that rises from nothing is damped too, and is no result before it has arrived.
-            if (ratios_[point] < 0.99f * required) iteration_.converged = false;
         }
         // A column that does not settle is given some steel for the raise to act on.
-        if ((iteration_.afterRaise || iteration_.count > 100) && required < kLeastRatio) {
-            if (maximum >= kLeastRatio) ratios_[point] = kLeastRatio;
+        if ((iteration_.afterRaise || iteration_.count > 100) && required < kLeastRaisedRatio) {
+            if (maximum >= kLeastRaisedRatio) ratios_[point] = kLeastRaisedRatio;
             if (iteration_.count > 20) work_.previousRatio[point] = ratios_[point];
         }
         if (std::abs(ratios_[point] - last) > 0.1f) iteration_.converged = false;

@@ -23,7 +23,7 @@ struct DesignTask {
 // The design before any minimum rule. A start area that is not finite leaves the work to the bisection.
 Design SearchDesign(const DesignTask& task, double startArea);
 
-// Nested secant steps: fast, but they may end with NoSolution or TooMuchSteel where a design exists.
+// Nested secant steps: fast, but they may end with NoSolution where a design exists.
 Design DesignBySecants(const DesignTask& task, double startArea);
 
 // Bisection on the steel area: slower, and sure.

@@ -43,6 +43,11 @@ struct RecordedIteration {
     std::array<PointRecord, kMaxPoints> points{};
 };
 
+// An unstable column or an overloaded section has its ratio raised by this factor; the least ratio [%] gives it a
+// start.
+inline constexpr float kRaiseFactor = 1.05f;
+inline constexpr float kLeastRaisedRatio = 0.05f;
+
 struct Iteration {
     int count = 0;
     bool converged = false;

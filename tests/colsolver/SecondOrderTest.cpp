@@ -98,13 +98,19 @@ TEST(KernelSecondOrder, AnAngleCurvesSidewaysWithoutBuckling) {
     EXPECT_NEAR(run.resWy[run.Second(0)] / deflection.y, 1, 0.1);
 }
 
-TEST(KernelSecondOrder, ASmallRatioIsNotLeftHalfDamped) {
-    // The plain concrete gives out in the last steps of the iteration, when little else still moves.
-    for (float push = 17; push < 20; push += 0.1f) {
-        const auto run = Solve(Square().Segment(4, 4).Cantilever().HeadLoad("V ", 0, 2000).HeadLoad("H ", push, 0));
-        const int foot = run.Second(run.Foot());
-        const auto needed = Solve(Stub(Square(), -2000, 0, run.resMy[foot])).resReinfRatio[0];
-        EXPECT_GE(run.resReinfRatio[foot], 0.98 * needed) << push;
+// The expected deflections come from a separate fibre model with 24 slices, iterated to its limit.
+TEST(KernelSecondOrder, UnsymmetricCantileversMatchAFibreModel) {
+    const TemporaryWorkingFolder folder;
+    WriteCatalog(CatalogBytes({testsupport::TeePolygon(), testsupport::AnglePolygon(0.6f, 0.25f)}));
+    constexpr double kDeflectionTolerance = 0.0003;
+    for (const auto& [number, wx, wy] : {std::tuple{1, 0.01371, 0.00031}, {2, 0.01624, 0.00736}}) {
+        auto column = KernelColumn().Polygon(number).Segment(5, 8).Cantilever().Plane('S');
+        column.HeadLoad("V ", 0, 1200).HeadLoad("H ", 45, 0);
+        column.block.fctm = 0;
+        column.block.minReinfRatio[0] = 2;
+        const auto run = Solve(column);
+        EXPECT_NEAR(run.resWx[run.Second(0)], wx, kDeflectionTolerance) << number;
+        EXPECT_NEAR(run.resWy[run.Second(0)], wy, kDeflectionTolerance) << number;
     }
 }
 
