@@ -124,6 +124,11 @@ TEST_F(Warm, ListsOnlyPositionsWhoseReportIsReady) {
              Choose(dialog, "projects", "Statik");
              EXPECT_THAT(EntriesOf(dialog, "positions"), IsEmpty());
              EXPECT_FALSE(IsEnabled(dialog, "ok"));
+
+             Choose(dialog, "projects", "Gemischt");
+             Find<QListWidget>(dialog, "projects").setCurrentRow(-1);
+             EXPECT_THAT(EntriesOf(dialog, "positions"), IsEmpty());
+             EXPECT_FALSE(IsEnabled(dialog, "ok"));
              PressCancel(dialog);
          }));
 }
