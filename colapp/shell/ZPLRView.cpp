@@ -63,9 +63,9 @@ void ZPLRView::RefreshAll() {
 
 void ZPLRView::Change(const std::function<void()>& change) {
     const Waiting waiting;
+    document_.SetModifiedFlag();
     change();
     pages_.RefreshSections();
-    document_.SetModifiedFlag();
 }
 
 void ZPLRView::PageSizeChanged(const PageSettings& page) {

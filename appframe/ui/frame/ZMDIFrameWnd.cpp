@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kPlacementKey = "Fenster/Lage";
 constexpr const char* kArrangementKey = "Fenster/Anordnung";
 constexpr QSize kFirstSize(1240, 900);
+constexpr double kFirstShareOfScreen = 0.92;  // leaves room for the title bar
 
 }  // namespace
 
@@ -45,7 +46,7 @@ ZMDIFrameWnd::ZMDIFrameWnd(DocumentTemplate documentTemplate)
     statusBar()->addPermanentWidget(statusText_);
     setContextMenuPolicy(Qt::NoContextMenu);
     setWindowTitle(template_.programTitle);
-    resize(kFirstSize.boundedTo(screen()->availableSize()));
+    resize(kFirstSize.boundedTo(screen()->availableSize() * kFirstShareOfScreen));
 
     for (const CommandDescription& description : StandardCommands()) DefineCommand(description);
     HandleFileCommands();

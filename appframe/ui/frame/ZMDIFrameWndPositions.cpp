@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -29,6 +30,8 @@ public:
     ChildFrame(ZMDIFrameWnd& frame, ZPageView* view) : frame_(frame), view_(*view) {
         setAttribute(Qt::WA_DeleteOnClose);
         setWidget(view);
+        // Its own shortcut for closing would compete with the frame's.
+        for (QAction* action : systemMenu()->actions()) action->setShortcut({});
         if (!frame.template_.windowsClosable) setSystemMenu(nullptr);
     }
 
@@ -169,6 +172,7 @@ void ZMDIFrameWnd::AddWindow(std::unique_ptr<ZPageView> view) {
 void ZMDIFrameWnd::ActivateView(ZPageView& view) {
     area_->setActiveSubWindow(&WindowOf(view));
     SetActiveView(&view);
+    view.setFocus();
 }
 
 void ZMDIFrameWnd::SetActiveView(ZPageView* view) {

@@ -283,6 +283,17 @@ TEST_F(PositionTest, GraphicInputFindsElementsAtAnyZoomAndClosesWithItsPosition)
     EXPECT_TRUE(window.isNull());
 }
 
+TEST_F(PositionTest, TheCloseShortcutClosesThePositionAndTheNextFillsTheFrame) {
+    ZStaticdocView& first = View();
+    Give(frame, command::FileNew);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    Drive([&] { QTest::keyClick(&View(), Qt::Key_W, Qt::ControlModifier); });
+    EXPECT_THAT(frame.GetPositions(), ElementsAre(&first));
+    EXPECT_TRUE(first.parentWidget()->isMaximized());
+    EXPECT_TRUE(first.hasFocus());
+}
+
 class SampleApp : public ZOpranoApp {
 public:
     SampleApp() : ZOpranoApp("muster", {}) {}

@@ -116,6 +116,7 @@ public:
         for (const CommandId id : {kFirstStep, kSecondStep, kFailing}) DefineCommand({id, "Schritt", ""});
         const AssistStep steps[] = {{{}, kFirstStep}, {{}, kSecondStep}};
         InitAssistDlgData(steps);
+        AddMenu("&Datei", {command::FileClose});
         InitialShowWindow();
     }
 
