@@ -181,6 +181,8 @@ void CWGRIDControl::SetChoice(int row, int column, const QVariant& choiceData) {
 }
 
 bool CWGRIDControl::CommitEditor() {
+    // A button that is worked by its shortcut acts after a delay, by which time the message is up.
+    if (showsRefusal_) return false;
     CloseOpenEditor();
     const bool accepted = !refusal_;
     ReportRefusal();
@@ -196,6 +198,12 @@ QSize CWGRIDControl::sizeHint() const {
     return {frame + verticalHeader()->minimumWidth() + columnCount() * widest +
                 style()->pixelMetric(QStyle::PM_ScrollBarExtent),
             frame + horizontalHeader()->sizeHint().height() + kPreferredRows * verticalHeader()->defaultSectionSize()};
+}
+
+// A click opens the choices at once. Qt would open a selected cell again a moment later, which closes them.
+bool CWGRIDControl::edit(const QModelIndex& cell, EditTrigger trigger, QEvent* event) {
+    if (trigger == SelectedClicked && cell.isValid() && columns_[cell.column()].isChoice) return false;
+    return QTableWidget::edit(cell, trigger, event);
 }
 
 void CWGRIDControl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -257,7 +265,9 @@ void CWGRIDControl::TakeChoice(const QModelIndex& cell, int choice) {
 void CWGRIDControl::ReportRefusal() {
     const auto refusal = std::exchange(refusal_, std::nullopt);
     if (!refusal) return;
+    showsRefusal_ = true;
     Opra_Error(refusal->message);
+    showsRefusal_ = false;
     if (!refusal->cell.isValid()) return;
     setCurrentIndex(refusal->cell);
     edit(refusal->cell);

@@ -76,7 +76,10 @@ public:
 
     QSize sizeHint() const override;
 
+    using QTableWidget::edit;
+
 protected:
+    bool edit(const QModelIndex& cell, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -100,6 +103,7 @@ private:
     QPointer<QWidget> editor_;
     QPersistentModelIndex editedCell_;  // changed by the user, and not yet reported to recalc_
     std::optional<Refusal> refusal_;
+    bool showsRefusal_ = false;
 };
 
 }  // namespace appframe

@@ -67,7 +67,10 @@ std::optional<double> DataExchange::Take(NumberField& field, std::optional<doubl
 }
 
 DataExchange& DataExchange::Require(bool holds, const Wording& message) {
-    if (Reading() && lastField_ && !holds) failed_ = !Refuse(*lastField_, message);
+    if (Reading() && lastField_ && !holds) {
+        restoreLast_();
+        failed_ = !Refuse(*lastField_, message);
+    }
     return *this;
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <concepts>
+#include <functional>
 #include <limits>
 
 #include "appframe/ui/dialogs/Fields.h"
@@ -32,7 +33,7 @@ public:
             field.SetValue(value * scale,
                            std::same_as<Real, float> ? NumberField::kFloatDigits : NumberField::kDoubleDigits);
         } else if (const auto number = ReadReal(field, scale, std::numeric_limits<Real>::max())) {
-            value = static_cast<Real>(*number);
+            Store(value, static_cast<Real>(*number));
             // A value too small for its type is checked as the 0 that it becomes.
             if (value == 0) lastNumber_ = 0;
         }
@@ -46,12 +47,12 @@ public:
         if (direction_ == Direction::Show) {
             field.SetValue(value);
         } else if (const auto number = ReadInteger(field, Limits::min(), Limits::max())) {
-            value = static_cast<Integer>(*number);
+            Store(value, static_cast<Integer>(*number));
         }
         return *this;
     }
 
-    // Range checks of the number read last, in the unit of its field.
+    // Range checks of the number read last, in the unit of its field. A refused number is not kept.
     DataExchange& AtLeast(double minimum, const Wording& message);
     DataExchange& Above(double bound, const Wording& message);
     DataExchange& AtMost(double maximum, const Wording& message);
@@ -74,6 +75,12 @@ public:
     }
 
 private:
+    template <class Value>
+    void Store(Value& value, Value number) {
+        restoreLast_ = [&value, before = value] { value = before; };
+        value = number;
+    }
+
     bool Reading() const { return direction_ == Direction::Read && !failed_; }
     std::optional<double> ReadReal(NumberField& field, double scale, double largest);
     std::optional<double> ReadInteger(NumberField& field, double minimum, double maximum);
@@ -84,6 +91,7 @@ private:
     bool failed_ = false;
     NumberField* lastField_ = nullptr;  // null when the last field gave no number to check
     double lastNumber_ = 0;
+    std::function<void()> restoreLast_;
 };
 
 // What a dialog and a property page have in common: controls that stand for values.

@@ -106,7 +106,7 @@ bool ActionDialog::OnOK() {
     if (!NameDialog::OnOK()) return false;
     action_.SetName(GetName());
     action_.SetKind(kind_);
-    // What a refused OK read for another kind or category may be out of range, and is not kept.
+    // What a refused OK read for another kind or category is not kept.
     if (kind_ == ActionKind::Variable) action_.SetCategory(category_);
     if (kind_ == ActionKind::Variable && HasOwnPsi()) action_.SetPrivPsi(ownPsi_);
     if (kind_ == ActionKind::Accidental) action_.SetFactor(factor_);

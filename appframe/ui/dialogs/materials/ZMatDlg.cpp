@@ -12,6 +12,14 @@ constexpr int kReadoutCharacters = 9;
 
 const char* Caption(MaterialType type) { return type == MaterialType::Concrete ? "Beton wählen" : "Betonstahl wählen"; }
 
+Ductility DuctilityOf(const ZMatBase& steel) { return static_cast<const ZMatConcreteSteel&>(steel).ductility; }
+
+// Of two materials of one type.
+bool HaveSameValues(const ZMatBase& a, const ZMatBase& b) {
+    return std::ranges::equal(a.GetValues(), b.GetValues(), {}, &MaterialValue::value, &MaterialValue::value) &&
+           (a.GetType() != MaterialType::ConcreteSteel || DuctilityOf(a) == DuctilityOf(b));
+}
+
 }  // namespace
 
 std::unique_ptr<ZMatBase> ZMatDlg::Create(const ZMatBase& current, QWidget* parent) {
@@ -96,9 +104,7 @@ const ZMatBase* ZMatDlg::DatabaseTwinOfCurrent() const {
                                                                                          : kConcreteSteelGroup);
     }
     const ZMatBase* namesake = database_.Find(current_.GetType(), current_.getName());
-    const bool same = namesake && std::ranges::equal(namesake->GetValues(), current_.GetValues(), {},
-                                                     &MaterialValue::value, &MaterialValue::value);
-    return same ? namesake : nullptr;
+    return namesake && HaveSameValues(*namesake, current_) ? namesake : nullptr;
 }
 
 void ZMatDlg::ShowChosen() {
@@ -106,7 +112,7 @@ void ZMatDlg::ShowChosen() {
     const std::vector<MaterialValue> values = material.GetValues();
     for (std::size_t row = 0; row < values.size(); ++row)
         readouts_[row]->setText(Wording(Format("%g", values[row].value)));
-    if (ductility_) ductility_->setText(DuctilityName(static_cast<const ZMatConcreteSteel&>(material).ductility));
+    if (ductility_) ductility_->setText(DuctilityName(DuctilityOf(material)));
 
     const bool own = material.getUserDefinition() && &material != &current_;
     change_->setEnabled(own);

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <QWindow>
 
 #include "appframe/ui/dialogs/ZPropertySheet.h"
 #include "appframe/ui/dialogs/ZWaitDlg.h"
@@ -90,6 +91,21 @@ TEST(DialogBase, OnlyTheFirstFailureIsReportedAndAnUnreachableFieldHasNone) {
     EXPECT_EQ(dialog.bars, 2);
 }
 
+TEST(DialogBase, ARefusedNumberIsNotKeptWhenItsFieldGoesOutOfReach) {
+    BeamDialog dialog;
+    EXPECT_TRUE(RunModal(dialog, [&] {
+        for (const auto& [field, message] : {std::pair("height", "positiv"), std::pair("bars", "zwei bis acht")}) {
+            Type(dialog, field, "-1");
+            ExpectRefusal(dialog, field, message);
+            Type(dialog, field, "");
+            Find(dialog, field).setEnabled(false);
+        }
+        PressOk(dialog);
+    }));
+    EXPECT_EQ(dialog.height, 0.05f);
+    EXPECT_EQ(dialog.bars, 2);
+}
+
 TEST(DialogBase, TheKeyboardStartsInTheFirstFieldAndTypesOnlyStorableCharacters) {
     BeamDialog dialog;
     EXPECT_TRUE(RunModal(dialog, [&] {
@@ -110,6 +126,7 @@ TEST(Messages, AQuestionClosedWithoutAnAnswerIsNo) {
 TEST(WaitWindow, IsShownWhileItLives) {
     const ZWaitDlg wait("Bitte warten");
     EXPECT_TRUE(wait.isVisible());
+    EXPECT_TRUE(wait.windowHandle()->isExposed());
 }
 
 class LoggingPage : public ZPropertyPage {

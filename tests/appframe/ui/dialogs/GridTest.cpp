@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "appframe/ui/dialogs/Artwork.h"
@@ -66,6 +67,19 @@ TEST(Grid, AClickOpensTheChoices) {
     EXPECT_THAT(dialog.edits, ElementsAre(Pair(1, kStepped)));
 }
 
+TEST(Grid, TheChoicesOfTheSelectedCellStayOpen) {
+    GridDialog dialog;
+    CWGRIDControl& grid = *dialog.grid;
+    RunModal(dialog, [&] {
+        grid.setCurrentCell(1, kStepped);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(1, kStepped)).center());
+        QTest::qWait(QApplication::doubleClickInterval() * 3 / 2);
+        EXPECT_TRUE(Find<QComboBox>(grid).view()->isVisible());
+        Find<QComboBox>(grid).hidePopup();
+        PressOk(dialog);
+    });
+}
+
 TEST(Grid, ARefusedEntryComesBackInTheEditor) {
     const std::pair<Column, const char*> cases[] = {
         {kLength, "0.0004"}, {kLength, "nan"}, {kLength, "1e39"}, {kDivisions, "9"}, {kDivisions, "2.5"}};
@@ -94,6 +108,20 @@ TEST(Grid, AnOpenEditorIsCommittedBeforeAButtonActs) {
     }));
     EXPECT_EQ(dialog.grid->GetNumber(0, kLength), 4);
     EXPECT_EQ(dialog.edits.size(), 2);
+}
+
+// A button that is worked by its shortcut is pressed at once and clicked a moment later, when the message is up.
+TEST(Grid, AnEntryStaysRefusedWhileItsMessageIsShown) {
+    GridDialog dialog;
+    RunModal(dialog, [&] {
+        Drive([&] { TypeInCell(*dialog.grid, 0, kLength, "x"); }, On<QMessageBox>([&](QMessageBox& message) {
+                  EXPECT_FALSE(dialog.grid->CommitEditor());
+                  message.accept();
+              }));
+        TypeInCell(*dialog.grid, 0, kLength, "3");
+        EXPECT_TRUE(dialog.grid->CommitEditor());
+        PressCancel(dialog);
+    });
 }
 
 TEST(Grid, HasACurrentRowWheneverItHasRows) {

@@ -95,6 +95,17 @@ TEST_F(MaterialChoice, TheDocumentsOwnValuesAreNotExchangedForThoseOfANamesake) 
     EXPECT_EQ(dynamic_cast<ZMatConcrete&>(*chosen).fck, 28e3);
 }
 
+TEST_F(MaterialChoice, NorIsTheDuctilityOfTheDocumentsSteel) {
+    const auto standard = Run(ZMatConcreteSteel(), PressOk);
+    ASSERT_TRUE(standard);
+    auto& fromDocument = dynamic_cast<ZMatConcreteSteel&>(*standard);
+    ASSERT_EQ(fromDocument.ductility, Ductility::High);
+    fromDocument.ductility = Ductility::Normal;
+    const auto chosen = Run(fromDocument, PressOk);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(dynamic_cast<ZMatConcreteSteel&>(*chosen).ductility, Ductility::Normal);
+}
+
 TEST_F(MaterialChoice, ADamagedDatabaseIsReportedAndTheStandardGradesRemain) {
     std::ofstream(ZMaterialDataBase::DefaultFile()) << "damaged";
     Drive([] { EXPECT_TRUE(ZMatDlg::Create(ZMatConcrete(), nullptr)); }, Message("cmatdat"), On<ZMatDlg>(PressOk));
