@@ -154,6 +154,28 @@ TEST_F(Printing, PrinterPrintsItsPageRange) {
     EXPECT_FALSE(PrintPages(sample.Layout(), printer));
 }
 
+TEST_F(Printing, PrinterMakesItsCopiesInTheOrderAskedFor) {
+    const struct {
+        bool collate;
+        QPrinter::PageOrder order;
+        const char* numbers;
+    } cases[] = {{true, QPrinter::FirstPageFirst, "2323"}, {false, QPrinter::LastPageFirst, "3322"}};
+    sample.AddForceTable(270);
+    for (const auto& [collate, order, numbers] : cases) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(pdf.c_str());
+        printer.setFromTo(2, 3);
+        printer.setCopyCount(2);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(order);
+        ASSERT_TRUE(PrintPages(sample.Layout(), printer));
+        QString printed;
+        for (const QString& page : PageTexts(pdf))
+            printed += QRegularExpression(R"(Seite (\d+))").match(page).captured(1);
+        EXPECT_EQ(printed.toStdString(), numbers);
+    }
+}
+
 TEST_F(Printing, FailureIsReportedAndKeepsTheOldFile) {
     SaveFileSafely(pdf, "alt");
     EXPECT_THROW(WritePdf(sample.Layout(), pdf), FileError);

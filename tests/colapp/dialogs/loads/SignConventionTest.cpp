@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "colapp/calculation/modelcolumn/FirstOrderForces.h"
 #include "colapp/dialogs/loads/LoadLayouts.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "tests/support/column/ColumnBuilder.h"
@@ -13,6 +14,7 @@ namespace {
 using enum LoadKind;
 
 constexpr int kDivisions = 4;
+constexpr float kValue = 0.01f;
 constexpr int kHead = 0;
 constexpr int kMidHeight = kDivisions / 2;
 
@@ -20,7 +22,7 @@ constexpr int kMidHeight = kDivisions / 2;
 std::unique_ptr<ColumnKernelBlock> Solve(LoadKind kind, std::size_t field) {
     const LoadLayout& layout = LayoutOf(kind);
     std::vector<float> values(layout.values.size());
-    values.at(layout.values.at(field).stored) = 0.01f;
+    values.at(layout.values.at(field).stored) = kValue;
     const int node = layout.nodes == NodeChoice::Support ? 2 : 1;
 
     ZPLRDoc document;
@@ -76,6 +78,24 @@ TEST(SignConvention, TheColumnMovesAsThePicturesSay) {
         const int secondOrderPoint = block->resultCount / 2 + (kind == Vorverformung ? kMidHeight : kHead);
         EXPECT_EQ(Sign(block->resWx[secondOrderPoint]), x);
         EXPECT_EQ(Sign(block->resWy[secondOrderPoint]), y);
+    }
+}
+
+// The picture draws an end moment at the head like a single moment there, and the one at the foot opposite to it.
+// Together they are the load and the reaction of a cantilever under that single moment.
+TEST(SignConvention, EqualEndMomentsActLikeASingleMomentAtTheHead) {
+    constexpr float kTolerance = 1e-3f * kValue;
+    const EndMoments aboutXAndY[] = {{.Mx_o = kValue, .Mx_u = kValue}, {.My_o = kValue, .My_u = kValue}};
+    for (std::size_t field = 0; const EndMoments& ends : aboutXAndY) {
+        const auto block = Solve(EinzelMoment, field++);
+        const std::vector<ModelPointForces> single = KernelForces(*block);
+        const float factor = block->loadFactor1[0];
+        std::vector<ModelPointForces> fromEnds(single.size());
+        SubtractEndMoments({&ends, 1}, fromEnds);
+        for (std::size_t point = 0; point < single.size(); ++point) {
+            EXPECT_NEAR(fromEnds[point].Mx, single[point].Mx / factor, kTolerance);
+            EXPECT_NEAR(fromEnds[point].My, single[point].My / factor, kTolerance);
+        }
     }
 }
 
