@@ -1,4 +1,5 @@
-// A cross-section to scale, with its name, axes, bars, dimensions [cm] and reinforcement limits. y runs down the page.
+// A cross-section to scale, with its name, axes, bars, dimensions [cm] and reinforcement limits. It is seen from the
+// head of the column: x runs to the right and y down the page, as in the preview of the polygon editor.
 #pragma once
 
 #include <memory>

@@ -37,7 +37,7 @@ class ZPLR_Ergebnisse : public appframe::Storable {
 public:
     static constexpr std::string_view kClassName = "ZPLR_Ergebnisse";
 
-    std::vector<std::int16_t> pointSegment;     // from 1
+    std::vector<std::int16_t> pointSegment;     // from 1; a file may name one that the column lacks
     std::vector<std::int16_t> pointSubSegment;  // from 1; negated for the lower end of the sub-segment
     bool multiRun = false;                      // more than one run has been entered
 

@@ -21,7 +21,8 @@ public:
     static constexpr std::size_t kMaxPoints = 51;
     static constexpr std::size_t kMaxBars = 100;
 
-    // Counterclockwise and closed: the last point repeats the first.
+    // Closed: the last point repeats the first. The outline turns from x towards y, which is clockwise in the drawings,
+    // where y runs down.
     std::vector<OutlinePoint> points{{0, 0}, {0.40f, 0}, {0.40f, 0.40f}, {0, 0.40f}, {0, 0}};
     std::vector<PolygonBar> bars{{0.05f, 0.05f}, {0.35f, 0.05f}, {0.35f, 0.35f}, {0.05f, 0.35f}};
     ReinforcementLimits limits;

@@ -84,6 +84,25 @@ TEST_F(GeneralMethod, EnvelopesNameTheRunsThatGaveThem) {
     EXPECT_GT(results.reinfII[kFoot].area, 0);
 }
 
+// A cantilever's foot is in tension on the side from which the head is pushed away.
+TEST_F(GeneralMethod, APolygonHasTheSameAxesAsTheLoads) {
+    ZPLRPolygon section;
+    section.bars.front().share = 9;  // in the corner of least x and y
+    const auto steelFor = [&](const std::vector<float>& push) {
+        ZPLRDoc column;
+        ColumnBuilder::General(column, SupportScheme::FreeFixed)
+            .Segment(2, 2, section)
+            .Permanent()
+            .Load(VertikalLast, {50})
+            .Load(HorizontalLast, push)
+            .Finish();
+        EXPECT_EQ(Calculate(column), RunEnd::Succeeded) << column.GetCalcMessage();
+        return column.GetErgebnisse() ? column.GetErgebnisse()->reinfI.back().area : NAN;
+    };
+    EXPECT_LT(2 * steelFor({25, 0}), steelFor({-25, 0}));
+    EXPECT_LT(2 * steelFor({0, 25}), steelFor({0, -25}));
+}
+
 TEST_F(GeneralMethod, ACentricColumnBendsUnderItsImperfection) {
     ZPLRRechteck section;
     section.limits.minRatio = 1;

@@ -73,6 +73,30 @@ TEST(SectionDrawing, APolygonHasItsAxesAtTheCentroid) {
     EXPECT_TRUE(Drawn(*DrawingOf(section), kScale).paths.empty());
 }
 
+TEST(SectionDrawing, APolygonLiesAsItsAxesSay) {
+    ZPLRPolygon section;
+    section.points = {{0, 0}, {0.6f, 0}, {0, 0.3f}, {0, 0}};
+    const auto symbol = DrawingOf(section);
+
+    // Each axis is its shaft and then the two strokes of its head, which end at the tip.
+    const auto lines = ElementsOf<ZGraphicsElementLine>(*symbol);
+    ASSERT_EQ(lines.size(), 6u);
+    const auto& outline = ElementsOf<ZGraphicsElementPolyline>(*symbol).at(0)->GetPoints();
+    const auto length = [](ZDPOINT vector) { return std::hypot(vector.x, vector.y); };
+    const struct {
+        std::string letter;
+        const ZGraphicsElementLine* shaft;
+        ZDPOINT edge;
+    } axes[] = {{"x", lines[0], outline[1] - outline[0]}, {"y", lines[3], outline[2] - outline[0]}};
+    for (const auto& [letter, shaft, edge] : axes) {
+        const ZDPOINT arrow = shaft->GetEnd() - shaft->GetStart();
+        ExpectNear(arrow / length(arrow), edge / length(edge));
+        EXPECT_LT(length(PositionOf(*symbol, letter) - shaft->GetEnd()), length(arrow) / 4);
+    }
+    EXPECT_GT(axes[0].edge.x, 0);
+    EXPECT_GT(axes[1].edge.y, 0);
+}
+
 TEST(SectionDrawing, NamesTheRuleOfTheMinimumReinforcement) {
     ZPLRRechteck rectangle;
     ZPLRKreis circle;
