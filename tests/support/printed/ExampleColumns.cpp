@@ -52,10 +52,13 @@ std::unique_ptr<ZPLR_ModelLagerung> RestrainedByFrame(double beamInertia, double
     constexpr double kModulus = 32e6;
     constexpr double kStoreyHeight = 3.5;
     auto ends = std::make_unique<Ends>();
-    ends->members[Ends::kColumnAbove] = {true, kModulus, columnInertia, kStoreyHeight};
-    ends->members[Ends::kHeadBeam1] = {true, kModulus, beamInertia, beamSpan};
-    ends->members[Ends::kHeadBeam2] = {true, kModulus, beamInertia, beamSpan, AdjoiningMember::kFarEndPinned};
-    ends->members[Ends::kFootBeam1] = {true, kModulus, beamInertia, beamSpan};
+    for (auto column : {Ends::kColumnAbove, Ends::kColumnBelow}) {
+        ends->members[column] = {true, kModulus, columnInertia, kStoreyHeight};
+    }
+    for (auto beam : {Ends::kHeadBeam1, Ends::kHeadBeam2, Ends::kFootBeam1, Ends::kFootBeam2}) {
+        ends->members[beam] = {true, kModulus, beamInertia, beamSpan};
+    }
+    ends->members[Ends::kHeadBeam2].farEndFactor = AdjoiningMember::kFarEndPinned;
     return ends;
 }
 

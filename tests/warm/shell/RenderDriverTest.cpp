@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "appframe/core/Files.h"
 #include "appframe/core/Texts.h"
 #include "tests/support/Folders.h"
+#include "tests/support/process/Execute.h"
 
 using namespace appframe;
 using namespace testsupport;
@@ -14,25 +13,6 @@ namespace warm {
 namespace {
 
 using testing::HasSubstr;
-
-struct Outcome {
-    int exitCode;
-    std::string output;
-    std::string errors;
-};
-
-// Without a display, and without the platform that the tests have chosen.
-Outcome Execute(const std::filesystem::path& program, const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) environment.remove(variable);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program.c_str(), arguments);
-    EXPECT_TRUE(process.waitForFinished(60'000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
 
 Outcome Render(const std::filesystem::path& report, const std::filesystem::path& pdf) {
     return Execute(BuildFolder() / "bin/warm-render", {report.c_str(), pdf.c_str()});

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "appframe/core/Files.h"
+#include "resources/colinput/Calculation.h"
+#include "resources/colinput/Model.h"
+#include "resources/colinput/Shell.h"
+#include "tests/support/Folders.h"
+#include "tests/support/page/PlainMeasurer.h"
+#include "tests/support/printed/ExampleColumns.h"
+#include "tests/support/printed/PrintedColumn.h"
+#include "tests/support/process/Execute.h"
+
+using namespace appframe;
+using namespace testsupport;
+
+namespace colapp {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+class ColappRender : public testing::Test {
+protected:
+    Outcome Render(const std::filesystem::path& file) {
+        return Execute(BuildFolder() / "bin/colapp-render", {file.c_str(), "out.pdf"});
+    }
+
+    std::string PrintedText(const std::filesystem::path& file) {
+        const Outcome outcome = Render(file);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.errors, "");
+        return Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
+    }
+
+    // Not calculated.
+    std::filesystem::path CantileverWith(const std::function<void(ZPLRDoc&)>& change) {
+        PrintedColumn column(PlainMeasurer::Instance());
+        EnterKragstuetze(column.document);
+        column.FollowInput();
+        change(column.document);
+        column.document.Save("in.stu");
+        return "in.stu";
+    }
+
+    void ExpectFailure(const std::filesystem::path& file, const std::string& message) {
+        const Outcome outcome = Render(file);
+        EXPECT_EQ(outcome.exitCode, 1) << message;
+        EXPECT_THAT(outcome.errors, HasSubstr(message));
+        EXPECT_FALSE(std::filesystem::exists("out.pdf")) << message;
+    }
+
+    TemporaryWorkingFolder folder;
+};
+
+TEST_F(ColappRender, PrintsAPolygonColumnAndLeavesOnlyThePdf) {
+    const std::string text = PrintedText(SourceFolder() / "examples/Beispielprojekt/Hallenstuetze.stu");
+    EXPECT_THAT(text, HasSubstr("S2 Hallenstütze"));
+    EXPECT_THAT(text, HasSubstr("Bewehrungsergebnisse - GRAFIK"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(ColappRender, CalculatesTheStoredSelectionOrAllCombinations) {
+    const std::string firstOnly =
+        PrintedText(CantileverWith([](ZPLRDoc& document) { document.GetCombination().SetSelected(1, false); }));
+    EXPECT_THAT(firstOnly, ContainsRegex("Fuß +5.00 +1/- +-1500.00"));
+
+    const std::string all = PrintedText(CantileverWith([](ZPLRDoc& document) {
+        document.GetCombination().SetSelection(std::nullopt);
+        document.SetStepDone(InputStep::Combinations, false);
+    }));
+    EXPECT_THAT(all, ContainsRegex("Fuß +5.00 +2/- +-2025.00"));
+}
+
+TEST_F(ColappRender, FailsWithTheProgramsMessageAndWritesNothing) {
+    ExpectFailure("missing.stu", "missing.stu");
+    SaveFileSafely("ancient.stu", std::string("\7\0", 2));
+    ExpectFailure("ancient.stu", LoadText(text::DocumentTooOld));
+    ExpectFailure(CantileverWith([](ZPLRDoc& document) { document.SetStepDone(InputStep::Loads, false); }),
+                  LoadText(text::LoadsMissing));
+    ExpectFailure(CantileverWith([](ZPLRDoc& document) { document.GetCombination().SetSelection({{false, false}}); }),
+                  LoadText(text::NoCombinationSelected));
+
+    PrintedColumn overloaded(PlainMeasurer::Instance());
+    EnterHallenstuetze(overloaded.document);
+    ColumnLoads(overloaded.document.GetLoadManager())[1]->Values()[0] = 1e5;
+    overloaded.FollowInput();
+    overloaded.document.Save("overloaded.stu");
+    ASSERT_EQ(overloaded.Calculate(), RunEnd::Failed);
+    ExpectFailure("overloaded.stu", overloaded.document.GetCalcMessage());
+}
+
+}  // namespace
+}  // namespace colapp
