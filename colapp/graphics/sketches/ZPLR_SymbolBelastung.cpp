@@ -1,5 +1,7 @@
 #include "colapp/graphics/sketches/ZPLR_SymbolBelastung.h"
 
+#include <algorithm>
+
 #include "colapp/graphics/Drafter.h"
 #include "colapp/graphics/elements/Members.h"
 #include "colapp/graphics/sketches/LoadRows.h"
@@ -7,6 +9,30 @@
 using namespace appframe;
 
 namespace colapp {
+namespace {
+
+// From the top down.
+std::vector<ZDRECT> TextExtents(const ZSymbol& symbol, const Drafter& drafter) {
+    std::vector<ZDRECT> extents;
+    for (const auto& element : symbol.GetElements()) {
+        if (dynamic_cast<const ZGraphicsElementTextU*>(element.get())) extents.push_back(drafter.ExtentOf(*element));
+    }
+    std::ranges::sort(extents, {}, &ZDRECT::y1);
+    return extents;
+}
+
+// The line pauses at a label, whose digits it would otherwise strike through.
+void DrawNodeLine(Drafter& drafter, double x, double top, double bottom, const std::vector<ZDRECT>& labels) {
+    constexpr Pen kDotted{.style = PenStyle::Dot};
+    for (const ZDRECT& label : labels) {
+        if (x <= label.x1 || x >= label.x2) continue;
+        if (label.y1 > top) drafter.Line({x, top}, {x, label.y1}, kDotted);
+        top = std::max(top, label.y2);
+    }
+    if (bottom > top) drafter.Line({x, top}, {x, bottom}, kDotted);
+}
+
+}  // namespace
 
 void ZPLR_SymbolBelastung::BuildElements(ZGraphics& graphics) {
     Drafter drafter(*this, graphics);
@@ -20,7 +46,8 @@ void ZPLR_SymbolBelastung::BuildElements(ZGraphics& graphics) {
     }
 
     const double axis = bottom + drafter.Mm(3);
-    for (double x : nodes) drafter.Line({x, top}, {x, bottom}, {.style = PenStyle::Dot});
+    const std::vector<ZDRECT> labels = TextExtents(*this, drafter);
+    for (double x : nodes) DrawNodeLine(drafter, x, top, bottom, labels);
     for (std::size_t i = 0; i < lengths_.size(); ++i) Append<ZPLR_ElementStab>(nodes[i], axis, lengths_[i], kFinePen);
     for (double x : nodes) Append<ZPLR_ElementKnoten>(x, axis, kFinePen);
 }

@@ -64,6 +64,22 @@ TEST(LoadPicture, LaysTheColumnOutAtTheScaleOfItsArea) {
     EXPECT_EQ(nodes, (std::vector{0.5, 2.5, 4.0, 6.5}));
 }
 
+TEST(LoadPicture, NodeLinesStrikeThroughNoLabel) {
+    ZLoadGroup group;
+    group.AddLoad(LoadOf(VertikalLast, {1500}));
+    ZPLR_SymbolBelastung picture({-1, -1}, 1, "Einwirkung", "Belastung", group, kLengths);
+    const Picture drawn = Drawn(picture);
+    const ZDRECT label = InkOf(drawn.texts.back());
+    int nodeLines = 0;
+    for (const PathMark& path : drawn.paths) {
+        if (!path.pen || path.pen->style != PenStyle::Dot) continue;
+        const ZDRECT line = path.Bounds();
+        EXPECT_TRUE(line.x1 < label.x1 || line.x1 > label.x2 || line.y2 < label.y1 || line.y1 > label.y2);
+        ++nodeLines;
+    }
+    EXPECT_GE(nodeLines, 4);
+}
+
 TEST(LoadRow, ArrowsPointInTheDirectionOfTheirSignAtTheirNode) {
     const double diagonal = 1 / std::sqrt(2);
     const ZDPOINT alongX{0, -1}, alongY{diagonal, diagonal}, alongZ{1, 0};
