@@ -35,7 +35,8 @@ TEST_F(Examples, HoldTheDesignThatTheirInputGivesToday) {
             if (const ZPLR_Ergebnisse* results = document.GetErgebnisse()) {
                 for (const auto& point : results->reinfII) areas.push_back(point.area);
             } else {
-                for (const auto& place : document.GetModelErgebnisse()->bucklingDesign) areas.push_back(place.As * 1e4f);
+                for (const auto& place : document.GetModelErgebnisse()->bucklingDesign)
+                    areas.push_back(place.As * 1e4f);
             }
             return areas;
         };
@@ -44,7 +45,8 @@ TEST_F(Examples, HoldTheDesignThatTheirInputGivesToday) {
         example.enter(document);
         Calculate();
         constexpr float kPrintedPrecision = 0.01f;  // [cm²]
-        EXPECT_THAT(designedAreas(), testing::Pointwise(testing::FloatNear(kPrintedPrecision), stored)) << example.fileName;
+        EXPECT_THAT(designedAreas(), testing::Pointwise(testing::FloatNear(kPrintedPrecision), stored))
+            << example.fileName;
     }
 }
 

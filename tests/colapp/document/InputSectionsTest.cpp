@@ -83,7 +83,11 @@ TEST_F(InputSections, EveryKindOfCrossSectionHasItsTableAndAllButOneADrawing) {
     given.Ix = 0.002f;
     given.Iy = 0.001f;
     given.b = 0.3f;
-    Cantilever().Segment(1, 1, wall).Segment(1, 1, circle).Segment(1, 1, ZPLRKreisring()).Segment(1, 1, given)
+    Cantilever()
+        .Segment(1, 1, wall)
+        .Segment(1, 1, circle)
+        .Segment(1, 1, ZPLRKreisring())
+        .Segment(1, 1, given)
         .Segment(1, 1, TeeSection());
     document.SetStepDone(InputStep::System);
     const auto values = [this](int table) { return ColumnOf(*Tables(kCrossSectionsText).at(table), 2); };
@@ -164,7 +168,8 @@ TEST(LoadRows, EveryKindWritesItsNodesValuesAndCreepFactor) {
         EXPECT_EQ(WriteTableRows(*load, table, 1, true), std::ssize(rows)) << load->ClassName();
         Rows written;
         for (int row = 1; row <= table.GetRowCount(); ++row) {
-            written.push_back({table.GetCell(row, 3), table.GetCell(row, 4), table.GetCell(row, 5), table.GetCell(row, 6)});
+            written.push_back(
+                {table.GetCell(row, 3), table.GetCell(row, 4), table.GetCell(row, 5), table.GetCell(row, 6)});
         }
         EXPECT_EQ(written, rows) << load->ClassName();
     }

@@ -122,7 +122,7 @@ TEST(ScaleChoice, TakesTheFirstRoundValueAbove) {
 TEST_F(Sections, DiagramsOfOneKindShareTheValueScaleOfTheLargest) {
     Cantilever().Segment(4, 4).Permanent().Load(VertikalLast, {100}).Load(HorizontalLast, {1, 20}).Finish();
     Calculate();
-    EXPECT_EQ(Scales(16).value, 0.025);  // 135 kN
+    EXPECT_EQ(Scales(16).value, 0.025);                                  // 135 kN
     for (int number : {17, 18}) EXPECT_EQ(Scales(number).value, 0.033);  // a little over 108 kNm
     for (int number : {19, 20}) EXPECT_EQ(Scales(number).value, 0.125);  // 27 kN
 }

@@ -21,7 +21,9 @@ protected:
     testsupport::ColumnBuilder ModelColumn(double length = 5, EndConditionType ends = EndConditionType::KonFrei) {
         return testsupport::ColumnBuilder::ModelColumn(document, length, ends);
     }
-    testsupport::ColumnBuilder Cantilever() { return testsupport::ColumnBuilder::General(document, SupportScheme::FreeFixed); }
+    testsupport::ColumnBuilder Cantilever() {
+        return testsupport::ColumnBuilder::General(document, SupportScheme::FreeFixed);
+    }
 
     void Calculate() {
         column.FollowInput();

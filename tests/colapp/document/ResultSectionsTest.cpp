@@ -30,10 +30,15 @@ void ExpectHeadlinesOnly(PrintedCalculation& pages) {
 TEST_F(ResultSections, ResultsOfAnEarlierInputAreNeverPrinted) {
     for (bool model : {false, true}) {
         (model ? ModelColumn() : Cantilever().Segment(5, 4))
-            .Permanent().Load(VertikalLast, {500}).Load(HorizontalLast, {10, 0}).Finish();
+            .Permanent()
+            .Load(VertikalLast, {500})
+            .Load(HorizontalLast, {10, 0})
+            .Finish();
         Calculate();
         for (int number : pages.GetShownSections()) {
-            if (number >= kFirstResult) { EXPECT_TRUE(HasContent(pages, number)) << number; }
+            if (number >= kFirstResult) {
+                EXPECT_TRUE(HasContent(pages, number)) << number;
+            }
         }
 
         ColumnLoads(document.GetLoadManager()).front()->Values()[0] = 1e6;
@@ -98,11 +103,24 @@ protected:
 
 TEST_F(GeneralTables, EveryEnvelopeStandsInItsColumnOverItsOrigin) {
     ZPLR_Ergebnisse& r = Results();
-    Fill({{&r.minN_I, &r.maxN_I},     {&r.minMx_I, &r.maxMx_I},   {&r.minMy_I, &r.maxMy_I},   {&r.minQx_I, &r.maxQx_I},
-          {&r.minQy_I, &r.maxQy_I},   {&r.minN_II, &r.maxN_II},   {&r.minMx_II, &r.maxMx_II}, {&r.minMy_II, &r.maxMy_II},
-          {&r.minQx_II, &r.maxQx_II}, {&r.minQy_II, &r.maxQy_II}, {&r.minWx_I, &r.maxWx_I},   {&r.minWy_I, &r.maxWy_I},
-          {&r.minWx_II, &r.maxWx_II}, {&r.minWy_II, &r.maxWy_II}, {&r.minWvx, &r.maxWvx},     {&r.minWvy, &r.maxWvy},
-          {&r.minWkx, &r.maxWkx},     {&r.minWky, &r.maxWky}});
+    Fill({{&r.minN_I, &r.maxN_I},
+          {&r.minMx_I, &r.maxMx_I},
+          {&r.minMy_I, &r.maxMy_I},
+          {&r.minQx_I, &r.maxQx_I},
+          {&r.minQy_I, &r.maxQy_I},
+          {&r.minN_II, &r.maxN_II},
+          {&r.minMx_II, &r.maxMx_II},
+          {&r.minMy_II, &r.maxMy_II},
+          {&r.minQx_II, &r.maxQx_II},
+          {&r.minQy_II, &r.maxQy_II},
+          {&r.minWx_I, &r.maxWx_I},
+          {&r.minWy_I, &r.maxWy_I},
+          {&r.minWx_II, &r.maxWx_II},
+          {&r.minWy_II, &r.maxWy_II},
+          {&r.minWvx, &r.maxWvx},
+          {&r.minWvy, &r.maxWvy},
+          {&r.minWkx, &r.maxWkx},
+          {&r.minWky, &r.maxWky}});
     const struct {
         int section;
         int minimaTable;
@@ -162,8 +180,11 @@ TEST_F(GeneralTables, DiagramsGetTheirQuantityTheSegmentsAndThePresentScales) {
 }
 
 TEST_F(ResultSections, StockyColumnHasARegularDesignAndNoSecondOrder) {
-    ModelColumn(2.5, EndConditionType::AufAuf).Permanent().Load(VertikalLast, {1000})
-        .Load(EndeMomente, {100, 100, 40, 40}).Finish();
+    ModelColumn(2.5, EndConditionType::AufAuf)
+        .Permanent()
+        .Load(VertikalLast, {1000})
+        .Load(EndeMomente, {100, 100, 40, 40})
+        .Finish();
     Calculate();
     for (int number : {21, 24, 25, 26, 27, 30}) EXPECT_TRUE(pages.GetSectionDefinition(number)->IsHidden()) << number;
 
@@ -225,9 +246,10 @@ TEST_F(ModelTables, CharacteristicValuesCarryTheirNotes) {
                                     {"Beta", "", "2.1260 b)"},
                                     {"lo     [m]", "", "10.63"},
                                     {"Lambda", "", "140.00 c)"}}));
-    EXPECT_THAT(TextsOfTable(kDesignI, 1),
-                ElementsAre("a) Berechnung erfolgt mit 0.4", "b) Beiwert wurde durch Anwender eingegeben",
-                            "c) Höchstwert 140 überschritten", "*) seitliches Ausweichen über Stützenhöhe nicht möglich"));
+    EXPECT_THAT(
+        TextsOfTable(kDesignI, 1),
+        ElementsAre("a) Berechnung erfolgt mit 0.4", "b) Beiwert wurde durch Anwender eingegeben",
+                    "c) Höchstwert 140 überschritten", "*) seitliches Ausweichen über Stützenhöhe nicht möglich"));
 
     geometry.lateralYZ = false;
     EXPECT_THAT(TextsOfTable(kDesignI, 0), ElementsAre("XZ - Ebene  *)", "YZ - Ebene  *)"));
@@ -239,16 +261,19 @@ TEST_F(ModelTables, SlendernessCheckPrintsEachMomentOverItsEccentricities) {
     head.combination = 4;
     head.variant = 2;
     head.Nsd = -900;
-    head.aboutX = {.Msd = 11, .minimumMoment = true, .e0 = 1, .ea = 2, .e2 = 3, .ec = 4, .creepNote = CreepNote::LimitedToE2};
-    head.aboutY = {.Msd = 22, .e0 = 1e10, .ea = 6, .e2 = 7, .ec = 8, .creepNote = CreepNote::Negligible, .smallE0 = true};
+    head.aboutX = {
+        .Msd = 11, .minimumMoment = true, .e0 = 1, .ea = 2, .e2 = 3, .ec = 4, .creepNote = CreepNote::LimitedToE2};
+    head.aboutY = {
+        .Msd = 22, .e0 = 1e10, .ea = 6, .e2 = 7, .ec = 8, .creepNote = CreepNote::Negligible, .smallE0 = true};
     head.note = ReinforcementNote::MaximumExceeded;
     head.b = 0.3f;
     head.h = 0.5f;
     Results().bucklingDesign[ZPLR_ModelErgebnisse::kExtreme].aboutX.minimumMoment = true;
 
-    EXPECT_THAT(Head(kDesignII, 1, 1), ElementsAre("Kopf", "0.00", "4/2", "-900.00", "22.00", "e)  11.00", "d2) 20.00"));
-    EXPECT_THAT(Head(kDesignII, 1, 2),
-                ElementsAre("", "", "", "", "---\n6.00\nf)  7.00\nm)  8.00", "1.00\n2.00\n3.00\ng)  4.00", "30.0\n50.0"));
+    EXPECT_THAT(Head(kDesignII, 1, 1),
+                ElementsAre("Kopf", "0.00", "4/2", "-900.00", "22.00", "e)  11.00", "d2) 20.00"));
+    EXPECT_THAT(Head(kDesignII, 1, 2), ElementsAre("", "", "", "", "---\n6.00\nf)  7.00\nm)  8.00",
+                                                   "1.00\n2.00\n3.00\ng)  4.00", "30.0\n50.0"));
     EXPECT_EQ(Head(kDesignII, 3, 1)[5], "0.00");  // the minimum moment applies at the ends only
     EXPECT_EQ(Head(kDesignII, 3, 2)[6], "");
     using testing::StartsWith;
@@ -302,8 +327,10 @@ TEST_F(ModelTables, CreepFootnotesNameTheAxesThatRaisedThem) {
 TEST_F(ModelTables, FootnoteOfTheMinimumReinforcementNamesTheSectionsRule) {
     using enum MinReinfRule;
     AtHead().note = ReinforcementNote::MinimumUsed;
-    for (auto [rule, source] : {std::pair{UserRatio, "Eingabe"}, {Beam, "EC2 5.4.2.1.1"},
-                                {CompressionMember, "EC2 5.4.1.2.1"}, {Wall, "EC2 5.4.7.2"}}) {
+    for (auto [rule, source] : {std::pair{UserRatio, "Eingabe"},
+                                {Beam, "EC2 5.4.2.1.1"},
+                                {CompressionMember, "EC2 5.4.1.2.1"},
+                                {Wall, "EC2 5.4.7.2"}}) {
         dynamic_cast<ZPLRRechteck&>(*document.GetModelGeometrie()->section).limits.rule = rule;
         EXPECT_THAT(Footnotes(), ElementsAre("d)  Mindestbewehrung nach " + std::string(source) + " wurde eingesetzt"));
     }

@@ -111,7 +111,7 @@ void EnterHallenstuetze(ZPLRDoc& document) {
 
 void EnterRundstuetze(ZPLRDoc& document) {
     const ZPLRKreis section = AsCompressionMember(Circle(0.35f), "Rund 35");
-    ColumnBuilder builder = ColumnBuilder::ModelColumn(document, 6, EndConditionType::EC2, section);
+    ColumnBuilder builder = ColumnBuilder::ModelColumn(document, 5.75, EndConditionType::EC2, section);
     ZPLR_BerechnungsOption& options = document.GetBerechnungsOption();
     options.creepMode = CreepMode::FromTable;
 

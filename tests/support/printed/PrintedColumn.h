@@ -13,7 +13,8 @@ class PrintedColumn : private colapp::DocumentHost {
 public:
     explicit PrintedColumn(const appframe::TextMeasurer& measurer);
 
-    // After the column has been entered into the document: sections, scales and assistant as the input steps leave them.
+    // After the column has been entered into the document: sections, scales and assistant as the input steps leave
+    // them.
     void FollowInput();
     // With what follows a calculation, whatever its end.
     colapp::RunEnd Calculate();

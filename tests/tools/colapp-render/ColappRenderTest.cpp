@@ -80,7 +80,9 @@ TEST_F(ColappRender, FailsWithTheProgramsMessageAndWritesNothing) {
     ExpectFailure("ancient.stu", LoadText(text::DocumentTooOld));
     ExpectFailure(CantileverWith([](ZPLRDoc& document) { document.SetStepDone(InputStep::Loads, false); }),
                   LoadText(text::LoadsMissing));
-    ExpectFailure(CantileverWith([](ZPLRDoc& document) { document.GetCombination().SetSelection({{false, false}}); }),
+    ExpectFailure(CantileverWith([](ZPLRDoc& document) {
+                      document.GetCombination().SetSelection({{false, false}});
+                  }),
                   LoadText(text::NoCombinationSelected));
 
     PrintedColumn overloaded(PlainMeasurer::Instance());
