@@ -13,7 +13,7 @@ constexpr QSize kIconSize(20, 20);
 constexpr QRectF kIconBox(2.5, 2.5, 15, 15);
 
 constexpr QSize kSketchSize(230, 196);
-constexpr QRectF kSketchBox(44, 40, 124, 124);
+constexpr QRectF kSketchBox(44, 33, 124, 124);
 constexpr double kCover = 16;
 constexpr double kDimensionOffset = 12;
 constexpr double kHoleRatio = 0.45;
@@ -50,15 +50,16 @@ QPainterPath Outline(SectionType type, const QRectF& box) {
     return path;
 }
 
+// Seen from above, as in the printed drawing.
 void DrawAxes(Sketch& sketch) {
     constexpr double kOverhang = 18;
     const QPointF centre = kSketchBox.center();
     sketch.Axis(centre, {kSketchBox.right() + kOverhang, centre.y()}, "x");
-    sketch.Axis(centre, {centre.x(), kSketchBox.top() - kOverhang}, "y");
+    sketch.Axis(centre, {centre.x(), kSketchBox.bottom() + kOverhang}, "y");
 }
 
 void DimensionWidth(Sketch& sketch, const char* label) {
-    sketch.Dimension(kSketchBox.bottomLeft(), kSketchBox.bottomRight(), kDimensionOffset, label);
+    sketch.Dimension(kSketchBox.topLeft(), kSketchBox.topRight(), -kDimensionOffset, label);
 }
 
 void DimensionBothSides(Sketch& sketch) {
@@ -77,7 +78,7 @@ void DrawRectangleDetails(Sketch& sketch) {
         }
     }
     DimensionBothSides(sketch);
-    sketch.Dimension(kSketchBox.topLeft(), {cage.left(), kSketchBox.top()}, -kDimensionOffset, "bBew");
+    sketch.Dimension(kSketchBox.bottomLeft(), {cage.left(), kSketchBox.bottom()}, kDimensionOffset, "bBew");
     sketch.Dimension({kSketchBox.right(), cage.bottom()}, kSketchBox.bottomRight(), -kDimensionOffset, "hBew");
 }
 
@@ -89,8 +90,8 @@ void DrawRingDetails(Sketch& sketch, const char* diameter) {
         sketch.Bar(centre + QLineF::fromPolar(radius - kCover, 360.0 * bar / kBars).p2());
     }
     const QPointF left(kSketchBox.left(), centre.y());
-    sketch.Dimension(left, {kSketchBox.right(), centre.y()}, radius + kDimensionOffset, diameter);
-    sketch.Dimension(left, left + QPointF(kCover, 0), -radius - kDimensionOffset, "bBew");
+    sketch.Dimension(left, {kSketchBox.right(), centre.y()}, -radius - kDimensionOffset, diameter);
+    sketch.Dimension(left, left + QPointF(kCover, 0), radius + kDimensionOffset, "bBew");
 }
 
 void DimensionHole(Sketch& sketch) {
@@ -110,7 +111,7 @@ void DrawSketch(Sketch& sketch, SectionType type) {
     }
     if (type == SectionType::Allgemein) {
         DimensionBothSides(sketch);
-        sketch.Label(kSketchBox.center() + QPointF(0, 26), "A, Ix, Iy");
+        sketch.Label(kSketchBox.center() + QPointF(-14, -16), "A, Ix, Iy");
     }
 }
 
