@@ -81,14 +81,30 @@ bool UpdateGoverningRecord(ZPLR_ModelBewehrungII& governing, const ZPLR_ModelBew
 
 }  // namespace
 
+SecondOrderIteration::SecondOrderIteration(const ModelColumn& column, ModelCaseLists& lists)
+    : column_(column),
+      lists_(lists),
+      designers_{SectionDesigner(column, lists[0].factors), SectionDesigner(column, lists[1].factors)},
+      sectionRecord_(SectionRecordOf(column.Section())),
+      setBars_{std::vector<BarRecord>(column.Section().GetDesignBarCount()),
+               std::vector<BarRecord>(column.Section().GetDesignBarCount())},
+      skipNone_(static_cast<std::size_t>(std::max(lists[0].CaseCount(), lists[1].CaseCount()))) {
+    for (const ModelPointForces& forces : column.longTermForces) {
+        longTermN_.push_back(forces.N);
+        longTermMy_.push_back(forces.My);
+        longTermMx_.push_back(forces.Mx);
+    }
+}
+
 RunStop SecondOrderIteration::IterationStep(double AsPrev, int pass) {
     for (ZPLR_ModelBewehrungII& record : records_) record.As = kNotDesigned;
-    for (ModelCaseList& list : lists_) {
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        ModelCaseList& list = lists_[i];
         if (list.CaseCount() == 0) continue;
         if (auto stop = AddSecondOrderMoments(list, kDirection1, AsPrev, pass)) return stop;
         if (auto stop = AddSecondOrderMoments(list, kDirection2, AsPrev, pass)) return stop;
 
-        const SectionDesigner designer(column_, list.factors);
+        const SectionDesigner& designer = designers_[i];
         for (int caseIndex = 0; caseIndex < list.CaseCount(); ++caseIndex) {
             for (int point = 0; point < list.pointCount; ++point) {
                 if (auto stop = DesignPoint(designer, {list, caseIndex, point})) return stop;
@@ -106,33 +122,27 @@ RunStop SecondOrderIteration::AddSecondOrderMoments(ModelCaseList& list, const B
     const auto [gammaC, gammaS] = list.factors;
     ModelCaseList::DirectionArrays& arrays = list.*direction.arrays;
 
-    std::vector<double> longTermN;
-    std::vector<double> longTermM;
-    for (const ModelPointForces& forces : column_.longTermForces) {
-        longTermN.push_back(forces.N);
-        longTermM.push_back(forces.*direction.moment);
-    }
-    const std::vector<int> skipNone(list.runs.size());
     const int climate = options.humidClimate ? slenderlib::kHumidClimate : slenderlib::kDryClimate;
 
     DesignStatusRecord status;
     double creepCoefficient = 0;
-    MomentenII_Ordnung(
-        list.CaseCount(), list.pointCount, list.forces.data(), direction.number,
-        // the system
-        geometry.columnLength, ends.beta, static_cast<int>(ends.GetTyp()), ends.GetBeamStiffnessA(),
-        ends.GetBeamStiffnessB(), ends.effectiveLength, otherEnds.effectiveLength, ends.nonSway, skipNone.data(),
-        ends.slenderness, options.curvatureRule == CurvatureRule::Equation472, arrays.lambdaCrit.data(),
-        arrays.laterallyLoaded.data(),
-        // the section and its materials
-        column_.Section().GetArea(), depth, edgeDistance, width, static_cast<int>(column_.Section().GetTyp()), AsPrev,
-        I, options.fck / gammaC, options.Ecm / gammaC, options.fyk / gammaS, options.Es, column_.Alpha(), pass, &status,
-        // imperfection and creep
-        nullptr, geometry.structureHeight, geometry.verticalMembers, gammaC, longTermN.data(), longTermM.data(),
-        climate, options.creepMode == CreepMode::ByUser, options.creepValue, canDeflect,
-        // the results
-        arrays.creepStatus.data(), &creepCoefficient, list.eccentricities.data(), arrays.minMomentFirst.data(),
-        arrays.minMomentLast.data(), list.designForces.data());
+    MomentenII_Ordnung(list.CaseCount(), list.pointCount, list.forces.data(), direction.number,
+                       // the system
+                       geometry.columnLength, ends.beta, static_cast<int>(ends.GetTyp()), ends.GetBeamStiffnessA(),
+                       ends.GetBeamStiffnessB(), ends.effectiveLength, otherEnds.effectiveLength, ends.nonSway,
+                       skipNone_.data(), ends.slenderness, options.curvatureRule == CurvatureRule::Equation472,
+                       arrays.lambdaCrit.data(), arrays.laterallyLoaded.data(),
+                       // the section and its materials
+                       column_.Section().GetArea(), depth, edgeDistance, width,
+                       static_cast<int>(column_.Section().GetTyp()), AsPrev, I, options.fck / gammaC,
+                       options.Ecm / gammaC, options.fyk / gammaS, options.Es, column_.Alpha(), pass, &status,
+                       // imperfection and creep
+                       nullptr, geometry.structureHeight, geometry.verticalMembers, gammaC, longTermN_.data(),
+                       LongTermMoments(direction).data(), climate, options.creepMode == CreepMode::ByUser,
+                       options.creepValue, canDeflect,
+                       // the results
+                       arrays.creepStatus.data(), &creepCoefficient, list.eccentricities.data(),
+                       arrays.minMomentFirst.data(), arrays.minMomentLast.data(), list.designForces.data());
     if (status.errorNumber != 0) return RunOutcome::Failure(DesignStatusMessage(status));
     return std::nullopt;
 }
@@ -140,17 +150,14 @@ RunStop SecondOrderIteration::AddSecondOrderMoments(ModelCaseList& list, const B
 // Once for both moments together, or once for each.
 RunStop SecondOrderIteration::DesignPoint(const SectionDesigner& designer, const Place& place) {
     const ZPLRQuerschnitt& section = column_.Section();
-    const ModelSectionRecord sectionRecord = SectionRecordOf(section);
-    std::vector<BarRecord> barsWithMx(section.GetDesignBarCount());
-    std::vector<BarRecord> barsWithMy(section.GetDesignBarCount());
-    DesignInputPair pair{{{.bars = barsWithMx.data()}, {.bars = barsWithMy.data()}}};
+    DesignInputPair pair{{{.bars = setBars_[0].data()}, {.bars = setBars_[1].data()}}};
 
     const ModelCaseList& list = place.list;
     const int index = list.Index(place.caseIndex, place.point);
     const int lastSet = inputs_for_dimensioning(list.momentFlagsA[place.caseIndex], list.momentFlagsB[place.caseIndex],
                                                 static_cast<int>(section.GetTyp()), section.GetSizeX(),
                                                 section.GetSizeY(), &list.forces[index], &list.designForces[index],
-                                                &list.eccentricities[index], &sectionRecord, &pair);
+                                                &list.eccentricities[index], &sectionRecord_, &pair);
 
     for (int k = 0; k <= lastSet; ++k) {
         const SectionDesign design = designer.Design(pair.sets[k]);
@@ -161,6 +168,10 @@ RunStop SecondOrderIteration::DesignPoint(const SectionDesigner& designer, const
         UpdateGoverningRecords(place, record);
     }
     return std::nullopt;
+}
+
+const std::vector<double>& SecondOrderIteration::LongTermMoments(const BendingDirection& direction) const {
+    return direction.number == 1 ? longTermMy_ : longTermMx_;
 }
 
 ZPLR_ModelBewehrungII SecondOrderIteration::RecordOf(const Place& place, const DesignInputSet& set,

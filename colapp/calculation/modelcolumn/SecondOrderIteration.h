@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "colapp/calculation/modelcolumn/SectionDesigner.h"
 #include "colapp/model/results/ZPLR_ModelErgebnisse.h"
@@ -14,7 +15,10 @@ public:
     using Records = std::array<ZPLR_ModelBewehrungII, ZPLR_ModelErgebnisse::kLocationCount>;
 
     // The lists hold only cases that need the check.
-    SecondOrderIteration(const ModelColumn& column, ModelCaseLists& lists) : column_(column), lists_(lists) {}
+    SecondOrderIteration(const ModelColumn& column, ModelCaseLists& lists);
+    // The design sets point into the object.
+    SecondOrderIteration(const SecondOrderIteration&) = delete;
+    SecondOrderIteration& operator=(const SecondOrderIteration&) = delete;
 
     // Writes the design forces and eccentricities of every case into the lists, and designs every point for them.
     RunStop IterationStep(double AsPrev, int pass);
@@ -32,11 +36,18 @@ private:
 
     RunStop AddSecondOrderMoments(ModelCaseList& list, const BendingDirection& direction, double AsPrev, int pass);
     RunStop DesignPoint(const SectionDesigner& designer, const Place& place);
+    const std::vector<double>& LongTermMoments(const BendingDirection& direction) const;
     ZPLR_ModelBewehrungII RecordOf(const Place& place, const DesignInputSet& set, const SectionDesign& design) const;
     void UpdateGoverningRecords(const Place& place, const ZPLR_ModelBewehrungII& record);
 
     const ModelColumn& column_;
     ModelCaseLists& lists_;
+    // Made once, so that a pass allocates nothing but what the design library returns.
+    std::array<SectionDesigner, 2> designers_;  // one for each list
+    ModelSectionRecord sectionRecord_;
+    std::array<std::vector<BarRecord>, 2> setBars_;
+    std::vector<double> longTermN_, longTermMy_, longTermMx_;
+    std::vector<int> skipNone_;
     Records records_;
 };
 
