@@ -11,6 +11,8 @@ namespace {
 
 // The areas come back as floats; a minimum of exactly the standard's must not count as less.
 constexpr double kRoundingAllowance = 1e-6;
+// The share of the axial force that the steel must carry at least (EC2 5.4.1.2.1), held as a float.
+constexpr float kAxialShare = 0.15f;
 
 double TotalArea(const BiaxDesignInput& input, const BiaxDesignOutput& output) {
     double As = 0;
@@ -24,7 +26,7 @@ double TotalArea(const BiaxDesignInput& input, const BiaxDesignOutput& output) {
 }  // namespace
 
 bool MinReinforcementGoverns(double N, double fyd, double Ac, double As) {
-    return std::max(Stuetz_min() * Ac, -0.15 * N / fyd) > As * (1 + kRoundingAllowance);
+    return std::max(Stuetz_min() * Ac, -kAxialShare * N / fyd) > As * (1 + kRoundingAllowance);
 }
 
 SectionDesigner::SectionDesigner(const ModelColumn& column, PartialFactors factors)
