@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "colapp/calculation/Calculation.h"
+#include "colapp/calculation/modelcolumn/FirstOrderForces.h"
+#include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
 #include "tests/support/column/ColumnBuilder.h"
 
@@ -201,6 +205,32 @@ TEST_F(ModelColumnMethod, ForcesFollowTheLoadsAcrossTheKernelsSegments) {
         EXPECT_NEAR(std::abs(results.minMx_I[i].value + results.maxMx_I[i].value), 2.35 * z * z, 0.01);
     }
     EXPECT_EQ(ColumnLoads(document.GetLoadManager()).front()->GetBisKnoten(), 2);
+}
+
+// Only the first letter of a code marks a vertical load; a head force that rounds to nothing is left out.
+TEST(ModelColumnForces, AxialForcesAddTheLoadsAboveEachPoint) {
+    const auto block = std::make_unique<ColumnKernelBlock>();
+    const struct {
+        char code[3];
+        float value1, value2, factor;
+    } records[] = {{"V ", 0, 100, 1.35f}, {"V2", 25, 3e-6f, 1}, {"LZ", 10, 30, 1.5f}, {"LX", 5, 5, 1}};
+    for (const auto& record : records) {
+        const int i = block->loadCount++;
+        std::copy_n(record.code, 2, block->loadCode[i]);
+        block->loadValue1[i] = record.value1;
+        block->loadValue2[i] = record.value2;
+        block->loadFactor1[i] = record.factor;
+    }
+    const VerticalLoads loads = SumVerticalLoads(*block, 0.16);
+    EXPECT_NEAR(loads.atHead, 135, 1e-4);
+    EXPECT_NEAR(loads.lineLoadAtHead, 0.16 * 25 + 15, 1e-5);
+    EXPECT_NEAR(loads.lineLoadAtFoot, 0.16 * 25 + 45, 1e-5);
+
+    std::vector<ModelPointForces> forces(3);
+    FillAxialForces(loads, 5, forces);
+    EXPECT_NEAR(forces[0].N, -135, 1e-3);
+    EXPECT_NEAR(forces[1].N, -135 - 2.5 * (19 + 34) / 2, 1e-3);
+    EXPECT_NEAR(forces[2].N, -135 - 5 * (19 + 49) / 2, 1e-3);
 }
 
 TEST_F(ModelColumnMethod, ALateralLineLoadRulesOutTheCriticalSlendernessOfItsDirection) {
