@@ -16,9 +16,6 @@ public:
 
     // The lists hold only cases that need the check.
     SecondOrderIteration(const ModelColumn& column, ModelCaseLists& lists);
-    // The design sets point into the object.
-    SecondOrderIteration(const SecondOrderIteration&) = delete;
-    SecondOrderIteration& operator=(const SecondOrderIteration&) = delete;
 
     // Writes the design forces and eccentricities of every case into the lists, and designs every point for them.
     RunStop IterationStep(double AsPrev, int pass);
