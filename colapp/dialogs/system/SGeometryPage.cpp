@@ -159,7 +159,7 @@ bool SGeometryPage::CheckSegments() {
     };
     for (int row = 0; row < geometry_.GetCount(); ++row) {
         const Stab& segment = geometry_.segments[row];
-        if (segment.length <= 0) return refuse(row, kLength, text::SegmentHasNoLength);
+        if (!(segment.length >= kLeastLength)) return refuse(row, kLength, text::SegmentTooShort);
         if (!segment.FindSection(sections_)) return refuse(row, kSection, text::SegmentHasNoSection);
     }
     return true;

@@ -167,6 +167,42 @@ TEST(Sheets, TheVentilationNoteIsItalicAndStressesItsConditions) {
     EXPECT_THAT(underlined, ElementsAre("nicht", "nicht", "mit", "ohne", "mit"));
 }
 
+TEST(Sheets, OnlyTheirOwnTextsAreItalicOrUnderlined) {
+    CVodeLueftung note(0);
+    std::vector<std::string> ventilation;
+    for (const TextMark& mark : Drawn(note).texts) {
+        if (mark.font.italic) ventilation.push_back(mark.text);
+    }
+    const std::vector<std::string> none;
+    const std::vector<std::string> summary = {"maximal", "zulässiger", "vorhandener",
+                                              "maximal", "zulässiger", "vorhandener"};
+    // In the order of the blank forms.
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> expected = {
+        {none, none},
+        {none, {"ohne", "mit"}},
+        {none, summary},
+        {none, summary},
+        {{"Die folgenden Angaben sind freigestellt:"}, none},
+        {none, {"Maximal zulässiger", "berechneter"}},
+        {none, none},
+        {ventilation, {"nicht", "nicht", "mit", "ohne", "mit"}},
+        {{"** Bauteilspezifischer Abminderungsfaktor für Grundfläche", "gegen Erdreich nach folgender Gleichung:"},
+         none},
+    };
+    const std::vector<CVodeRecord> records = BlankRecords();
+    ASSERT_EQ(records.size(), expected.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::vector<std::string> italic;
+        std::vector<std::string> underlined;
+        for (const TextMark& mark : SheetOf(records[i]).texts) {
+            if (mark.font.italic) italic.push_back(mark.text);
+            if (mark.font.underline) underlined.push_back(mark.text);
+        }
+        EXPECT_THAT(italic, testing::UnorderedElementsAreArray(expected[i].first)) << "sheet " << i + 1;
+        EXPECT_THAT(underlined, testing::UnorderedElementsAreArray(expected[i].second)) << "sheet " << i + 1;
+    }
+}
+
 TEST(Sheets, MeasuringAgainChangesNothing) {
     CVodeNachweisBlatt proof(50, std::get<CVodeNachweisNormal>(ExampleRecords().at(7)));
     const Picture first = Drawn(proof);

@@ -97,6 +97,7 @@ TEST(LoadDialog, EveryKindCanBeCreatedReopenedAndChanged) {
                     EXPECT_EQ(TextOf(dialog, kFields[field - 'A']), std::to_string((field - 'A' + 1) * 10));
                 }
                 FillShownFields(dialog, 1);
+                Screenshot(dialog, Wording(Format("load-%02d-edit", number)));
                 PressOk(dialog);
             });
             PressOk(manager);

@@ -120,6 +120,7 @@ TEST_F(SectionLibrary, ModelColumnChoosesAmongItsKindsAndSavesTheHiddenOnes) {
     ASSERT_TRUE(RunModal(dialog, [&] {
         EXPECT_EQ(EntriesOf(dialog, kTree), Lines({"Rechteck", "A", "Kreis"}));
         EXPECT_FALSE(IsEnabled(dialog, "ok"));
+        Screenshot(dialog, "library-model-column");
         Click(dialog, "save");
         AddDefault(dialog, "Kreis");
         PressOk(dialog);

@@ -197,6 +197,18 @@ TEST_F(GeneralSystem, ASegmentWhoseSectionIsMissingMustBeGivenOne) {
     }));
 }
 
+// The grid refuses such a length when it is typed, and shows one from a file as 0.000.
+TEST_F(GeneralSystem, ASegmentFromAFileIsAtLeastAMillimetreLong) {
+    document.GetGeometrie()->segments[2].length = 0.0004f;
+    EXPECT_TRUE(Run([&] {
+        Drive([&] { PressOk(*sheet); }, Message(Format(text::SegmentTooShort, 3)));
+        EXPECT_EQ(Grid().GetCurrentRow(), 2);
+        TypeInCell(Grid(), 2, kLength, "0.001");
+        PressOk(*sheet);
+    }));
+    EXPECT_EQ(sheet->GetGeometrie().segments[2].length, 0.001f);
+}
+
 TEST_F(GeneralSystem, CancellingLeavesTheDocumentUnchanged) {
     const auto stored = [&] {
         ArchiveWriter archive;
