@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "appframe/core/Files.h"
 #include "appframe/core/Texts.h"
 #include "colapp/model/sections/ZPLRPolygon.h"
@@ -198,6 +200,40 @@ TEST(DocumentFile, GeneralDocumentSurvivesSaveLoadAndSave) {
     EXPECT_EQ(combination.ExpandCase(0).terms[0].action, loaded.GetLoadManager().GetActions()[0].get());
 }
 
+TEST(DocumentFile, FullDocumentsSurviveSaveLoadAndSaveAndRefuseEveryTruncation) {
+    for (Filler fill : {FillFullGeneralDocument, FillFullModelColumnDocument}) {
+        const Bytes file = FileOf(fill);
+        HostedDocument document;
+        document.FromBytes(file);
+        SCOPED_TRACE(document.IsModelColumn() ? "model column" : "general method");
+        EXPECT_EQ(document.ToBytes(), file);
+
+        std::set<LoadKind> kinds;
+        for (const ZPLR_Last* load : ColumnLoads(document.GetLoadManager())) kinds.insert(load->GetLoadKind());
+        EXPECT_EQ(kinds.size(), document.IsModelColumn() ? 8u : 12u);
+        const ZPLR_Combination& combination = document.GetCombination();
+        ASSERT_EQ(combination.GetCaseCount(), 15);  // one permanent, two variable and one accidental action
+        EXPECT_TRUE(combination.IsGenerated() && combination.IsSelected(2) && !combination.IsSelected(3));
+        std::set<int> variantCounts;
+        for (int index = 0; index < combination.GetCaseCount(); ++index) {
+            variantCounts.insert(combination.ExpandCase(index).variantCount);
+        }
+        EXPECT_THAT(variantCounts, ElementsAre(1, 2));
+        EXPECT_TRUE(document.HasCurrentResults());
+        EXPECT_TRUE(document.CheckInput()) << document.GetCalcMessage();
+        if (const ZPLR_ModelGeometrie* column = document.GetModelGeometrie()) {
+            EXPECT_EQ(column->section, document.GetCrossSections().GetArray()[1].get());
+        }
+
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            ASSERT_THROW(document.FromBytes(std::span(file).first(size)), DamagedFile) << size;
+        }
+        const Bytes saved = document.ToBytes();
+        EXPECT_EQ(saved, file) << file.size() << " bytes";
+        EXPECT_THAT(std::span(saved).first(2), ElementsAre(20, 0));
+    }
+}
+
 TEST(DocumentFile, ModelColumnComesBackWithTheStoresOwnSection) {
     const Bytes file = FileOf(FillModelColumnDocument, [](ZPLRDoc& document) {
         ColumnKernelBlock block{};
@@ -263,7 +299,7 @@ void CheckAndFill(ZPLRDoc& document) {
 }
 
 TEST(DocumentFile, AnyDamagedByteIsRefusedOrGivesAUsableDocument) {
-    for (Filler fill : {FillGeneralDocument, FillModelColumnDocument}) {
+    for (Filler fill : {FillFullGeneralDocument, FillFullModelColumnDocument}) {
         const Bytes file = FileOf(fill);
         HostedDocument document;
         for (std::size_t place = 0; place < file.size(); ++place) {
