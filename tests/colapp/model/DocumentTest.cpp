@@ -201,7 +201,7 @@ TEST(DocumentFile, GeneralDocumentSurvivesSaveLoadAndSave) {
 }
 
 // Identical bytes alone would not show a field that is never stored.
-void ExpectSameContent(const ZPLRDoc& read, const ZPLRDoc& written) {
+void ExpectSameMaterials(const ZPLRDoc& read, const ZPLRDoc& written) {
     const auto valuesOf = [](const ZMatBase& material) {
         std::vector<double> values;
         for (const MaterialValue& value : material.GetValues()) values.push_back(value.value);
@@ -211,7 +211,9 @@ void ExpectSameContent(const ZPLRDoc& read, const ZPLRDoc& written) {
     EXPECT_EQ(valuesOf(options.GetConcrete()), valuesOf(written.GetBerechnungsOption().GetConcrete()));
     EXPECT_EQ(valuesOf(options.GetConcreteSteel()), valuesOf(written.GetBerechnungsOption().GetConcreteSteel()));
     EXPECT_EQ(options.GetConcreteSteel().ductility, written.GetBerechnungsOption().GetConcreteSteel().ductility);
+}
 
+void ExpectSameLoads(const ZPLRDoc& read, const ZPLRDoc& written) {
     const auto& actions = read.GetLoadManager().GetActions();
     const auto& writtenActions = written.GetLoadManager().GetActions();
     ASSERT_EQ(actions.size(), writtenActions.size());
@@ -235,7 +237,9 @@ void ExpectSameContent(const ZPLRDoc& read, const ZPLRDoc& written) {
                              original.GetBisKnoten(), original.GetKriechFaktor()));
         EXPECT_TRUE(std::ranges::equal(load.Values(), original.Values())) << load.GetNameText();
     }
+}
 
+void ExpectSameResults(const ZPLRDoc& read, const ZPLRDoc& written) {
     if (const ZPLR_Ergebnisse* results = read.GetErgebnisse()) {
         const ZPLR_Ergebnisse& original = *written.GetErgebnisse();
         EXPECT_EQ(results->pointSubSegment, original.pointSubSegment);
@@ -258,6 +262,9 @@ void ExpectSameContent(const ZPLRDoc& read, const ZPLRDoc& written) {
         EXPECT_EQ(std::tuple(design.aboutX, design.aboutY, design.lambdaCritX, design.lambdaCritY, design.b),
                   std::tuple(designed.aboutX, designed.aboutY, designed.lambdaCritX, designed.lambdaCritY, designed.b));
     }
+}
+
+void ExpectSameModelColumn(const ZPLRDoc& read, const ZPLRDoc& written) {
     const ZPLR_ModelGeometrie& column = *read.GetModelGeometrie();
     const ZPLR_ModelGeometrie& writtenColumn = *written.GetModelGeometrie();
     EXPECT_EQ(std::tuple(column.inclination, column.eaSecondOrderXZ, column.kernelSegmentLength),
@@ -281,7 +288,10 @@ TEST(DocumentFile, FullDocumentsSurviveSaveLoadAndSaveAndRefuseEveryTruncation) 
         document.FromBytes(file);
         SCOPED_TRACE(document.IsModelColumn() ? "model column" : "general method");
         EXPECT_EQ(document.ToBytes(), file);
-        ExpectSameContent(document, written);
+        ExpectSameMaterials(document, written);
+        ExpectSameLoads(document, written);
+        ExpectSameResults(document, written);
+        if (document.IsModelColumn()) ExpectSameModelColumn(document, written);
 
         std::set<LoadKind> kinds;
         for (const ZPLR_Last* load : ColumnLoads(document.GetLoadManager())) kinds.insert(load->GetLoadKind());
