@@ -1,4 +1,5 @@
-// The thirteen kinds of load. Each gives its values their names; ZPLR_Last knows how each kind behaves.
+// The thirteen kinds of load. Each gives its values their names; ZPLR_Last knows how each kind behaves. The setters
+// return the load, so that one can be filled in one expression.
 #pragma once
 
 #include "colapp/model/loads/ZPLR_Last.h"
@@ -13,7 +14,10 @@ public:
     ZPLR_Eigengewicht() : ZPLR_Last(LoadKind::Eigengewicht) { SetE(25.0f); }
 
     float GetE() const { return values_[0]; }
-    void SetE(float value) { values_[0] = value; }
+    ZPLR_Eigengewicht& SetE(float value) {
+        values_[0] = value;
+        return *this;
+    }
 };
 
 // A force along the axis [kN].
@@ -24,7 +28,10 @@ public:
     ZPLR_VertikalLast() : ZPLR_Last(LoadKind::VertikalLast) {}
 
     float GetV() const { return values_[0]; }
-    void SetV(float value) { values_[0] = value; }
+    ZPLR_VertikalLast& SetV(float value) {
+        values_[0] = value;
+        return *this;
+    }
 };
 
 // Forces across the axis [kN].
@@ -36,8 +43,14 @@ public:
 
     float GetHx() const { return values_[0]; }
     float GetHy() const { return values_[1]; }
-    void SetHx(float value) { values_[0] = value; }
-    void SetHy(float value) { values_[1] = value; }
+    ZPLR_HorizontalLast& SetHx(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_HorizontalLast& SetHy(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // Moments at a node [kNm].
@@ -49,8 +62,14 @@ public:
 
     float GetMx() const { return values_[0]; }
     float GetMy() const { return values_[1]; }
-    void SetMx(float value) { values_[0] = value; }
-    void SetMy(float value) { values_[1] = value; }
+    ZPLR_EinzelMoment& SetMx(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_EinzelMoment& SetMy(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // A line load in x [kN/m], linear from _o at VonKnoten to _u at BisKnoten.
@@ -62,8 +81,14 @@ public:
 
     float GetLX_o() const { return values_[0]; }
     float GetLX_u() const { return values_[1]; }
-    void SetLX_o(float value) { values_[0] = value; }
-    void SetLX_u(float value) { values_[1] = value; }
+    ZPLR_LinienLast_X& SetLX_o(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_LinienLast_X& SetLX_u(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // The same in y.
@@ -75,8 +100,14 @@ public:
 
     float GetLY_o() const { return values_[0]; }
     float GetLY_u() const { return values_[1]; }
-    void SetLY_o(float value) { values_[0] = value; }
-    void SetLY_u(float value) { values_[1] = value; }
+    ZPLR_LinienLast_Y& SetLY_o(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_LinienLast_Y& SetLY_u(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // The same along the axis.
@@ -88,8 +119,14 @@ public:
 
     float GetLZ_o() const { return values_[0]; }
     float GetLZ_u() const { return values_[1]; }
-    void SetLZ_o(float value) { values_[0] = value; }
-    void SetLZ_u(float value) { values_[1] = value; }
+    ZPLR_LinienLast_Z& SetLZ_o(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_LinienLast_Z& SetLZ_u(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // Temperature differences across the section [°C].
@@ -101,8 +138,14 @@ public:
 
     float GetDTX() const { return values_[0]; }
     float GetDTY() const { return values_[1]; }
-    void SetDTX(float value) { values_[0] = value; }
-    void SetDTY(float value) { values_[1] = value; }
+    ZPLR_Temperature& SetDTX(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_Temperature& SetDTY(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // An imposed rotation about x [rad] and displacement in x [m] of a support.
@@ -114,8 +157,14 @@ public:
 
     float GetZX_phi() const { return values_[0]; }
     float GetZX_v() const { return values_[1]; }
-    void SetZX_phi(float value) { values_[0] = value; }
-    void SetZX_v(float value) { values_[1] = value; }
+    ZPLR_Zwangsverformung_X& SetZX_phi(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_Zwangsverformung_X& SetZX_v(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // An imposed rotation about y [rad] and displacement in y [m] of a support.
@@ -127,8 +176,14 @@ public:
 
     float GetZY_phi() const { return values_[0]; }
     float GetZY_v() const { return values_[1]; }
-    void SetZY_phi(float value) { values_[0] = value; }
-    void SetZY_v(float value) { values_[1] = value; }
+    ZPLR_Zwangsverformung_Y& SetZY_phi(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_Zwangsverformung_Y& SetZY_v(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // An inclination of the axis [m/m].
@@ -140,8 +195,14 @@ public:
 
     float GetVx() const { return values_[0]; }
     float GetVy() const { return values_[1]; }
-    void SetVx(float value) { values_[0] = value; }
-    void SetVy(float value) { values_[1] = value; }
+    ZPLR_Schiefstellung& SetVx(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_Schiefstellung& SetVy(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // The amplitudes of an initial bow [m].
@@ -153,8 +214,14 @@ public:
 
     float GetEx() const { return values_[0]; }
     float GetEy() const { return values_[1]; }
-    void SetEx(float value) { values_[0] = value; }
-    void SetEy(float value) { values_[1] = value; }
+    ZPLR_Vorverformung& SetEx(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_Vorverformung& SetEy(float value) {
+        values_[1] = value;
+        return *this;
+    }
 };
 
 // The model column's moments at the head (_o) and at the foot (_u) [kNm].
@@ -168,10 +235,22 @@ public:
     float GetMx_u() const { return values_[1]; }
     float GetMy_o() const { return values_[2]; }
     float GetMy_u() const { return values_[3]; }
-    void SetMx_o(float value) { values_[0] = value; }
-    void SetMx_u(float value) { values_[1] = value; }
-    void SetMy_o(float value) { values_[2] = value; }
-    void SetMy_u(float value) { values_[3] = value; }
+    ZPLR_EndeMomente& SetMx_o(float value) {
+        values_[0] = value;
+        return *this;
+    }
+    ZPLR_EndeMomente& SetMx_u(float value) {
+        values_[1] = value;
+        return *this;
+    }
+    ZPLR_EndeMomente& SetMy_o(float value) {
+        values_[2] = value;
+        return *this;
+    }
+    ZPLR_EndeMomente& SetMy_u(float value) {
+        values_[3] = value;
+        return *this;
+    }
 };
 
 }  // namespace colapp

@@ -49,6 +49,10 @@ ZPLR_Last& AddLoad(appframe::ZLoadManager& manager, appframe::ActionKind actionK
 // model column is the second of two sections.
 void FillGeneralDocument(ZPLRDoc& document);
 void FillModelColumnDocument(ZPLRDoc& document);
+// The same with a load of every kind that the method offers, actions of all four kinds with an accidental factor, own
+// ψ values and an alternative, and no result left at 0.
+void FillFullGeneralDocument(ZPLRDoc& document);
+void FillFullModelColumnDocument(ZPLRDoc& document);
 
 using Body = std::function<void(appframe::ArchiveWriter&)>;
 

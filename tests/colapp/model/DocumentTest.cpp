@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "appframe/core/Files.h"
 #include "appframe/core/Texts.h"
 #include "colapp/model/sections/ZPLRPolygon.h"
@@ -198,6 +200,125 @@ TEST(DocumentFile, GeneralDocumentSurvivesSaveLoadAndSave) {
     EXPECT_EQ(combination.ExpandCase(0).terms[0].action, loaded.GetLoadManager().GetActions()[0].get());
 }
 
+// Identical bytes alone would not show a field that is never stored.
+void ExpectSameMaterials(const ZPLRDoc& read, const ZPLRDoc& written) {
+    const auto valuesOf = [](const ZMatBase& material) {
+        std::vector<double> values;
+        for (const MaterialValue& value : material.GetValues()) values.push_back(value.value);
+        return std::pair(material.getName(), values);
+    };
+    const ZPLR_BerechnungsOption& options = read.GetBerechnungsOption();
+    EXPECT_EQ(valuesOf(options.GetConcrete()), valuesOf(written.GetBerechnungsOption().GetConcrete()));
+    EXPECT_EQ(valuesOf(options.GetConcreteSteel()), valuesOf(written.GetBerechnungsOption().GetConcreteSteel()));
+    EXPECT_EQ(options.GetConcreteSteel().ductility, written.GetBerechnungsOption().GetConcreteSteel().ductility);
+}
+
+void ExpectSameLoads(const ZPLRDoc& read, const ZPLRDoc& written) {
+    const auto& actions = read.GetLoadManager().GetActions();
+    const auto& writtenActions = written.GetLoadManager().GetActions();
+    ASSERT_EQ(actions.size(), writtenActions.size());
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const ZActionBase& action = *actions[i];
+        const ZActionBase& original = *writtenActions[i];
+        EXPECT_EQ(std::tuple(action.GetKind(), action.GetName(), action.GetCategory(), action.GetFactor()),
+                  std::tuple(original.GetKind(), original.GetName(), original.GetCategory(), original.GetFactor()));
+        EXPECT_EQ(action.GetPrivPsi(), original.GetPrivPsi());
+        EXPECT_EQ(action.GetEntries().size(), original.GetEntries().size());
+    }
+    const auto loads = ColumnLoads(read.GetLoadManager());
+    const auto writtenLoads = ColumnLoads(written.GetLoadManager());
+    ASSERT_EQ(loads.size(), writtenLoads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const ZPLR_Last& load = *loads[i];
+        const ZPLR_Last& original = *writtenLoads[i];
+        EXPECT_EQ(std::tuple(load.GetLoadKind(), load.GetNameText(), load.GetVonKnoten(), load.GetBisKnoten(),
+                             load.GetKriechFaktor()),
+                  std::tuple(original.GetLoadKind(), original.GetNameText(), original.GetVonKnoten(),
+                             original.GetBisKnoten(), original.GetKriechFaktor()));
+        EXPECT_TRUE(std::ranges::equal(load.Values(), original.Values())) << load.GetNameText();
+    }
+}
+
+void ExpectSameResults(const ZPLRDoc& read, const ZPLRDoc& written) {
+    if (const ZPLR_Ergebnisse* results = read.GetErgebnisse()) {
+        const ZPLR_Ergebnisse& original = *written.GetErgebnisse();
+        EXPECT_EQ(results->pointSubSegment, original.pointSubSegment);
+        EXPECT_EQ(results->minN_I, original.minN_I);
+        EXPECT_EQ(results->maxWky, original.maxWky);
+        EXPECT_EQ(results->reinfI, original.reinfI);
+        EXPECT_EQ(results->reinfII, original.reinfII);
+        EXPECT_TRUE(results->multiRun);
+        return;
+    }
+    const ZPLR_ModelErgebnisse& results = *read.GetModelErgebnisse();
+    const ZPLR_ModelErgebnisse& original = *written.GetModelErgebnisse();
+    EXPECT_EQ(results.pointZ, original.pointZ);
+    EXPECT_EQ(results.maxE2Y, original.maxE2Y);
+    EXPECT_EQ(results.eoXMinimumMoment, original.eoXMinimumMoment);
+    EXPECT_EQ(results.regularDesign, original.regularDesign);
+    for (int location = 0; location < ZPLR_ModelErgebnisse::kLocationCount; ++location) {
+        const ZPLR_ModelBewehrungII& design = results.bucklingDesign[location];
+        const ZPLR_ModelBewehrungII& designed = original.bucklingDesign[location];
+        EXPECT_EQ(std::tuple(design.aboutX, design.aboutY, design.lambdaCritX, design.lambdaCritY, design.b),
+                  std::tuple(designed.aboutX, designed.aboutY, designed.lambdaCritX, designed.lambdaCritY, designed.b));
+    }
+}
+
+void ExpectSameModelColumn(const ZPLRDoc& read, const ZPLRDoc& written) {
+    const ZPLR_ModelGeometrie& column = *read.GetModelGeometrie();
+    const ZPLR_ModelGeometrie& writtenColumn = *written.GetModelGeometrie();
+    EXPECT_EQ(std::tuple(column.inclination, column.eaSecondOrderXZ, column.kernelSegmentLength),
+              std::tuple(writtenColumn.inclination, writtenColumn.eaSecondOrderXZ, writtenColumn.kernelSegmentLength));
+    for (const auto& [ends, writtenEnds] : {std::pair(column.endsXZ.get(), writtenColumn.endsXZ.get()),
+                                            {column.endsYZ.get(), writtenColumn.endsYZ.get()}}) {
+        EXPECT_EQ(std::tuple(ends->GetTyp(), ends->nonSway, ends->restraintInKernel, ends->beta, ends->effectiveLength,
+                             ends->GetKA(), ends->GetKB(), ends->GetBeamStiffnessA(), ends->GetBeamStiffnessB()),
+                  std::tuple(writtenEnds->GetTyp(), writtenEnds->nonSway, writtenEnds->restraintInKernel,
+                             writtenEnds->beta, writtenEnds->effectiveLength, writtenEnds->GetKA(),
+                             writtenEnds->GetKB(), writtenEnds->GetBeamStiffnessA(), writtenEnds->GetBeamStiffnessB()));
+    }
+}
+
+TEST(DocumentFile, FullDocumentsSurviveSaveLoadAndSaveAndRefuseEveryTruncation) {
+    for (Filler fill : {FillFullGeneralDocument, FillFullModelColumnDocument}) {
+        HostedDocument written;
+        fill(written);
+        const Bytes file = written.ToBytes();
+        HostedDocument document;
+        document.FromBytes(file);
+        SCOPED_TRACE(document.IsModelColumn() ? "model column" : "general method");
+        EXPECT_EQ(document.ToBytes(), file);
+        ExpectSameMaterials(document, written);
+        ExpectSameLoads(document, written);
+        ExpectSameResults(document, written);
+        if (document.IsModelColumn()) ExpectSameModelColumn(document, written);
+
+        std::set<LoadKind> kinds;
+        for (const ZPLR_Last* load : ColumnLoads(document.GetLoadManager())) kinds.insert(load->GetLoadKind());
+        EXPECT_EQ(kinds.size(), document.IsModelColumn() ? 8u : 12u);
+        const ZPLR_Combination& combination = document.GetCombination();
+        ASSERT_EQ(combination.GetCaseCount(), 15);  // one permanent, two variable and one accidental action
+        EXPECT_TRUE(combination.IsGenerated() && combination.IsSelected(2) && !combination.IsSelected(3));
+        std::set<int> variantCounts;
+        for (int index = 0; index < combination.GetCaseCount(); ++index) {
+            variantCounts.insert(combination.ExpandCase(index).variantCount);
+        }
+        EXPECT_THAT(variantCounts, ElementsAre(1, 2));
+        EXPECT_TRUE(document.HasCurrentResults());
+        EXPECT_TRUE(document.CheckInput()) << document.GetCalcMessage();
+        if (const ZPLR_ModelGeometrie* column = document.GetModelGeometrie()) {
+            EXPECT_EQ(column->section, document.GetCrossSections().GetArray()[1].get());
+        }
+
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            ASSERT_THROW(document.FromBytes(std::span(file).first(size)), DamagedFile) << size;
+        }
+        const Bytes saved = document.ToBytes();
+        EXPECT_EQ(saved, file) << file.size() << " bytes";
+        EXPECT_THAT(std::span(saved).first(2), ElementsAre(20, 0));
+    }
+}
+
 TEST(DocumentFile, ModelColumnComesBackWithTheStoresOwnSection) {
     const Bytes file = FileOf(FillModelColumnDocument, [](ZPLRDoc& document) {
         ColumnKernelBlock block{};
@@ -263,7 +384,7 @@ void CheckAndFill(ZPLRDoc& document) {
 }
 
 TEST(DocumentFile, AnyDamagedByteIsRefusedOrGivesAUsableDocument) {
-    for (Filler fill : {FillGeneralDocument, FillModelColumnDocument}) {
+    for (Filler fill : {FillFullGeneralDocument, FillFullModelColumnDocument}) {
         const Bytes file = FileOf(fill);
         HostedDocument document;
         for (std::size_t place = 0; place < file.size(); ++place) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numbers>
+#include <string>
 
 #include "colapp/model/sections/ZPLRPolygon.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
@@ -23,6 +25,10 @@ TEST(KernelHandOver, KernelFindsEachSectionAndThePolygonInTheCatalogue) {
     ASSERT_EQ(document.GetGeometrie()->FillKernelBlock(block, sections), FillOutcome::Filled);
     ASSERT_EQ(sections.FillKernelBlock(block), FillOutcome::Filled);
     ASSERT_EQ(document.GetAuflagers()->FillKernelBlock(block), FillOutcome::Filled);
+    // Three sections in use, the second of them the polygon: one record of 1,614 bytes behind the count.
+    ASSERT_EQ(std::string(block.sectionKind, block.sectionCount), "RPK");
+    EXPECT_EQ(std::string(block.sectionKey[1], 4), "0002");
+    EXPECT_EQ(std::filesystem::file_size("PLRDAT.POL"), 1696u);
     ASSERT_TRUE(document.GetCombination().FillKernelPermanentLoads(block));
     block.methodFlag = 1;  // the first order is enough
     entry1(&block);

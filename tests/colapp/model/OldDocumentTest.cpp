@@ -211,6 +211,7 @@ TEST(OldDocument, ModelColumnIsBoundToTheListAndGetsItsBetas) {
         ASSERT_EQ(column.section, sections.back().get());
         EXPECT_EQ(column.section->GetSizeX(), 0.6f);
         EXPECT_EQ(column.section->GetNummer(), std::ssize(sections));
+        EXPECT_TRUE(column.section->GetInUse());
         EXPECT_NEAR(column.endsXZ->beta, 0.802, kTolerance);
         EXPECT_NEAR(column.endsYZ->beta, 0.776, kTolerance);  // kA = kB = 1
 

@@ -26,6 +26,22 @@ std::unique_ptr<ZPLR_Last> NumberedLoad(LoadKind kind) {
 
 Floats ValuesOf(const ZPLR_Last& load) { return {load.Values().begin(), load.Values().end()}; }
 
+TEST(LoadKinds, NamedValuesAreTheStoredOnesInTheirOrder) {
+    EXPECT_EQ(ValuesOf(ZPLR_Eigengewicht()), Floats{25});
+    EXPECT_EQ(ValuesOf(ZPLR_VertikalLast().SetV(1)), Floats{1});
+    EXPECT_EQ(ValuesOf(ZPLR_HorizontalLast().SetHx(1).SetHy(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_EinzelMoment().SetMx(1).SetMy(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_LinienLast_X().SetLX_o(1).SetLX_u(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_LinienLast_Y().SetLY_o(1).SetLY_u(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_LinienLast_Z().SetLZ_o(1).SetLZ_u(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_Temperature().SetDTX(1).SetDTY(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_Zwangsverformung_X().SetZX_phi(1).SetZX_v(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_Zwangsverformung_Y().SetZY_phi(1).SetZY_v(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_Schiefstellung().SetVx(1).SetVy(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_Vorverformung().SetEx(1).SetEy(2)), (Floats{1, 2}));
+    EXPECT_EQ(ValuesOf(ZPLR_EndeMomente().SetMx_o(1).SetMx_u(2).SetMy_o(3).SetMy_u(4)), (Floats{1, 2, 3, 4}));
+}
+
 TEST(LoadKinds, EachExportsItsKernelRecord) {
     const struct {
         LoadKind kind;
