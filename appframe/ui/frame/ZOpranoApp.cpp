@@ -8,6 +8,7 @@
 
 #include "appframe/core/ZOpranoControlValues.h"
 #include "appframe/ui/dialogs/Messages.h"
+#include "appframe/ui/frame/TerminationSignals.h"
 
 namespace appframe {
 namespace {
@@ -58,6 +59,9 @@ bool ZOpranoApp::Start(const QStringList& arguments) {
     }
 }
 
-int ZOpranoApp::Run(const QStringList& arguments) { return Start(arguments) ? QApplication::exec() : EXIT_FAILURE; }
+int ZOpranoApp::Run(const QStringList& arguments) {
+    const TerminationSignals terminations;
+    return Start(arguments) ? QApplication::exec() : EXIT_FAILURE;
+}
 
 }  // namespace appframe

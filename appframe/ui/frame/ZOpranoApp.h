@@ -32,7 +32,7 @@ public:
 
     // Loads the texts, enters the private working folder and calls InitInstance. False, after a message, on a failure.
     bool Start(const QStringList& arguments);
-    // Start and the event loop. Returns the exit code.
+    // Start and the event loop, which a termination signal ends too. Returns the exit code.
     int Run(const QStringList& arguments);
 
     virtual std::string GetVeltrazZQProgramNr() const = 0;

@@ -10,7 +10,9 @@ namespace {
 
 using namespace appframe;
 using namespace testsupport;
+using testing::AnyOf;
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -152,6 +154,26 @@ TEST_F(CalculationCommands, WhatIsCancelledLeavesTheSelectionOfTheResults) {
     Give(command::Combinations, On<SCombinationDlg>(PressOk));
     EXPECT_THAT(Printed(), Not(HasSubstr(kResultMark)));
     EXPECT_EQ(Assistant(), "xxxxxx.");
+}
+
+TEST_F(CalculationCommands, EitherRunDialogOnlyAsksItsRunToStop) {
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+    } methods[] = {{"general", [this] { EnterHallColumn(); }}, {"model-column", [this] { EnterCantilever(); }}};
+    for (const auto& [name, enter] : methods) {
+        SCOPED_TRACE(name);
+        enter();
+        const DuringTheRun meanwhile([name](RunDlg& run) {
+            Screenshot(run, QString("run-") + name);
+            QTest::keyClick(&run, Qt::Key_Escape);
+        });
+        Give(command::Calculate, Passing<RunDlg>());
+        EXPECT_FALSE(Document().IsCalculated() || Document().IsResultValid());
+        EXPECT_FALSE(Document().GetCombination().IsGenerated());
+        EXPECT_EQ(Assistant().back(), '.');
+        EXPECT_THAT(Printed(), Not(AnyOf(HasSubstr(kResultMark), ContainsRegex("46\\.7[0-2]"))));
+    }
 }
 
 TEST_F(CalculationCommands, AFailedRunOrInputCheckLeavesNoOldResultOnScreen) {

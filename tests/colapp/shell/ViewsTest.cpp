@@ -77,6 +77,21 @@ TEST_F(Views, TheLookViewPassesCommandsOnAndFollowsTheResults) {
     EXPECT_THAT(ShownText(*View().GetLookView()), Not(HasSubstr("46.7")));
 }
 
+TEST_F(Views, TheGraphicViewsScaleStaysInTheView) {
+    EnterHallColumn();
+    const double system = Section(kSystemSketch).GetScales().length;
+    const double loads = Section(kLoadsDrawing).GetScales().length;
+    Give(command::GraphicInput);
+    ZMMSView& graphic = *View().GetMMSView();
+    const double height = graphic.GetPages().GetLayout().pages.at(0).height;
+    Choose(Frame(), "scale", "1 : 50.000");
+    EXPECT_EQ(graphic.GetScale(), 50);
+    EXPECT_GT(graphic.GetPages().GetLayout().pages.at(0).height, height);
+    EXPECT_EQ(Section(kSystemSketch).GetScales().length, system);
+    EXPECT_EQ(Section(kLoadsDrawing).GetScales().length, loads);
+    EXPECT_FALSE(Document().IsModified());
+}
+
 TEST_F(Views, ADoubleClickInTheGraphicViewOpensTheStepOfItsElement) {
     EnterHallColumn();
     Give(command::GraphicInput);
