@@ -17,6 +17,7 @@ namespace {
 using Elastic = ZPLR_ModelLagerungEC2;
 
 constexpr double kShortestMember = 15;  // [mm]
+constexpr double kTextGap = 1.5;        // between a beam's texts and the support at its far end [mm]
 constexpr double kFarEndTolerance = 0.01;
 
 enum class TextPlace { Above, Below };
@@ -95,14 +96,16 @@ void DrawColumnBelow(Drafter& drafter, const AdjoiningMember& column, ZDPOINT fo
 
 void DrawBeam(Drafter& drafter, const AdjoiningMember& beam, ZDPOINT node, TextPlace place, Side side) {
     const MemberTexts texts(drafter, beam);
-    // Below the beam the texts have to keep clear of the pin.
-    const double clearance = place == TextPlace::Below && IsPinned(beam) ? drafter.Mm(2.5) : 0;
+    // Below the beam the texts have to keep clear of the pin, and on the right, where they begin at the column, of
+    // whatever stands at the far end.
+    double clearance = place == TextPlace::Below && IsPinned(beam) ? drafter.Mm(2.5) : 0;
+    if (side == Side::Right) clearance += drafter.Mm(kTextGap);
     const double length = std::max(drafter.Mm(kShortestMember), texts.Width() + drafter.Mm(5) + clearance);
     const ZDPOINT farEnd{side == Side::Left ? node.x - length : node.x + length, node.y};
     drafter.Line(node, farEnd, kFinePen, ColorIndex::Support);
     if (IsPinned(beam)) DrawSupport<ZPLR_ElementFestlager>(drafter, farEnd, 0);
     if (IsFixed(beam)) DrawSupport<ZPLR_ElementEinspannung>(drafter, farEnd, side == Side::Left ? 270 : 90);
-    texts.Draw({side == Side::Left ? farEnd.x + drafter.Mm(1.5) + clearance : node.x + drafter.Mm(5),
+    texts.Draw({side == Side::Left ? farEnd.x + drafter.Mm(kTextGap) + clearance : node.x + drafter.Mm(5),
                 place == TextPlace::Below ? node.y : node.y - texts.Height()});
 }
 

@@ -118,6 +118,25 @@ TEST(EndRestraintSketch, ShowsTheFixedArrangementsAndMarksAPlaneThatCannotDeflec
     }
 }
 
+// [element units], of a copy measured at the scale of the drawing.
+ZDRECT ExtentOf(const ZGraphicsElement& element) {
+    ZGraphics graphics = GraphicsAt(kDefaultScale);
+    return element.Clone()->MinMax(graphics);
+}
+
+// No text stands beside a support closer than a millimetre.
+void ExpectTextsClearOfSupports(const ZSymbol& sketch) {
+    constexpr double kGap = kMm * kLengthFactor;
+    for (const auto* support : ElementsOf<ZPLR_ElementLager>(sketch)) {
+        const ZDRECT reach = ExtentOf(*support);
+        for (const auto* text : ElementsOf<ZGraphicsElementTextU>(sketch)) {
+            const ZDRECT box = ExtentOf(*text);
+            if (box.y2 <= reach.y1 + kTolerance || reach.y2 <= box.y1 + kTolerance) continue;
+            EXPECT_GE(std::max(reach.x1 - box.x2, box.x1 - reach.x2), kGap - kTolerance) << text->GetText();
+        }
+    }
+}
+
 TEST(EndRestraintSketch, DescribesEachOfTheSixMembersWhereItAdjoins) {
     const struct {
         double farEndFactor;
@@ -136,6 +155,7 @@ TEST(EndRestraintSketch, DescribesEachOfTheSixMembersWhereItAdjoins) {
         column.endsXZ = std::move(ends);
         ZPLR_SymbolModelLagerung sketch({-1, -1}, 1, column);
         ExpectCleanDrawing(sketch);
+        ExpectTextsClearOfSupports(sketch);
 
         Texts found;
         for (const auto* support : ElementsOf<ZPLR_ElementLager>(sketch)) found.push_back(NameOf(*support));
@@ -155,6 +175,7 @@ TEST(EndRestraintSketch, DescribesEachOfTheSixMembersWhereItAdjoins) {
 
         column.columnLength = 1.2;
         ExpectCleanDrawing(sketch);
+        ExpectTextsClearOfSupports(sketch);
     }
 }
 
