@@ -22,6 +22,9 @@ constexpr std::uint16_t kSchema = 2;
 
 constexpr std::uint8_t kWordFollows = 0xFF;
 constexpr std::uint16_t kLongFollows = 0xFFFF;
+// After 0xFF, this length word marks a text of 2-byte characters in other writers' archives, so a text of that
+// length takes 32 bits.
+constexpr std::uint16_t kWideTextMark = 0xFFFE;
 
 constexpr int kMaxNesting = 32;
 
@@ -61,9 +64,13 @@ void ArchiveWriter::WriteString(std::string_view text) {
     const std::string stored = ToWindows1252(text);
     if (stored.size() < kWordFollows) {
         WriteByte(static_cast<std::uint8_t>(stored.size()));
+    } else if (stored.size() < kWideTextMark) {
+        WriteByte(kWordFollows);
+        WriteUInt16(static_cast<std::uint16_t>(stored.size()));
     } else {
         WriteByte(kWordFollows);
-        WriteCount(stored.size());
+        WriteUInt16(kLongFollows);
+        WriteUInt32(static_cast<std::uint32_t>(stored.size()));
     }
     data_.insert(data_.end(), stored.begin(), stored.end());
 }

@@ -2,7 +2,8 @@
 
 // The binary archive in which documents and libraries are stored: little-endian, field by field.
 //
-//   string  length byte (0xFF: a length word follows; 0xFFFF: a 32-bit length), then Windows-1252 bytes
+//   string  length byte (0xFF: a length word follows; 0xFFFF: a 32-bit length, which 0xFFFE bytes take too),
+//           then Windows-1252 bytes
 //   count   word (0xFFFF: 32 bits follow)
 //   object  0 for none; or a class tag and the object's own data; or the index of an object already written
 //   class   first occurrence: 0xFFFF, schema word, name length word, name; later: 0x8000 | index

@@ -14,8 +14,34 @@ std::array<double, 3> Psi(int category) {
     return psi;
 }
 
+TEST(Codeparam, PartialFactorsAreThoseOfTheGermanApplicationRules) {
+    double g1 = -1, g2 = -1, gA = -1;
+    GetGammaEinwG(&g1, &g2);
+    GetGammaEinwG_A(&gA);
+    EXPECT_EQ((std::array{g1, g2, gA}), (std::array{1.0, 1.35, 1.0}));
+
+    // The combinations pick a leading action by a factor that differs from the favourable one.
+    std::array<double, 4> q{-1, -1, -1, -1};
+    GetGammaEinwQ(&q[0], &q[1], &q[2], &q[3]);
+    EXPECT_EQ(q, (std::array{0.0, 1.5, 0.0, 1.5}));
+
+    double v1 = -1, v2 = -1;
+    GetGammaEinwQ_V(&v1, &v2);
+    EXPECT_EQ((std::array{v1, v2}), (std::array{1.5, 1.35}));
+}
+
+TEST(Codeparam, LimitsOfTheColumn) {
+    EXPECT_DOUBLE_EQ(Ni_min_with_2_ord(), 1.0 / 200);
+    EXPECT_DOUBLE_EQ(Ni_min_without_2_ord(), 1.0 / 400);
+    EXPECT_DOUBLE_EQ(Stuetz_min(), 0.003);
+    EXPECT_DOUBLE_EQ(Lambda_maximum(), 140);
+}
+
 TEST(Codeparam, CategoriesCountFromOneAndUnknownOnesAreOtherActions) {
     EXPECT_EQ(Psi(1), (std::array{0.7, 0.5, 0.3}));
+    EXPECT_EQ(Psi(2), (std::array{0.8, 0.8, 0.5}));
+    EXPECT_EQ(Psi(3), (std::array{0.8, 0.8, 0.8}));
+    EXPECT_EQ(Psi(4), (std::array{0.6, 0.5, 0.0}));
     EXPECT_EQ(Psi(5), (std::array{0.7, 0.2, 0.0}));
     for (const int category : {6, 7, 0, -1}) EXPECT_EQ(Psi(category), (std::array{0.8, 0.7, 0.5})) << category;
 }

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <optional>
 
 #include "appframe/core/Files.h"
 #include "appframe/ui/print/PagePainter.h"
@@ -43,6 +44,25 @@ bool Paint(const PageList& pages, QPagedPaintDevice& device) {
     return painter.end();
 }
 
+// A file is written whole or not at all, as every file that we write.
+void SavePdf(const PageList& pages, const std::filesystem::path& file, const QString& title) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    if (!Paint(pages, writer)) {
+        throw FileError("Die PDF-Datei „" + file.string() + "“ konnte nicht erzeugt werden.");
+    }
+    SaveFileSafely(file, std::string_view(buffer.data().constData(), buffer.data().size()));
+}
+
+// What a print dialog's "print to file" leaves in the printer.
+std::optional<std::filesystem::path> OutputFile(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return std::nullopt;
+    return std::filesystem::path(printer.outputFileName().toStdString());
+}
+
 }  // namespace
 
 void PreparePrinter(QPrinter& printer) {
@@ -56,20 +76,17 @@ bool PrintPages(const DocumentLayout& layout, QPrinter& printer) {
     PageList pages = PagesInRanges(layout, printer.pageRanges());
     if (printer.pageOrder() == QPrinter::LastPageFirst) std::ranges::reverse(pages);
     if (!printer.supportsMultipleCopies()) pages = WithCopies(pages, printer.copyCount(), printer.collateCopies());
+    if (pages.empty()) return false;
+    if (const auto file = OutputFile(printer)) {
+        SavePdf(pages, *file, printer.docName());
+        return true;
+    }
     return Paint(pages, printer) && printer.printerState() != QPrinter::Error;
 }
 
 void WritePdf(const DocumentLayout& layout, const std::filesystem::path& file, const std::string& title) {
     if (layout.pages.empty()) throw FileError("Das Dokument enthält keine Seite, die gedruckt werden könnte.");
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(QString::fromStdString(title));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
-    if (!Paint(PagesInRanges(layout, {}), writer)) {
-        throw FileError("Die PDF-Datei \"" + file.string() + "\" konnte nicht erzeugt werden.");
-    }
-    SaveFileSafely(file, std::string_view(buffer.data().constData(), buffer.data().size()));
+    SavePdf(PagesInRanges(layout, {}), file, QString::fromStdString(title));
 }
 
 }  // namespace appframe

@@ -13,7 +13,8 @@ namespace appframe {
 void PreparePrinter(QPrinter& printer);
 
 // Prints the printer's page range at true size; also serves QPrintPreviewDialog::paintRequested. False when the printer
-// fails or no page lies in the range.
+// fails or no page lies in the range. A printer that prints into a PDF file saves it as WritePdf does, and throws as
+// it does.
 bool PrintPages(const DocumentLayout& layout, QPrinter& printer);
 
 // Writes an A4 PDF with real text. It needs a QGuiApplication, but no display and no printer. Throws

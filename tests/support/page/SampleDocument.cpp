@@ -52,7 +52,7 @@ void AddTexts(ZSymbol& symbol) {
         symbol.Append<ZGraphicsElementTextU>(x, 3, Format("Lage %d", static_cast<int>(align)), 100, FontIndex::Number,
                                              align);
         symbol.Append<ZGraphicsElementCircle>(x, 3, 0.03);
-        x += align == LeftTop || align == LeftBottom ? 2.4 : 1.4;
+        x += align == LeftTop || align == LeftBottom || align == LeftBaseline ? 2.4 : 1.4;
     }
     symbol.Append<ZGraphicsElementTextU>(16.5, 4, "Stützenfuß", 100, FontIndex::Caption, CentreTop, ColorIndex::Force)
         .Rotate({16.5, 4}, 90);

@@ -12,6 +12,7 @@
 #include "appframe/ui/print/PagePainter.h"
 #include "appframe/ui/print/Printing.h"
 #include "appframe/ui/print/QtTextMeasurer.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Folders.h"
 #include "tests/support/page/SampleDocument.h"
 
@@ -174,6 +175,19 @@ TEST_F(Printing, PrinterMakesItsCopiesInTheOrderAskedFor) {
             printed += QRegularExpression(R"(Seite (\d+))").match(page).captured(1);
         EXPECT_EQ(printed.toStdString(), numbers);
     }
+}
+
+TEST_F(Printing, PrinterThatPrintsIntoAFileSavesItSafely) {
+    sample.AddForceTable(270);
+    SaveFileSafely(pdf, "alt");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(pdf.c_str());
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_THROW(PrintPages(sample.Layout(), printer), FileError);
+    }
+    EXPECT_EQ(ReadWholeFile(pdf), (std::vector<std::uint8_t>{'a', 'l', 't'}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST_F(Printing, FailureIsReportedAndKeepsTheOldFile) {
