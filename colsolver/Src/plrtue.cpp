@@ -99,12 +99,14 @@ private:
         return AnalysePlanes(block_, work_);
     }
 
-    // False when a ratio of the first order or a start ratio is not finite.
+    // False when a ratio of the first order or a start ratio is not finite. The iteration never goes below a start
+    // ratio, so one above the section's maximum would give a ratio beyond it without a failure.
     bool TakeStartRatios() {
         for (const Segment& segment : work_.segments) {
             if (!work_.SectionOf(segment).IsReinforced()) continue;
+            const float maximum = block_.maxReinfRatio[segment.sectionIndex];
             for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
-                work_.previousRatio[point] = block_.startReinfRatio[point];
+                work_.previousRatio[point] = std::min(block_.startReinfRatio[point], maximum);
                 if (!std::isfinite(block_.startReinfRatio[point]) || !std::isfinite(block_.resReinfRatio[point])) {
                     return false;
                 }

@@ -143,6 +143,11 @@ TEST(KernelSecondOrder, TheStartRatioIsKeptAndStiffensTheColumn) {
     EXPECT_EQ(run.resReinfRatio[run.Second(0)], 5);
     EXPECT_EQ(run.resReinfRatio[run.Foot()], alone.resReinfRatio[run.Foot()]);
     EXPECT_LT(run.resWx[run.Second(0)], 0.9 * alone.resWx[run.Second(0)]);
+
+    // A start ratio beyond the section's maximum starts the iteration at the maximum.
+    std::fill_n(column.block.startReinfRatio, 6, 12.0f);
+    const auto beyond = Solve(column);
+    for (int point = 0; point < beyond.Points(); ++point) EXPECT_EQ(beyond.resReinfRatio[beyond.Second(point)], 8);
 }
 
 TEST(KernelSecondOrder, AColumnThatWouldBuckleGetsSteelUntilItStands) {

@@ -184,9 +184,17 @@ TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
 
 TEST(KernelStiffness, UncrackedRectangle) {
     const SectionStiffness result = StiffnessOfRectangle(20);
+    // Ten bars of 2.4 cm², counted nine times more as concrete; eight of them at x = ±0.15.
+    const double area = 0.24 + 9 * 24e-4;
     const double inertia = 0.0072 + 9 * 2.4e-4 * (6 * Square(0.25) + 4 * Square(0.25 / 3));
+    const double inertiaAboutY = 0.0032 + 9 * 2.4e-4 * 8 * Square(0.15);
+    EXPECT_EQ(result.status, StiffnessStatus::Found);
     EXPECT_NEAR(result.stiffness.y, 2e7 * inertia, 1);
-    EXPECT_NEAR(result.concreteStrain, (-1000 / (0.24 + 9 * 24e-4) - 20 * 0.3 / inertia) / 2e7, 1e-9);
+    EXPECT_NEAR(result.stiffness.x, 2e7 * inertiaAboutY, 1);
+    EXPECT_NEAR(result.concreteStrain, (-1000 / area - 20 * 0.3 / inertia) / 2e7, 1e-9);
+    EXPECT_NEAR(result.steelStrain, (-1000 / area + 20 * 0.3 / inertia) / 2e7, 1e-9);
+    EXPECT_EQ(result.curvatureOffset.x, 0);
+    EXPECT_EQ(result.curvatureOffset.y, 0);
 }
 
 TEST(KernelStiffness, RectangleBeyondItsCapacity) {
