@@ -29,6 +29,7 @@
 #include "tests/support/page/PlainMeasurer.h"
 #include "tests/support/printed/ExampleColumns.h"
 #include "tests/support/printed/PrintedColumn.h"
+#include "tests/system/Settings.h"
 #include "warm/forms/CWarmeschutzDoc.h"
 
 using namespace appframe;
@@ -39,15 +40,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-int VariantsPerFile(int usual) {
-    const char* setting = std::getenv("DAMAGED_INPUT_VARIANTS");
-    return setting ? std::max(1, std::atoi(setting)) : usual;
-}
+int VariantsPerFile(int usual) { return CountSetting("DAMAGED_INPUT_VARIANTS", usual); }
 
-std::uint32_t Seed() {
-    const char* setting = std::getenv("DAMAGED_INPUT_SEED");
-    return setting ? static_cast<std::uint32_t>(std::strtoul(setting, nullptr, 10)) : 20261229u;
-}
+std::uint32_t Seed() { return SeedSetting("DAMAGED_INPUT_SEED", 20261229u); }
 
 // Ends the test program with the variant's name when one variant takes far longer than any sound input would, so
 // that a hang is reported as such and not as the time limit of the whole test.

@@ -22,6 +22,7 @@
 #include "tests/support/page/PlainMeasurer.h"
 #include "tests/support/page/ReadBack.h"
 #include "tests/support/printed/PrintedColumn.h"
+#include "tests/system/Settings.h"
 
 using namespace appframe;
 using namespace colapp;
@@ -31,15 +32,9 @@ namespace {
 
 using enum LoadKind;
 
-int ColumnCount(int usual) {
-    const char* setting = std::getenv("VALID_INPUT_COLUMNS");
-    return setting ? std::max(1, std::atoi(setting)) : usual;
-}
+int ColumnCount(int usual) { return CountSetting("VALID_INPUT_COLUMNS", usual); }
 
-std::uint32_t Seed() {
-    const char* setting = std::getenv("VALID_INPUT_SEED");
-    return setting ? static_cast<std::uint32_t>(std::strtoul(setting, nullptr, 10)) : 19961229u;
-}
+std::uint32_t Seed() { return SeedSetting("VALID_INPUT_SEED", 19961229u); }
 
 // The second-order moment at the fixed foot of a cantilever with forces only at its head is the first-order one and
 // the axial force times the head's deflection; the kernel's own checks hold it to a fraction of a per cent.
