@@ -38,7 +38,7 @@ SectionType KindOf(const QTreeWidgetItem& heading) {
 
 QTreeWidgetItem* AddHeading(QTreeWidget& tree, SectionType type) {
     auto* heading = new QTreeWidgetItem(&tree, {Wording(KindText(type))});
-    heading->setIcon(0, SymbolArtwork(ButtonSymbol::Folder).ToIcon());
+    heading->setIcon(0, KindFolderIcon(type).ToIcon());
     heading->setData(0, kKindRole, static_cast<int>(type));
     heading->setExpanded(true);
     return heading;

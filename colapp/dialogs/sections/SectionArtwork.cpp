@@ -11,6 +11,7 @@ using namespace appframe;
 
 constexpr QSize kIconSize(20, 20);
 constexpr QRectF kIconBox(2.5, 2.5, 15, 15);
+constexpr QRectF kShapeOnFolder(8, 7, 9, 9);
 
 constexpr QSize kSketchSize(230, 196);
 constexpr QRectF kSketchBox(44, 33, 124, 124);
@@ -119,6 +120,14 @@ void DrawSketch(Sketch& sketch, SectionType type) {
 
 Artwork SectionIcon(SectionType type) {
     return SketchArtwork(kIconSize, [type](Sketch& sketch) { sketch.Concrete(Outline(type, kIconBox)); });
+}
+
+Artwork KindFolderIcon(SectionType type) {
+    return {kIconSize, [type](QPainter& painter) {
+                SymbolArtwork(ButtonSymbol::Folder).draw(painter);
+                Sketch sketch(painter);
+                sketch.Concrete(Outline(type, kShapeOnFolder));
+            }};
 }
 
 Artwork SectionSketch(SectionType type) {
