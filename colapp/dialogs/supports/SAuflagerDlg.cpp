@@ -1,5 +1,6 @@
 #include "colapp/dialogs/supports/SAuflagerDlg.h"
 
+#include <QHeaderView>
 #include <algorithm>
 
 #include "appframe/core/Format.h"
@@ -14,6 +15,11 @@ namespace {
 using namespace appframe;
 
 constexpr float kProposedStiffness = 25000;
+// Shares of the grid's width: the node numbers take a tenth, and of the rest each rotation column, whose header is the
+// longer one, more than a translation column.
+constexpr int kNodeColumnShare = 10;         // [%] of the whole
+constexpr int kTranslationColumnShare = 22;  // [%] of the rest
+constexpr int kRotationColumnShare = 28;
 // The data of the choice that asks for a spring. Every other choice carries its Restraint.
 constexpr const char* kNewSpring = "new spring";
 
@@ -96,7 +102,34 @@ void SAuflagerDlg::BuildGrid() {
     SetHelp(*grid_, text::HelpSupportGrid);
     grid_->SetRows(supports_.GetSize());
     grid_->SetRecalcFunction(std::bind_front(&SAuflagerDlg::OnGridCellChanged, this));
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->installEventFilter(this);
+    // Wide enough that every header fits its share.
+    int columns = 0;
+    for (int column = 0; column < Auflager::kConditionCount; ++column) {
+        const int share = IsTranslation(column) ? kTranslationColumnShare : kRotationColumnShare;
+        columns = std::max(columns, grid_->horizontalHeader()->sectionSizeHint(column) * 100 / share);
+    }
+    grid_->setMinimumWidth(columns * 100 / (100 - kNodeColumnShare) + 2 * grid_->frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     (new QVBoxLayout(box))->addWidget(grid_);
+}
+
+bool SAuflagerDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::Resize) SizeColumns();
+    return ZDlgBase::eventFilter(watched, event);
+}
+
+// Room is kept for a scroll bar, so that the columns do not change when one appears.
+void SAuflagerDlg::SizeColumns() {
+    const int width = grid_->width() - 2 * grid_->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int nodeColumn = std::max(width * kNodeColumnShare / 100, grid_->verticalHeader()->minimumWidth());
+    const int rest = width - nodeColumn;
+    grid_->verticalHeader()->setFixedWidth(nodeColumn);
+    for (int column = 0; column < Auflager::kConditionCount; ++column) {
+        const int share = IsTranslation(column) ? kTranslationColumnShare : kRotationColumnShare;
+        grid_->horizontalHeader()->resizeSection(column, rest * share / 100);
+    }
 }
 
 void SAuflagerDlg::DoDataExchange(DataExchange& exchange) {
