@@ -104,6 +104,7 @@ void SAuflagerDlg::BuildGrid() {
     grid_->SetRecalcFunction(std::bind_front(&SAuflagerDlg::OnGridCellChanged, this));
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->installEventFilter(this);
+    narrowestNodeColumn_ = grid_->verticalHeader()->minimumWidth();
     // Wide enough that every header fits its share.
     int columns = 0;
     for (int column = 0; column < Auflager::kConditionCount; ++column) {
@@ -123,7 +124,7 @@ bool SAuflagerDlg::eventFilter(QObject* watched, QEvent* event) {
 // Room is kept for a scroll bar, so that the columns do not change when one appears.
 void SAuflagerDlg::SizeColumns() {
     const int width = grid_->width() - 2 * grid_->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int nodeColumn = std::max(width * kNodeColumnShare / 100, grid_->verticalHeader()->minimumWidth());
+    const int nodeColumn = std::max(width * kNodeColumnShare / 100, narrowestNodeColumn_);
     const int rest = width - nodeColumn;
     grid_->verticalHeader()->setFixedWidth(nodeColumn);
     for (int column = 0; column < Auflager::kConditionCount; ++column) {

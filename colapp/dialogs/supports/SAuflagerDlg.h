@@ -43,6 +43,7 @@ private:
     QCheckBox* applyY_ = nullptr;
     QList<QAbstractButton*> schemeButtons_;
     appframe::CWGRIDControl* grid_ = nullptr;
+    int narrowestNodeColumn_ = 0;
 };
 
 }  // namespace colapp

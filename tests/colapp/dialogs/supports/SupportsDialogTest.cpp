@@ -54,8 +54,9 @@ TEST_F(SupportsDialog, ASpringIsShownToSixDigitsAndOfferedInItsPairOfColumns) {
 // A tenth for the node numbers; of the rest 22 % for each translation and 28 % for each rotation, whatever the width.
 TEST_F(SupportsDialog, TheColumnsShareTheWidthOfTheGrid) {
     RunModal(dialog, [&] {
-        for (int extra : {0, 300}) {
-            dialog.resize(dialog.size() + QSize(extra, 0));
+        const QSize size = dialog.size();
+        for (int extra : {300, 0}) {
+            dialog.resize(size + QSize(extra, 0));
             QCoreApplication::processEvents();
             const int translation = grid.columnWidth(Auflager::kX);
             const int rotation = grid.columnWidth(Auflager::kRotX);
