@@ -17,8 +17,9 @@ using namespace appframe;
 constexpr float kProposedStiffness = 25000;
 // Shares of the grid's width: the node numbers take a tenth, and of the rest each rotation column, whose header is the
 // longer one, more than a translation column.
-constexpr int kNodeColumnShare = 10;         // [%] of the whole
-constexpr int kTranslationColumnShare = 22;  // [%] of the rest
+constexpr int kWhole = 100;
+constexpr int kNodeColumnShare = 10;         // of the whole
+constexpr int kTranslationColumnShare = 22;  // of the rest
 constexpr int kRotationColumnShare = 28;
 // The data of the choice that asks for a spring. Every other choice carries its Restraint.
 constexpr const char* kNewSpring = "new spring";
@@ -39,6 +40,8 @@ constexpr SchemeButton kSchemeButtons[] = {
 };
 
 bool IsTranslation(int column) { return column < Auflager::kRotX; }
+
+int ShareOf(int column) { return IsTranslation(column) ? kTranslationColumnShare : kRotationColumnShare; }
 
 std::string TextOf(Restraint restraint) {
     return Auflager(restraint).FormatCondition(Auflager::kX, LoadText(text::Free), LoadText(text::Rigid));
@@ -108,10 +111,9 @@ void SAuflagerDlg::BuildGrid() {
     // Wide enough that every header fits its share.
     int columns = 0;
     for (int column = 0; column < Auflager::kConditionCount; ++column) {
-        const int share = IsTranslation(column) ? kTranslationColumnShare : kRotationColumnShare;
-        columns = std::max(columns, grid_->horizontalHeader()->sectionSizeHint(column) * 100 / share);
+        columns = std::max(columns, grid_->horizontalHeader()->sectionSizeHint(column) * kWhole / ShareOf(column));
     }
-    grid_->setMinimumWidth(columns * 100 / (100 - kNodeColumnShare) + 2 * grid_->frameWidth() +
+    grid_->setMinimumWidth(columns * kWhole / (kWhole - kNodeColumnShare) + 2 * grid_->frameWidth() +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     (new QVBoxLayout(box))->addWidget(grid_);
 }
@@ -124,13 +126,11 @@ bool SAuflagerDlg::eventFilter(QObject* watched, QEvent* event) {
 // Room is kept for a scroll bar, so that the columns do not change when one appears.
 void SAuflagerDlg::SizeColumns() {
     const int width = grid_->width() - 2 * grid_->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int nodeColumn = std::max(width * kNodeColumnShare / 100, narrowestNodeColumn_);
+    const int nodeColumn = std::max(width * kNodeColumnShare / kWhole, narrowestNodeColumn_);
     const int rest = width - nodeColumn;
     grid_->verticalHeader()->setFixedWidth(nodeColumn);
-    for (int column = 0; column < Auflager::kConditionCount; ++column) {
-        const int share = IsTranslation(column) ? kTranslationColumnShare : kRotationColumnShare;
-        grid_->horizontalHeader()->resizeSection(column, rest * share / 100);
-    }
+    for (int column = 0; column < Auflager::kConditionCount; ++column)
+        grid_->horizontalHeader()->resizeSection(column, rest * ShareOf(column) / kWhole);
 }
 
 void SAuflagerDlg::DoDataExchange(DataExchange& exchange) {
