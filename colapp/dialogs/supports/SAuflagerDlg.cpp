@@ -1,5 +1,6 @@
 #include "colapp/dialogs/supports/SAuflagerDlg.h"
 
+#include <QHeaderView>
 #include <algorithm>
 
 #include "appframe/core/Format.h"
@@ -14,6 +15,12 @@ namespace {
 using namespace appframe;
 
 constexpr float kProposedStiffness = 25000;
+// Shares of the grid's width: the node numbers take a tenth, and of the rest each rotation column, whose header is the
+// longer one, more than a translation column.
+constexpr int kWhole = 100;
+constexpr int kNodeColumnShare = 10;         // of the whole
+constexpr int kTranslationColumnShare = 22;  // of the rest
+constexpr int kRotationColumnShare = 28;
 // The data of the choice that asks for a spring. Every other choice carries its Restraint.
 constexpr const char* kNewSpring = "new spring";
 
@@ -33,6 +40,8 @@ constexpr SchemeButton kSchemeButtons[] = {
 };
 
 bool IsTranslation(int column) { return column < Auflager::kRotX; }
+
+int ShareOf(int column) { return IsTranslation(column) ? kTranslationColumnShare : kRotationColumnShare; }
 
 std::string TextOf(Restraint restraint) {
     return Auflager(restraint).FormatCondition(Auflager::kX, LoadText(text::Free), LoadText(text::Rigid));
@@ -96,7 +105,32 @@ void SAuflagerDlg::BuildGrid() {
     SetHelp(*grid_, text::HelpSupportGrid);
     grid_->SetRows(supports_.GetSize());
     grid_->SetRecalcFunction(std::bind_front(&SAuflagerDlg::OnGridCellChanged, this));
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->installEventFilter(this);
+    narrowestNodeColumn_ = grid_->verticalHeader()->minimumWidth();
+    // Wide enough that every header fits its share.
+    int columns = 0;
+    for (int column = 0; column < Auflager::kConditionCount; ++column) {
+        columns = std::max(columns, grid_->horizontalHeader()->sectionSizeHint(column) * kWhole / ShareOf(column));
+    }
+    grid_->setMinimumWidth(columns * kWhole / (kWhole - kNodeColumnShare) + 2 * grid_->frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     (new QVBoxLayout(box))->addWidget(grid_);
+}
+
+bool SAuflagerDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::Resize) SizeColumns();
+    return ZDlgBase::eventFilter(watched, event);
+}
+
+// Room is kept for a scroll bar, so that the columns do not change when one appears.
+void SAuflagerDlg::SizeColumns() {
+    const int width = grid_->width() - 2 * grid_->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int nodeColumn = std::max(width * kNodeColumnShare / kWhole, narrowestNodeColumn_);
+    const int rest = width - nodeColumn;
+    grid_->verticalHeader()->setFixedWidth(nodeColumn);
+    for (int column = 0; column < Auflager::kConditionCount; ++column)
+        grid_->horizontalHeader()->resizeSection(column, rest * ShareOf(column) / kWhole);
 }
 
 void SAuflagerDlg::DoDataExchange(DataExchange& exchange) {

@@ -21,10 +21,12 @@ protected:
     void DoDataExchange(appframe::DataExchange& exchange) override;
     void OnInitDialog() override;
     bool OnOK() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildSchemeBox();
     void BuildGrid();
+    void SizeColumns();
     void UpdateSchemeButtons();
     void OnScheme(SupportScheme scheme);
     void OnGridCellChanged(int row, int column);
@@ -41,6 +43,7 @@ private:
     QCheckBox* applyY_ = nullptr;
     QList<QAbstractButton*> schemeButtons_;
     appframe::CWGRIDControl* grid_ = nullptr;
+    int narrowestNodeColumn_ = 0;
 };
 
 }  // namespace colapp

@@ -172,6 +172,46 @@ TEST(LoadDialog, OnlyTheValuesOfTheBendingPlaneAreShownDemandedAndStored) {
     }
 }
 
+// The controls that each kind shows in each bending plane: "F" and "L" the first and the last node, then the value
+// fields. The node at the foot is rigid in every direction, so that an imposed deformation shows what its plane allows.
+TEST(LoadDialog, EachKindShowsWhatItsPlaneTakes) {
+    using enum BendingPlane;
+    const struct {
+        LoadKind kind;
+        const char* inXZ;  // null where the kind is not on offer
+        const char* inYZ;
+        const char* skew;
+    } cases[] = {
+        {Eigengewicht, "FLA", "FLA", "FLA"},     {VertikalLast, "FB", "FB", "FB"},
+        {HorizontalLast, "FA", "FB", "FAB"},     {EinzelMoment, "FB", "FA", "FAB"},
+        {LinienLast_X, "FLAB", nullptr, "FLAB"}, {LinienLast_Y, nullptr, "FLAB", "FLAB"},
+        {LinienLast_Z, "FLAB", "FLAB", "FLAB"},  {Temperature, "FLA", "FLB", "FLAB"},
+        {Zwangsverformung_X, "FA", "FB", "FAB"}, {Zwangsverformung_Y, "FB", "FA", "FAB"},
+        {Schiefstellung, "FLA", "FLB", "FLAB"},  {Vorverformung, "FLA", "FLB", "FLAB"},
+    };
+    for (const auto& expected : cases) {
+        const std::pair<BendingPlane, const char*> planes[] = {
+            {XZ, expected.inXZ}, {YZ, expected.inYZ}, {Skew, expected.skew}};
+        for (const auto& [plane, shown] : planes) {
+            SCOPED_TRACE(Format("kind %d, plane %d", static_cast<int>(expected.kind), static_cast<int>(plane)));
+            Define(FourNodes(plane), [&](QDialog& dialog) {
+                const bool offered =
+                    std::ranges::count(EntriesOf(dialog, "kinds"), LoadText(LayoutOf(expected.kind).name));
+                EXPECT_EQ(offered, shown != nullptr);
+                if (offered && shown) {
+                    ChooseKind(dialog, expected.kind);
+                    const std::string nodes =
+                        std::string(IsShown(dialog, "firstNode") ? "F" : "") + (IsShown(dialog, "lastNode") ? "L" : "");
+                    EXPECT_EQ(nodes + ShownFields(dialog), shown);
+                    EXPECT_TRUE(IsShown(dialog, "creepFactor") && IsShown(dialog, "name"));
+                    EXPECT_FALSE(IsShown(dialog, "hint"));
+                }
+                PressCancel(dialog);
+            });
+        }
+    }
+}
+
 TEST(LoadDialog, TheLastNodeFollowsTheFirst) {
     const auto load = Define(FourNodes(), [](QDialog& dialog) {
         ChooseKind(dialog, LinienLast_X);

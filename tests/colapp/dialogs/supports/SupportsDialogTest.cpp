@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 #include "colapp/dialogs/supports/SAuflagerDlg.h"
 #include "colapp/dialogs/supports/SFederwertDlg.h"
 #include "resources/colinput/InputDialogs.h"
@@ -46,6 +49,28 @@ TEST_F(SupportsDialog, ASpringIsShownToSixDigitsAndOfferedInItsPairOfColumns) {
     }));
     EXPECT_THAT(RestraintsOf(0),
                 ElementsAre(Restraint{Spring, 1234570}, Restraint{Spring, 1234570}, Restraint{Free}, Restraint{Rigid}));
+}
+
+// A tenth for the node numbers; of the rest 22 % for each translation and 28 % for each rotation, whatever the width.
+TEST_F(SupportsDialog, TheColumnsShareTheWidthOfTheGrid) {
+    RunModal(dialog, [&] {
+        const QSize size = dialog.size();
+        for (int extra : {300, 0}) {
+            dialog.resize(size + QSize(extra, 0));
+            QCoreApplication::processEvents();
+            const int translation = grid.columnWidth(Auflager::kX);
+            const int rotation = grid.columnWidth(Auflager::kRotX);
+            const int nodes = grid.verticalHeader()->width();
+            const int whole = nodes + 2 * (translation + rotation);
+            EXPECT_EQ(grid.columnWidth(Auflager::kY), translation);
+            EXPECT_EQ(grid.columnWidth(Auflager::kRotY), rotation);
+            EXPECT_NEAR(28.0 * translation / rotation, 22, 0.5);
+            EXPECT_NEAR(10.0 * nodes / whole, 1, 0.05);
+            EXPECT_LE(whole, grid.width() - grid.verticalScrollBar()->sizeHint().width());
+            EXPECT_GE(whole, grid.width() - grid.verticalScrollBar()->sizeHint().width() - 10);
+        }
+        PressCancel(dialog);
+    });
 }
 
 TEST_F(SupportsDialog, ASpringMayBeZeroButNotNegativeAndACancelledOneIsFree) {
