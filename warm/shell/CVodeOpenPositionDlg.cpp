@@ -10,13 +10,13 @@ namespace {
 constexpr std::string_view kHeatProtectionKind = "F.112";
 constexpr int kReportStateColumn = 2;
 
-// Where the calculating program leaves a number that is 0 for a position that may be printed.
+// Where the calculating program leaves a number that is 0 for a position that may be printed. A text that ends
+// before it holds none, and one that ends within it holds the digits that are there.
 constexpr int kStatusColumn = 70;
 constexpr int kStatusWidth = 5;
 
 int StatusOf(const CPosition& position) {
-    const QString status = Wording(position.GetPict()).mid(kStatusColumn, kStatusWidth);
-    return status.size() < kStatusWidth ? 0 : std::atoi(status.toLatin1().constData());
+    return std::atoi(Wording(position.GetPict()).mid(kStatusColumn, kStatusWidth).toLatin1().constData());
 }
 
 }  // namespace

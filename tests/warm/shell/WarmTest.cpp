@@ -111,11 +111,11 @@ TEST_F(Warm, OpensAPositionIntoItsDocumentAndPrintsIt) {
 
 TEST_F(Warm, ListsOnlyPositionsWhoseReportIsReady) {
     const std::string pict = "Bild=ä" + std::string(69, '9');
-    AddProject("Gemischt", "[Position]\nDatei=bereit\nKenner=F.112a\nDateien=xx1\n" + pict + "    09\n" +
-                               "[Position]\nDatei=kurzes Bild\n" + pict + "\n" + "[Position]\nDatei=gesperrt\n" + pict +
-                               "    2\n" + "[Position]\nDatei=Stütze\nKenner=F.113\n" +
-                               "[Position]\nDatei=ungerechnet\nDateien=110\n" +
-                               "[Position]\nDatei=ohne Dateien\nDateien=1\n");
+    AddProject("Gemischt",
+               "[Position]\nDatei=bereit\nKenner=F.112a\nDateien=xx1\n" + pict + "    09\n" +
+                   "[Position]\nDatei=kurzes Bild\n" + pict + "\n" + "[Position]\nDatei=gesperrt\n" + pict + "    2\n" +
+                   "[Position]\nDatei=kurz gesperrt\n" + pict + "  3\n" + "[Position]\nDatei=Stütze\nKenner=F.113\n" +
+                   "[Position]\nDatei=ungerechnet\nDateien=110\n" + "[Position]\nDatei=ohne Dateien\nDateien=1\n");
     AddProject("Statik", "[Position]\nDatei=Stütze\nKenner=B.112\n");
 
     Give(Frame(), command::FileOpen, On<CVodeOpenPositionDlg>([](QDialog& dialog) {
