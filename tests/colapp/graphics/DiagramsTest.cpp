@@ -131,6 +131,48 @@ TEST(ValueScale, OnlyTheEnvelopeTicksBothSidesAtASpacingOfExactlyFourMillimetres
     EXPECT_EQ(TicksOf(curve).major, (std::vector<double>{2.4}));
 }
 
+// The pieces of the left value axis, from top to bottom [mm of paper].
+std::vector<std::pair<double, double>> LeftAxisOf(const ZSymbol& diagram) {
+    std::vector<std::pair<double, double>> pieces;
+    for (const auto* line : ElementsOf<ZGraphicsElementLine>(diagram)) {
+        const ZDRECT box = ZDRECT::Around(line->GetPoints()).Placed({}, 1 / kMm);
+        const auto rounded = [](double mm) { return std::round(mm * 100) / 100; };
+        if (std::abs(box.x1 + 5) < kTolerance && box.Width() < kTolerance) {
+            pieces.push_back({rounded(box.y1), rounded(box.y2)});
+        }
+    }
+    return pieces;
+}
+
+// Of the marks across the left value axis at this ordinate [mm of paper].
+std::vector<double> MarkLengthsAt(const ZSymbol& diagram, double y) {
+    std::vector<double> lengths;
+    for (const auto* line : ElementsOf<ZGraphicsElementLine>(diagram)) {
+        const ZDRECT box = ZDRECT::Around(line->GetPoints()).Placed({}, 1 / kMm);
+        if (box.x2 < 0 && box.Height() < kTolerance && std::abs(box.y1 - y) < kTolerance) {
+            lengths.push_back(std::round(box.Width() * 10) / 10);
+        }
+    }
+    return lengths;
+}
+
+TEST(ValueScale, EnvelopeAndCurveDifferInTheEndsOfANegativeScale) {
+    // -22.5 at 1 mm a unit: ticks every 10 mm down to 30 mm. The envelope's axis passes its ends by 1.5 mm, the curve's
+    // by 2 mm.
+    EXPECT_EQ(LeftAxisOf(Plotted(Plotter::Envelope, {0, -22.5f}, Setting(0.1))),
+              (std::vector<std::pair<double, double>>{{-1.5, 31.5}}));
+    EXPECT_EQ(LeftAxisOf(Plotted(Plotter::Curve, {0, -22.5f}, Setting(0.1))),
+              (std::vector<std::pair<double, double>>{{-2, 32}}));
+
+    // -150 at 0.02 mm a unit reaches 3 mm down; its step of 200 would be 4 mm, so there are no ticks. The envelope
+    // marks the extreme 4 mm wide, the curve 3 mm.
+    for (const auto& [plotter, mark] : {std::pair{Plotter::Envelope, 4.0}, std::pair{Plotter::Curve, 3.0}}) {
+        const Plotted diagram(plotter, {0, -150}, Setting(0.002));
+        EXPECT_EQ(LeftAxisOf(diagram), (std::vector<std::pair<double, double>>{{-1, 5}}));
+        EXPECT_EQ(MarkLengthsAt(diagram, 3), std::vector<double>{mark});
+    }
+}
+
 TEST(Diagram, NoTextCoversAnotherWhateverTheSignsAndSizes) {
     for (Plotter plotter : kPlotters) {
         for (float least : {0.0f, -0.02f, -1.7f, -4.2f, -10.0f, -21.0f, -77.0f}) {
