@@ -50,8 +50,10 @@ struct Side {
     double extreme = 0;
     double step = 0;  // never negative
     int tickCount = 0;
+    bool labelsTicks = true;  // false: the ticks stand too close for labels, and only the extreme has one
 
     bool HasTicks() const { return tickCount > 0; }
+    bool HasTickLabels() const { return HasTicks() && labelsTicks; }
     double ValueAt(double tick) const { return std::copysign(tick * step, extreme); }
     double LastTick() const { return ValueAt(tickCount); }
     // How many ticks reach the extreme, and how many pass it.
@@ -137,6 +139,7 @@ private:
         };
         if (negativeCounts && hasRoom(negative)) negative.tickCount = negative.TicksToPass();
         if (positiveCounts && hasRoom(positive)) positive.tickCount = positive.TicksToReach();
+        for (Side* side : {&negative, &positive}) side->labelsTicks = Exceeds(SpacingOf(*side), kLeastTickSpacing);
         return {negative, positive};
     }
 
@@ -145,7 +148,7 @@ private:
         const double end = Y(side.HasTicks() ? side.LastTick() : side.extreme);
         DrawTicks(side);
         diagram_.DrawAxes(zero_, zero_ - Mm(2), end + Mm(2));
-        if (side.HasTicks() || end - zero_ > diagram_.NumberHeight()) {
+        if (side.HasTickLabels() || Y(side.extreme) - zero_ > diagram_.NumberHeight()) {
             PlaceLabels(side);
             return end;
         }
@@ -192,7 +195,7 @@ private:
     // The side's ticks and its extreme.
     void PlaceLabels(const Side& side, std::string_view wholeNumber = "%.0f") {
         std::vector<Label> labels{ExtremeLabel(side)};
-        for (int tick = 1; tick <= side.tickCount; ++tick) {
+        for (int tick = 1; side.labelsTicks && tick <= side.tickCount; ++tick) {
             const double value = side.ValueAt(tick);
             if (GivesWayToExtreme(side, value)) continue;
             labels.push_back({value, side.step < 1 ? WithDecimals(value) : Format(wholeNumber, value)});

@@ -20,7 +20,7 @@ struct ScaleStyle {
     bool labelsTicksNearExtreme = false;
     bool zeroKeepsFullLine = true;  // false lets the next label come as close as it can without touching
     // Values of both signs.
-    bool ticksAtLeastSpacing = false;  // a step of exactly 4 mm gets ticks
+    bool ticksAtLeastSpacing = false;  // a step of exactly 4 mm gets ticks, but still no labels on them
 };
 
 // Draws the two value axes with ticks in steps of 1, 2 or 5, and labels the ticks, zero and the extremes from the

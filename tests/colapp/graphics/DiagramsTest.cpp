@@ -84,8 +84,8 @@ TEST(ValueScale, LabelsRoundStepsZeroAndTheExtremes) {
         // A much smaller side has its extreme only, and a negative side in a mixed diagram is ticked past its extreme.
         {Envelope, {-0.5f, 300}, 0.01, {"min. -0.50", "0", "100", "200", "max. 300.00"}},
         {Curve, {-30, 0.4f}, 0.08, {"-40", "min. -30.00", "-20", "-10", "0", "max. 0.40"}},
-        // A step of exactly 4 mm.
-        {Envelope, {-1.2f, 1.2f}, 0.2, {"-2", "min. -1.20", "0", "max. 1.20", "2"}},
+        // A step of exactly 4 mm: ticks at -2 and 2 in one plotter, but labels on neither.
+        {Envelope, {-1.2f, 1.2f}, 0.2, {"min. -1.20", "0", "max. 1.20"}},
         {Curve, {-1.2f, 1.2f}, 0.2, {"min. -1.20", "0", "max. 1.20"}},
     };
     for (const auto& [plotter, values, valueScale, labels, decimals] : cases) {
@@ -95,22 +95,82 @@ TEST(ValueScale, LabelsRoundStepsZeroAndTheExtremes) {
     }
 }
 
-TEST(ValueScale, TicksAndLabelsStandAtTheirValuesUnlessALabelHasToGiveWay) {
-    const Plotted diagram(Plotter::Envelope, {0, -22.5f}, Setting(0.1));  // a millimetre for each unit
-    std::vector<double> majorTicks;
-    int minorTicks = 0;
+struct Ticks {
+    std::vector<double> major;  // ordinates on the left value axis [mm of paper], in the order drawn
+    int minor = 0;
+};
+
+Ticks TicksOf(const ZSymbol& diagram) {
+    Ticks ticks;
     for (const auto* line : ElementsOf<ZGraphicsElementLine>(diagram)) {
         const ZDRECT box = ZDRECT::Around(line->GetPoints()).Placed({}, 1 / kMm);
-        if (box.x2 < 0 && std::lround(box.Width()) == 4) majorTicks.push_back(std::round(box.y1 * 100) / 100);
-        if (box.x2 < 0 && std::lround(box.Width()) == 2) ++minorTicks;
+        if (box.x2 < 0 && std::lround(box.Width()) == 4) ticks.major.push_back(std::round(box.y1 * 100) / 100);
+        if (box.x2 < 0 && std::lround(box.Width()) == 2) ++ticks.minor;
     }
-    EXPECT_EQ(majorTicks, (std::vector<double>{0, 10, 20, 30}));
-    EXPECT_EQ(minorTicks, 12);
+    return ticks;
+}
+
+TEST(ValueScale, TicksAndLabelsStandAtTheirValuesUnlessALabelHasToGiveWay) {
+    const Plotted diagram(Plotter::Envelope, {0, -22.5f}, Setting(0.1));  // a millimetre for each unit
+    EXPECT_EQ(TicksOf(diagram).major, (std::vector<double>{0, 10, 20, 30}));
+    EXPECT_EQ(TicksOf(diagram).minor, 12);
 
     const double height = -2 * PositionOf(diagram, "0").y;
     ExpectNear(PositionOf(diagram, "min. -22.50"), {6 + 8 * kMm, 22.5 * kMm - height / 2});
     EXPECT_NEAR(PositionOf(diagram, "-20").y, 22.5 * kMm - 1.5 * height, kTolerance);
     EXPECT_NEAR(PositionOf(diagram, "-10").y, 10 * kMm - height / 2, kTolerance);
+}
+
+TEST(ValueScale, OnlyTheEnvelopeTicksBothSidesAtASpacingOfExactlyFourMillimetres) {
+    // +-1.2 at 2 mm a unit: one centimetre at most, so the raw step 1.2 rounds to 2, which is 4 mm. The zero line lies
+    // 2.4 mm below the origin.
+    const Plotted envelope(Plotter::Envelope, {-1.2f, 1.2f}, Setting(0.2));
+    EXPECT_EQ(TicksOf(envelope).major, (std::vector<double>{2.4, 6.4, -1.6}));
+    EXPECT_EQ(TicksOf(envelope).minor, 0);
+    const Plotted curve(Plotter::Curve, {-1.2f, 1.2f}, Setting(0.2));
+    EXPECT_EQ(TicksOf(curve).major, (std::vector<double>{2.4}));
+}
+
+// The pieces of the left value axis, from top to bottom [mm of paper].
+std::vector<std::pair<double, double>> LeftAxisOf(const ZSymbol& diagram) {
+    std::vector<std::pair<double, double>> pieces;
+    for (const auto* line : ElementsOf<ZGraphicsElementLine>(diagram)) {
+        const ZDRECT box = ZDRECT::Around(line->GetPoints()).Placed({}, 1 / kMm);
+        const auto rounded = [](double mm) { return std::round(mm * 100) / 100; };
+        if (std::abs(box.x1 + 5) < kTolerance && box.Width() < kTolerance) {
+            pieces.push_back({rounded(box.y1), rounded(box.y2)});
+        }
+    }
+    return pieces;
+}
+
+// Of the marks across the left value axis at this ordinate [mm of paper].
+std::vector<double> MarkLengthsAt(const ZSymbol& diagram, double y) {
+    std::vector<double> lengths;
+    for (const auto* line : ElementsOf<ZGraphicsElementLine>(diagram)) {
+        const ZDRECT box = ZDRECT::Around(line->GetPoints()).Placed({}, 1 / kMm);
+        if (box.x2 < 0 && box.Height() < kTolerance && std::abs(box.y1 - y) < kTolerance) {
+            lengths.push_back(std::round(box.Width() * 10) / 10);
+        }
+    }
+    return lengths;
+}
+
+TEST(ValueScale, EnvelopeAndCurveDifferInTheEndsOfANegativeScale) {
+    // -22.5 at 1 mm a unit: ticks every 10 mm down to 30 mm. The envelope's axis passes its ends by 1.5 mm, the curve's
+    // by 2 mm.
+    EXPECT_EQ(LeftAxisOf(Plotted(Plotter::Envelope, {0, -22.5f}, Setting(0.1))),
+              (std::vector<std::pair<double, double>>{{-1.5, 31.5}}));
+    EXPECT_EQ(LeftAxisOf(Plotted(Plotter::Curve, {0, -22.5f}, Setting(0.1))),
+              (std::vector<std::pair<double, double>>{{-2, 32}}));
+
+    // -150 at 0.02 mm a unit reaches 3 mm down; its step of 200 would be 4 mm, so there are no ticks. The envelope
+    // marks the extreme 4 mm wide, the curve 3 mm.
+    for (const auto& [plotter, mark] : {std::pair{Plotter::Envelope, 4.0}, std::pair{Plotter::Curve, 3.0}}) {
+        const Plotted diagram(plotter, {0, -150}, Setting(0.002));
+        EXPECT_EQ(LeftAxisOf(diagram), (std::vector<std::pair<double, double>>{{-1, 5}}));
+        EXPECT_EQ(MarkLengthsAt(diagram, 3), std::vector<double>{mark});
+    }
 }
 
 TEST(Diagram, NoTextCoversAnotherWhateverTheSignsAndSizes) {
