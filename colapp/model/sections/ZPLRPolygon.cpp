@@ -22,6 +22,10 @@ constexpr double kNegligible = 1e-10;
 // Each ray is steeper than the last, so an edge can be parallel to only one of them.
 constexpr int kMaxRays = 2 * ZPLRPolygon::kMaxPoints;
 
+// Outline and bars are held in 4-byte floats, so a bar entered on a sloping edge lies off it by rounding, far more than
+// the ray test can tell from a crossing. Closer than this a bar counts as lying on the outline [m].
+constexpr double kOnOutline = 1e-5;
+
 // Files hold all places of both tables, used or not.
 struct FullTables {
     std::vector<OutlinePoint> points = std::vector<OutlinePoint>(ZPLRPolygon::kMaxPoints);
@@ -80,6 +84,21 @@ LineSegment EdgeOf(std::span<const OutlinePoint> points, std::size_t first) {
 
 bool StrictlyBetween(double value, double a, double b) { return std::min(a, b) < value && value < std::max(a, b); }
 
+double DistanceToEdge(const PlanePoint& point, const LineSegment& edge) {
+    const double dx = edge.to.x - edge.from.x;
+    const double dy = edge.to.y - edge.from.y;
+    const double along = ((point.x - edge.from.x) * dx + (point.y - edge.from.y) * dy) / (dx * dx + dy * dy);
+    const double share = std::clamp(along, 0.0, 1.0);
+    return std::hypot(edge.from.x + share * dx - point.x, edge.from.y + share * dy - point.y);
+}
+
+bool LiesOnOutline(const PolygonBar& bar, std::span<const OutlinePoint> points) {
+    for (std::size_t j = 0; j + 1 < points.size(); ++j) {
+        if (points[j] != points[j + 1] && DistanceToEdge({bar.x, bar.y}, EdgeOf(points, j)) < kOnOutline) return true;
+    }
+    return false;
+}
+
 // Whether the ray's start lies inside the outline, by the number of edges it crosses. No answer when the ray is
 // parallel to an edge.
 std::optional<bool> StartsInside(const LineSegment& ray, std::span<const OutlinePoint> points) {
@@ -97,6 +116,7 @@ std::optional<bool> StartsInside(const LineSegment& ray, std::span<const Outline
 }
 
 bool LiesInside(const PolygonBar& bar, std::span<const OutlinePoint> points) {
+    if (LiesOnOutline(bar, points)) return false;
     const BoundingBox extent = ExtentOf(points);
     const double step = -extent.Height() / ZPLRPolygon::kMaxPoints;
     LineSegment ray{{bar.x, bar.y}, {bar.x + extent.Width(), bar.y + step}};

@@ -170,6 +170,31 @@ TEST(Polygon, FindsTheFirstBarOnOrOutsideTheOutline) {
     }
 }
 
+// Entered in cm, each of these bars lies exactly on a sloping edge, which the stored floats miss by rounding.
+TEST(Polygon, ABarEnteredOnASlopingEdgeLiesOnTheOutline) {
+    const std::vector<OutlinePoint> triangle{{0.1f, 0.15f}, {0.25f, 0}, {0.4f, 0}, {0.1f, 0.15f}};
+    const std::vector<OutlinePoint> diamond{{0.2f, 0}, {0.4f, 0.2f}, {0.2f, 0.4f}, {0, 0.2f}, {0.2f, 0}};
+    const std::vector<OutlinePoint> sliver{{0.05f, 0.1f}, {0.35f, 0.4f}, {0.1f, 0.35f}, {0.05f, 0.1f}};
+    const struct {
+        const std::vector<OutlinePoint>& outline;
+        PolygonBar bar;
+        int number;
+    } cases[] = {
+        {triangle, {0.2f, 0.05f}, 1},    // x + y = 0.25, the edge from (10, 15) to (25, 0)
+        {triangle, {0.2f, 0.0505f}, 0},  // 0.35 mm inside that edge
+        {triangle, {0.25f, 0.02f}, 0},   // below the edge from (40, 0) to (10, 15), which is at y = 7.5 cm there
+        {diamond, {0.3f, 0.1f}, 1},      // y = x - 0.2
+        {diamond, {0.1f, 0.3f}, 1},      // y = x + 0.2
+        {sliver, {0.1f, 0.15f}, 1},      // y = x + 0.05
+    };
+    for (const auto& [outline, bar, number] : cases) {
+        ZPLRPolygon polygon;
+        polygon.points = outline;
+        polygon.bars = {bar};
+        EXPECT_EQ(polygon.FindBarOutside(), number) << bar.x << ", " << bar.y;
+    }
+}
+
 TEST(Polygon, BarSearchEndsOnDegenerateOutlines) {
     ZPLRPolygon polygon = LShape();
     polygon.points.insert(polygon.points.begin() + 1, {2, 0});
