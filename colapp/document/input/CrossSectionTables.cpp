@@ -24,7 +24,8 @@ std::string Percent(float ratio) { return Format("%.2f ", ratio) + LoadText(text
 
 void WriteNameAndKind(ZTableArea& table, const ZPLRQuerschnitt& section, TextId kind, const HeadColumns& columns = {}) {
     table.SetTableDifference(0.2, 0.2, 0.1, 0.1);
-    WriteHead(table, {{1, columns.All(), "\n" + section.GetName(), Left | Top},
+    const CellFormat name = section.GetTyp() == SectionType::Allgemein ? Left : Left | Top;
+    WriteHead(table, {{1, columns.All(), "\n" + section.GetName(), name},
                       {2, columns.label, kind, Left},
                       {2, columns.value, LoadText(text::SectionNumber) + Format("%d", section.GetNummer()), Right}});
 }

@@ -42,13 +42,28 @@ std::vector<double> FactorsOf(const ZActionBase& action) {
     return {psi.psi0, psi.psi1, psi.psi2};
 }
 
-bool HasAlternatives(const ZActionBase* action) { return action->GetEntries().size() > action->GetLoadCases().size(); }
+// The table of the permanent actions lists their load cases alone; the alternatives stand in the loads table.
+bool ListsAlternatives(ActionKind kind) { return kind != ActionKind::Permanent; }
 
-void WriteActionHead(ZTableArea& table, double width, ActionKind kind, bool withAlternatives) {
+// These two tables begin with a blank row of the head.
+int FirstHeadRow(ActionKind kind) { return kind == ActionKind::Variable || kind == ActionKind::Accidental ? 2 : 1; }
+
+std::vector<const ZLoadCaseEntry*> PrintedEntries(const ZActionBase& action) {
+    if (ListsAlternatives(action.GetKind())) return LoadedEntries(action);
+    std::vector<const ZLoadCaseEntry*> entries;
+    for (const auto& loadCase : action.GetLoadCases()) {
+        if (!loadCase->GetLoadGroup().IsEmpty()) entries.push_back(loadCase.get());
+    }
+    return entries;
+}
+
+void WriteActionHead(ZTableArea& table, double width, ActionKind kind) {
+    const bool withAlternatives = ListsAlternatives(kind);
+    const int first = FirstHeadRow(kind);
     const FactorColumns factors = FactorColumnsOf(kind);
     const auto addColumn = [&](int parts, TextId head, CellFormat format) {
         AddColumns(table, {{parts * width / kParts, "000", format}});
-        WriteHead(table, {{3, table.GetColumnCount(), head, format}});
+        WriteHead(table, {{first + 2, table.GetColumnCount(), head, format}});
     };
     addColumn(kActionParts - factors.parts * static_cast<int>(factors.heads.size()), text::HeadName, Left);
     for (TextId head : factors.heads) addColumn(factors.parts, head, Centre);
@@ -59,21 +74,26 @@ void WriteActionHead(ZTableArea& table, double width, ActionKind kind, bool with
     if (withAlternatives) addColumn(kAlternativeParts, text::HeadAlternative, Centre);
     const int last = table.GetColumnCount();
 
-    WriteHead(table, {{1, {1, last}, HeadingOf(kind)},
-                      {2, {1, lastOfAction}, text::HeadAction},
-                      {2, {lastOfAction + 1, last}, text::HeadLoadCase}});
+    if (first > 1) WriteHead(table, {{1, {1, last}, " "}});
+    WriteHead(table, {{first, {1, last}, HeadingOf(kind)},
+                      {first + 1, {1, lastOfAction}, text::HeadAction},
+                      {first + 1, {lastOfAction + 1, last}, text::HeadLoadCase}});
 }
 
 void WriteActionRows(ZTableArea& table, const Actions& actions, const AlternativeNumbers& alternatives) {
     int row = 1;
     for (const ZActionBase* action : actions) {
+        const std::vector<const ZLoadCaseEntry*> entries = PrintedEntries(*action);
+        if (entries.empty()) continue;
         int column = 1;
         table.InputCell(row, column++, action->GetName());
         for (double factor : FactorsOf(*action)) table.InputCell(row, column++, Format("%4.2f", factor));
-        for (const ZLoadCaseEntry* entry : LoadedEntries(*action)) {
+        for (const ZLoadCaseEntry* entry : entries) {
             table.InputCell(row, column, Format("%d", entry->GetNumber()));
             table.InputCell(row, column + 1, entry->GetName());
-            if (const auto number = alternatives.Find(*entry)) table.InputCell(row, column + 2, Format("A%d", *number));
+            const auto number = alternatives.Find(*entry);
+            if (number && ListsAlternatives(action->GetKind()))
+                table.InputCell(row, column + 2, Format("A%d", *number));
             ++row;
         }
         ++row;  // an empty one between two actions
@@ -88,16 +108,17 @@ void WriteLoadHead(ZTableArea& table, double width, bool withCreepFactor) {
                        {width - (withCreepFactor ? 12.1 : 10.4), "000", Left}});
     if (withCreepFactor) {
         AddColumns(table, {{1.5, "000", Right}});
-        WriteHead(table, {{{2, 3}, 6, text::HeadCreepFactor}});
+        WriteHead(table, {{{3, 4}, 6, text::HeadCreepFactor}});
     }
     SetSideSpacing(table, 0.1);
-    WriteHead(table, {{1, {1, table.GetColumnCount()}, text::LoadTableHeading},
-                      {{2, 3}, 1, text::HeadLoadCaseNumber},
-                      {{2, 3}, 2, text::HeadLoadName, Left},
-                      {2, {3, 4}, text::HeadLoadSegment},
-                      {3, 3, text::Top},
-                      {3, 4, text::Bottom},
-                      {{2, 3}, 5, text::HeadLoadDefinition, Left | Middle}});
+    WriteHead(table, {{1, {1, table.GetColumnCount()}, " "},
+                      {2, {1, table.GetColumnCount()}, text::LoadTableHeading},
+                      {{3, 4}, 1, text::HeadLoadCaseNumber},
+                      {{3, 4}, 2, text::HeadLoadName, Left},
+                      {3, {3, 4}, text::HeadLoadSegment},
+                      {4, 3, text::Top},
+                      {4, 4, text::Bottom},
+                      {{3, 4}, 5, text::HeadLoadDefinition, Left | Middle}});
 }
 
 void WriteLoadRows(ZTableArea& table, const ZLoadManager& manager, bool withCreepFactor) {
@@ -121,11 +142,10 @@ void ComposeLoadTables(const Composition& section) {
     const AlternativeNumbers alternatives(manager);
     for (ActionKind kind : kPrintedActionKinds) {
         const Actions actions = LoadedActions(manager, kind);
-        if (actions.empty()) continue;
-        // Permanent actions seldom have alternatives, and have the column only then.
-        const bool withAlternatives = kind != ActionKind::Permanent || std::ranges::any_of(actions, HasAlternatives);
+        const auto hasRows = [](const ZActionBase* action) { return !PrintedEntries(*action).empty(); };
+        if (std::ranges::none_of(actions, hasRows)) continue;
         ZTableArea& table = section.NewTable();
-        WriteActionHead(table, section.Width(), kind, withAlternatives);
+        WriteActionHead(table, section.Width(), kind);
         WriteActionRows(table, actions, alternatives);
     }
 

@@ -72,7 +72,8 @@ void WriteTableCells(const ZPLR_ModelLagerung& ends, ZTableArea& table, int tran
 
 void WriteHeights(const Composition& section, const ZPLR_ModelGeometrie& column) {
     ZTableArea& table = section.NewTable();
-    AddColumns(table, {{1.2, "00", Centre}, {10.0, "00000", Centre}, {section.Width() - 11.8, "00000", Centre}});
+    AddColumns(table,
+               {{1.2, "00", Centre}, {10.0, "00000", Centre | Decimal}, {section.Width() - 11.8, "00000", Centre}});
     table.SetTableDifference(0.1, 0.1, 0.1, 0.1);
     WriteHead(table, {{1, {1, 2}, text::ColumnHeight, Left},
                       {1, 3, Format(text::LengthFormat, column.columnLength), Left},

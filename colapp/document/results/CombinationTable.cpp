@@ -42,12 +42,12 @@ void ComposeCombinations(const Composition& section) {
     const int count = combinations.GetCaseCount();
     int row = 1;
     for (int index = 0; index < count; ++index) {
+        if (index > 0) table.InputCell(row++, kNumber, " ");  // a blank one between two combinations
         WriteRow(table, row, {Format("%d", index + 1), YesOrNo(combinations.IsSelected(index))});
         const ExpandedCombination combination = combinations.ExpandCase(index);
         for (int variant = 0; variant < combination.variantCount; ++variant) {
             row = WriteTermRows(table, variant, combination, row);
         }
-        ++row;  // an empty one between two combinations
     }
 }
 

@@ -94,7 +94,7 @@ void WriteDeflectionGroups(const Composition& section) {
     AddColumns(table, {{3.3, "00", Centre}});
     AddColumns(table, 2, {(section.Width() - 3.9) / 2, "0000.00", Centre});
     SetSideSpacing(table, kSideSpacing);
-    WriteHead(table, {{1, 2, text::HeadFinalDeflections}, {1, 3, text::HeadUnintendedEccentricity}});
+    WriteHead(table, {{1, 1, " "}, {1, 2, text::HeadFinalDeflections}, {1, 3, text::HeadUnintendedEccentricity}});
 }
 
 }  // namespace

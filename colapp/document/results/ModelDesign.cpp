@@ -100,9 +100,10 @@ private:
         return area < 0 ? kNoValue : footnotes_.Mark(note) + TwoDecimals(area * 1e4);
     }
 
+    // The head is row 1 of its table, the extreme row 2 and the foot row 3.
     void WriteRegularDesign(Location at) {
         const ZPLR_RegularDesignValue& design = results_.regularDesign[at];
-        WriteRow(NewTable(TableKind::Continued), 1,
+        WriteRow(NewTable(TableKind::Continued), static_cast<int>(at) + 1,
                  {LoadText(kLocationNames[at]) + footnotes_.MarkRegularDesign(), TwoDecimals(design.z),
                   OriginText(design.combination, design.variant), TwoDecimals(design.Nsd), TwoDecimals(design.Msd_y),
                   TwoDecimals(design.Msd_x), SteelText(design.As, design.note)});
@@ -115,8 +116,10 @@ private:
             Format("%s\n%.2f\n%s%.2f\n%s%.2f", moment.e0 > kLargestEccentricity ? kNoValue : TwoDecimals(moment.e0),
                    moment.ea, footnotes_.MarkSmallEccentricity(moment.smallE0), moment.e2,
                    footnotes_.Mark(moment.creepNote, axis), moment.ec);
-        WriteHead(table,
-                  {{1, column, marker + TwoDecimals(moment.Msd), Right}, {{2, 5}, column, eccentricities, Right}});
+        // Only the head's breakdown about x reaches down to the last row of the section's dimensions.
+        const int lastRow = at == Location::kHead && axis == Axis::X ? 5 : 4;
+        WriteHead(table, {{1, column, marker + TwoDecimals(moment.Msd), Right},
+                          {{2, lastRow}, column, eccentricities, Right}});
     }
 
     void WriteSlendernessCheck(Location at) {

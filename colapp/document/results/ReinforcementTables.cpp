@@ -13,13 +13,15 @@ namespace {
 
 enum Column { kSegment = 1, kSubSegment, kOrigin, kGoverning, kArea, kSteelStrain, kConcreteStrain, kAngle };
 
+// The sample of the area's column places its decimal point.
 template <class Reinforcement>
-void WriteAreas(ZTableArea& table, const ZPLR_Ergebnisse& results, const std::vector<Reinforcement>& reinforcement) {
+void WriteAreas(ZTableArea& table, const ZPLR_Ergebnisse& results, const std::vector<Reinforcement>& reinforcement,
+                const char* areaSample) {
     AddColumns(table, {{1.2, "00", Centre},
                        {2.2, "00 unten", Left},
                        {1.7, "0000.00", Centre},
                        {2.1, "000", Centre},
-                       {2.4, "000.00", Decimal}});
+                       {2.4, areaSample, Decimal}});
     SetSideSpacing(table, 0.05);
     WriteHead(table, {{{1, 3}, kSegment, text::HeadSegment, Centre | Middle},
                       {{1, 3}, kSubSegment, text::HeadSubSegment, Centre | Middle},
@@ -56,7 +58,7 @@ void AddStrains(ZTableArea& table, double width, const std::vector<ZPLR_Bewehrun
 void ComposeDesignI(const Composition& section) {
     const ZPLRDoc& document = section.Document();
     if (const ZPLR_Ergebnisse* general = GeneralResults(document)) {
-        WriteAreas(section.NewTable(), *general, general->reinfI);
+        WriteAreas(section.NewTable(), *general, general->reinfI, "0000.00");
     } else if (const ZPLR_ModelErgebnisse* model = ModelResults(document); model && model->bucklingCheck) {
         WriteCharacteristicValues(section, *document.GetModelGeometrie());
     }
@@ -65,7 +67,7 @@ void ComposeDesignI(const Composition& section) {
 void ComposeDesignII(const Composition& section) {
     if (const ZPLR_Ergebnisse* general = GeneralResults(section.Document())) {
         ZTableArea& table = section.NewTable();
-        WriteAreas(table, *general, general->reinfII);
+        WriteAreas(table, *general, general->reinfII, "000.0");
         AddStrains(table, section.Width(), general->reinfII);
     } else if (const ZPLR_ModelErgebnisse* model = ModelResults(section.Document())) {
         WriteModelDesign(section, *model);

@@ -183,7 +183,8 @@ TEST_F(InputSections, TablesAndPicturesGiveAGroupOfAlternativesTheSameNumber) {
     builder.Variable("ohne Last");
     builder.Action(ActionKind::Transfer, "T").Load(VertikalLast, {7}).Finish();
 
-    EXPECT_EQ(Body(kLoadsText, 0), (Rows{{"G", "1", "G", "A3"}, {"", "2", "G2", "A3"}}));
+    // The permanent actions list their load cases alone.
+    EXPECT_EQ(Body(kLoadsText, 0), (Rows{{"G", "1", "G"}}));
     EXPECT_EQ(Body(kLoadsText, 1),
               (Rows{{"Q", "0.70", "0.50", "0.30", "5", "Q", ""}, {"", "", "", "", "7", "Q2", "A2"}}));
     EXPECT_EQ(Body(kLoadsText, 2), (Rows{{"A", "1.00", "3", "A", "A1"}, {"", "", "4", "A2", "A1"}}));
@@ -200,9 +201,34 @@ TEST_F(InputSections, TablesAndPicturesGiveAGroupOfAlternativesTheSameNumber) {
 
 TEST_F(InputSections, LoadsThatLieOnlyInAPermanentAlternativeArePrinted) {
     ModelColumn().Permanent("G").Alternative("G2").Load(HorizontalLast, {0, 0}).Load(VertikalLast, {900}).Finish();
-    EXPECT_EQ(Body(kLoadsText, 0), (Rows{{"G", "2", "G2", "A1"}}));
-    EXPECT_EQ(Body(kLoadsText, 1), (Rows{{" 2", "Last 1", "1", "", ""}, {"", "Last 2", "1", "", "V = 900 kN"}}));
+    ASSERT_EQ(Tables(kLoadsText).size(), 1u);
+    EXPECT_EQ(Body(kLoadsText, 0), (Rows{{" 2", "Last 1", "1", "", ""}, {"", "Last 2", "1", "", "V = 900 kN"}}));
     EXPECT_THAT(DrawnTexts(kLoadsDrawing), Contains("V = 900 kN"));
+}
+
+TEST_F(InputSections, VariableAccidentalAndLoadTablesOpenWithABlankHeadRow) {
+    ColumnBuilder builder = Cantilever();
+    builder.Permanent("G").Load(VertikalLast, {1}).Variable("Q").Load(VertikalLast, {2});
+    builder.Accidental("A").Load(VertikalLast, {3});
+    builder.Action(ActionKind::Transfer, "T").Load(VertikalLast, {4}).Finish();
+    const auto blank = [](std::size_t columns) { return Texts(columns, " "); };
+    const std::string permanent = "S T Ä N D I G E   E I N W I R K U N G E N";
+    const std::string transfer = "Ü B E R T R A G U N G S E I N W I R K U N G E N";
+
+    EXPECT_EQ(Head(kLoadsText, 0, 1), Texts(3, permanent));
+    EXPECT_THAT(Head(kLoadsText, 0, 3), ElementsAre("Name", "Nr", "Name"));
+    EXPECT_EQ(Head(kLoadsText, 1, 1), blank(7));
+    EXPECT_EQ(Head(kLoadsText, 1, 2), Texts(7, "V E R Ä N D E R L I C H E   E I N W I R K U N G E N"));
+    EXPECT_THAT(Head(kLoadsText, 1, 4), ElementsAre("Name", "Psi0", "Psi1", "Psi2", "Nr", "Name", "Altern."));
+    EXPECT_EQ(Head(kLoadsText, 2, 1), blank(5));
+    EXPECT_THAT(Head(kLoadsText, 2, 4), ElementsAre("Name", "Gamma", "Nr", "Name", "Altern."));
+    EXPECT_EQ(Head(kLoadsText, 3, 1), Texts(4, transfer));
+    EXPECT_THAT(Head(kLoadsText, 3, 3), ElementsAre("Name", "Nr", "Name", "Altern."));
+
+    EXPECT_EQ(Head(kLoadsText, 4, 1), blank(6));
+    EXPECT_EQ(Head(kLoadsText, 4, 2), Texts(6, "B E L A S T U N G E N   U N D    L A S T E N"));
+    EXPECT_THAT(Head(kLoadsText, 4, 4),
+                ElementsAre("Bel.\nNr.", "Lastname", "oben", "unten", "Lastdefinition", "Kriech\nFaktor"));
 }
 
 }  // namespace

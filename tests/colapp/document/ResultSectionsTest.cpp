@@ -71,10 +71,11 @@ TEST_F(ResultSections, CombinationsListEveryVariantAndSayWhetherTheyWereCalculat
     document.GetCombination().SetSelected(0, false);
     Calculate();
     Rows rows = Body(kCombinations);
-    EXPECT_EQ(rows.size(), 16u);
-    rows.resize(8);
+    EXPECT_EQ(rows.size(), 19u);
+    rows.resize(9);
     EXPECT_EQ(rows, (Rows{{"1", "nein", "G", "1.00", "G", ""},
                           {"", "", "", "", "Ausbau", ""},
+                          {" ", "", "", "", "", ""},
                           {"2", "ja", "G", "1.00", "G", "1"},
                           {"", "", "", "", "Ausbau", ""},
                           {"", "", "Q", "1.50", "Q", ""},
@@ -156,7 +157,7 @@ TEST_F(GeneralTables, SingleRunFillsOneTableWithoutATitle) {
     EXPECT_THAT(ColumnOf(*Tables(kForcesI)[0], 2),
                 ElementsAre("1/oben", "", "1/unten", "", "1/oben", "", "2/oben", "", "2/unten", ""));
     EXPECT_EQ(Body(kForcesI)[0][2], "-100.00");
-    EXPECT_THAT(Head(kDeflectionsII, 0, 1), ElementsAre("", "Endg. Verformungen", "Ungew. Ausmitte"));
+    EXPECT_THAT(Head(kDeflectionsII, 0, 1), ElementsAre(" ", "Endg. Verformungen", "Ungew. Ausmitte"));
 }
 
 TEST_F(GeneralTables, ReinforcementSaysWhatGoverns) {
@@ -199,6 +200,8 @@ TEST_F(ResultSections, StockyColumnHasARegularDesignAndNoSecondOrder) {
         using testing::_;
         EXPECT_THAT(Body(kDesignII, table++).at(0), ElementsAre(place, _, "2/-", "-1350.00", "-54.00", "-135.00", _));
     }
+    // The head stands in body row 1 of its table, the extreme in row 2 and the foot in row 3.
+    for (int table = 1; table <= 3; ++table) EXPECT_EQ(Tables(kDesignII).at(table)->GetRowCount(), table);
     EXPECT_THAT(TextsOfTable(kDesignII, 4), ElementsAre("*)  aus Regelbemessung"));
 }
 
@@ -274,6 +277,17 @@ TEST_F(ModelTables, SlendernessCheckPrintsEachMomentOverItsEccentricities) {
                 ElementsAre("Kopf", "0.00", "4/2", "-900.00", "22.00", "e)  11.00", "d2) 20.00"));
     EXPECT_THAT(Head(kDesignII, 1, 2), ElementsAre("", "", "", "", "---\n6.00\nf)  7.00\nm)  8.00",
                                                    "1.00\n2.00\n3.00\ng)  4.00", "30.0\n50.0"));
+    const auto lastRowOfBreakdown = [this](int table, int column) {
+        for (const auto& cell : Tables(kDesignII).at(table)->GetHeadCells()) {
+            if (cell.firstRow == 2 && cell.firstColumn == column) return cell.lastRow;
+        }
+        return 0;
+    };
+    // Only the head's breakdown about x reaches down to the last row of the section's dimensions.
+    EXPECT_EQ(lastRowOfBreakdown(1, 6), 5);
+    EXPECT_EQ(lastRowOfBreakdown(1, 5), 4);
+    EXPECT_EQ(lastRowOfBreakdown(3, 6), 4);
+    EXPECT_EQ(lastRowOfBreakdown(1, 7), 5);
     EXPECT_EQ(Head(kDesignII, 3, 1)[5], "0.00");  // the minimum moment applies at the ends only
     EXPECT_EQ(Head(kDesignII, 3, 2)[6], "");
     using testing::StartsWith;
@@ -321,6 +335,8 @@ TEST_F(ModelTables, CreepFootnotesNameTheAxesThatRaisedThem) {
     EXPECT_THAT(Footnotes(), ElementsAre(testing::StartsWith("hx) ")));
     // An equal area leaves the place to the regular design, to which creep does not matter.
     for (ZPLR_RegularDesignValue& design : Results().regularDesign) design.As = 0.002f;
+    // The head stands in body row 1 of its table, the extreme in row 2 and the foot in row 3.
+    for (int table = 1; table <= 3; ++table) EXPECT_EQ(Tables(kDesignII).at(table)->GetRowCount(), table);
     EXPECT_THAT(TextsOfTable(kDesignII, 4), ElementsAre("*)  aus Regelbemessung"));
 }
 
