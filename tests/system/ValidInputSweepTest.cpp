@@ -1,5 +1,5 @@
 // Ordinary columns drawn at random over every kind of section, load, support and end condition and both concrete
-// laws, each calculated, printed, saved and read back as the program would.
+// laws, each calculated, printed, saved and read back as the program would. No page may set one text over another.
 //
 // VALID_INPUT_COLUMNS sets how many (a long run takes a few thousand), VALID_INPUT_SEED another seed.
 
@@ -262,6 +262,11 @@ TEST(ValidInput, OrdinaryColumnsCalculatePrintAndReadBack) {
 
         for (const std::string& line : TextsOf(column.pages.GetLayout())) {
             ASSERT_FALSE(std::regex_search(line, noNumber)) << label << " prints \"" << line << '"';
+        }
+        for (const auto& page : column.pages.GetLayout().pages) {
+            for (const auto& [one, other] : OverlappingTexts(page.picture)) {
+                ADD_FAILURE() << label << ": \"" << one << "\" over \"" << other << '"';
+            }
         }
 
         column.document.Save(folder / "sweep.stu");
