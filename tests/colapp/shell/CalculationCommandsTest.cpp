@@ -160,11 +160,14 @@ TEST_F(CalculationCommands, EitherRunDialogOnlyAsksItsRunToStop) {
     const struct {
         const char* name;
         std::function<void()> enter;
-    } methods[] = {{"general", [this] { EnterHallColumn(); }}, {"model-column", [this] { EnterCantilever(); }}};
-    for (const auto& [name, enter] : methods) {
+        std::string caption;
+    } methods[] = {{"general", [this] { EnterHallColumn(); }, "Berechnung nach Theorie II. Ordnung"},
+                   {"model-column", [this] { EnterCantilever(); }, LoadText(text::ModelColumnMethod)}};
+    for (const auto& [name, enter, caption] : methods) {
         SCOPED_TRACE(name);
         enter();
-        const DuringTheRun meanwhile([name](RunDlg& run) {
+        const DuringTheRun meanwhile([name, caption](RunDlg& run) {
+            EXPECT_EQ(run.windowTitle().toStdString(), caption);
             Screenshot(run, QString("run-") + name);
             QTest::keyClick(&run, Qt::Key_Escape);
         });
