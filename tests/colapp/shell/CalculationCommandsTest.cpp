@@ -102,6 +102,16 @@ TEST_F(CalculationCommands, OkFollowsEveryTick) {
              EXPECT_TRUE(IsEnabled(dialog, "ok"));
              Untick(dialog, 1);
              EXPECT_FALSE(IsEnabled(dialog, "ok"));
+
+             // The space bar ticks rows; on a button it presses nothing, and its release shows OK as the ticks allow.
+             Find<QListWidget>(dialog).item(0)->setCheckState(Qt::Checked);
+             for (const char* button : {"none", "ok", "cancel"}) {
+                 QTest::keyClick(&Find<QPushButton>(dialog, button), Qt::Key_Space);
+             }
+             EXPECT_TRUE(dialog.isVisible());
+             EXPECT_TRUE(IsEnabled(dialog, "ok"));
+             EXPECT_EQ(Find<QListWidget>(dialog).item(0)->checkState(), Qt::Checked);
+
              Click(dialog, "all");
              PressOk(dialog);
          }));
