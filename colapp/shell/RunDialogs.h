@@ -4,6 +4,7 @@
 
 #include "appframe/ui/dialogs/ZDlgBase.h"
 #include "colapp/calculation/Calculation.h"
+#include "resources/colinput/Calculation.h"
 
 namespace colapp {
 
@@ -45,8 +46,7 @@ class SModelCalculationDlg : public RunDlg {
     Q_OBJECT
 
 public:
-    SModelCalculationDlg(ZPLRDoc& document, QWidget* parent)
-        : RunDlg("Berechnung der Modellstütze", document, parent) {}
+    SModelCalculationDlg(ZPLRDoc& document, QWidget* parent) : RunDlg(text::ModelColumnMethod, document, parent) {}
 };
 
 }  // namespace colapp

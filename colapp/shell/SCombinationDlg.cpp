@@ -1,6 +1,7 @@
 #include "colapp/shell/SCombinationDlg.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <cmath>
 
 #include "appframe/core/Format.h"
@@ -94,6 +95,7 @@ SCombinationDlg::SCombinationDlg(ZPLR_Combination& combination, QWidget* parent)
     columns->addLayout(right, 1);
     Body().addLayout(columns);
     if (combination_.GetCaseCount() > 0) AddSelectionButtons(*left);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->installEventFilter(this);
 }
 
 void SCombinationDlg::AddSelectionButtons(QBoxLayout& column) {
@@ -146,6 +148,14 @@ void SCombinationDlg::ShowActions(int row) {
         auto* line = new QTreeWidgetItem(actionList_, {Wording(action->GetName()), Wording(factor)});
         line->setIcon(0, ActionArtwork(action->GetKind()).ToIcon());
     }
+}
+
+// A space meant for a tick must not press the button that happens to have the focus.
+bool SCombinationDlg::eventFilter(QObject* watched, QEvent* event) {
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!isKey || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) return ZDlgBase::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease) EnableOkForTicks();
+    return true;
 }
 
 bool SCombinationDlg::OnOK() {

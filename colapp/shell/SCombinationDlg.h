@@ -8,7 +8,8 @@
 
 namespace colapp {
 
-// Lets the user tick the combinations to calculate. Only OK writes the ticks into the combination object.
+// Lets the user tick the combinations to calculate. Only OK writes the ticks into the combination object. The space bar
+// ticks rows and presses no button.
 class SCombinationDlg : public appframe::ZDlgBase {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ public:
 protected:
     void OnInitDialog() override;
     bool OnOK() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddSelectionButtons(QBoxLayout& column);

@@ -102,6 +102,16 @@ TEST_F(CalculationCommands, OkFollowsEveryTick) {
              EXPECT_TRUE(IsEnabled(dialog, "ok"));
              Untick(dialog, 1);
              EXPECT_FALSE(IsEnabled(dialog, "ok"));
+
+             // The space bar ticks rows; on a button it presses nothing, and its release shows OK as the ticks allow.
+             Find<QListWidget>(dialog).item(0)->setCheckState(Qt::Checked);
+             for (const char* button : {"none", "ok", "cancel"}) {
+                 QTest::keyClick(&Find<QPushButton>(dialog, button), Qt::Key_Space);
+             }
+             EXPECT_TRUE(dialog.isVisible());
+             EXPECT_TRUE(IsEnabled(dialog, "ok"));
+             EXPECT_EQ(Find<QListWidget>(dialog).item(0)->checkState(), Qt::Checked);
+
              Click(dialog, "all");
              PressOk(dialog);
          }));
@@ -160,11 +170,14 @@ TEST_F(CalculationCommands, EitherRunDialogOnlyAsksItsRunToStop) {
     const struct {
         const char* name;
         std::function<void()> enter;
-    } methods[] = {{"general", [this] { EnterHallColumn(); }}, {"model-column", [this] { EnterCantilever(); }}};
-    for (const auto& [name, enter] : methods) {
+        std::string caption;
+    } methods[] = {{"general", [this] { EnterHallColumn(); }, "Berechnung nach Theorie II. Ordnung"},
+                   {"model-column", [this] { EnterCantilever(); }, LoadText(text::ModelColumnMethod)}};
+    for (const auto& [name, enter, caption] : methods) {
         SCOPED_TRACE(name);
         enter();
-        const DuringTheRun meanwhile([name](RunDlg& run) {
+        const DuringTheRun meanwhile([name, caption](RunDlg& run) {
+            EXPECT_EQ(run.windowTitle().toStdString(), caption);
             Screenshot(run, QString("run-") + name);
             QTest::keyClick(&run, Qt::Key_Escape);
         });
