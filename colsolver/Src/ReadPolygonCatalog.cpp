@@ -61,14 +61,18 @@ std::optional<PolygonRecord> Unpack(const RecordHead& head, const RecordBody& bo
 }  // namespace
 
 std::optional<PolygonRecord> ReadPolygonCatalog(std::string_view key) {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(kPolygonCatalogName, "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(kPolygonCatalogName, "rb"));
     std::int16_t recordCount = 0;
     if (!file || !Read(file.get(), recordCount)) return std::nullopt;
     for (int r = 0; r < recordCount; ++r) {
         RecordHead head;
         RecordBody body;
         if (!Read(file.get(), head) || !Read(file.get(), body)) return std::nullopt;
-        if (HasKey(head, key)) return Unpack(head, body);
+        if (HasKey(head, key)) {
+            // A file that does not close cleanly may not have been read as it stands.
+            if (std::fclose(file.release()) != 0) return std::nullopt;
+            return Unpack(head, body);
+        }
     }
     return std::nullopt;
 }

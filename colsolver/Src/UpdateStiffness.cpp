@@ -6,8 +6,8 @@ namespace colsolver {
 namespace {
 
 constexpr double kHeldBackSteelLimit = 2 * kPerMille;
-// A smaller relative change of stiffness is round-off, and neither a loss nor a gain.
-constexpr double kSameStiffness = 1e-6;
+// Ratios closer than this count as the same steel.
+constexpr double kSameRatio = 1e-8;
 
 class StiffnessPass {
 public:
@@ -33,7 +33,7 @@ private:
         for (int j = 0; j < segment.Divisions(); ++j) {
             const int point = segment.firstPoint + j;
             const float ratio = RatioAt(point);
-            const bool sameSteelAsAbove = j > 0 && ratio == RatioAt(point - 1);
+            const bool sameSteelAsAbove = j > 0 && std::abs(ratio - RatioAt(point - 1)) < kSameRatio;
             const SectionStiffness start = sameSteelAsAbove ? end : Evaluate(segment, point, ratio);
             Judge(segment, point, point, start.status);
             end = Evaluate(segment, point + 1, ratio);
@@ -99,10 +99,10 @@ private:
         changeSum_ += change;
 
         // A loss of stiffness is the unsafe direction, and must have settled further than a gain.
-        const bool softens = gain < -kSameStiffness;
+        const bool softens = gain < 0;
         if (change > (softens ? 0.03 : 0.1)) iteration_.converged = false;
         outcome_.softened |= softens;
-        outcome_.stiffened |= gain > kSameStiffness;
+        outcome_.stiffened |= gain > 0;
 
         stiffness += (newStiffness - stiffness) / iteration_.damping;
         offset += (newOffset - offset) / iteration_.damping;

@@ -15,7 +15,7 @@ ElasticStresses spanni(const TransformedSection& section, const Outline& outline
         stresses.largest = std::max(stresses.largest, stress);
         stresses.smallest = std::min(stresses.smallest, stress);
     }
-    if (std::abs(kx) >= 1e-6 || std::abs(ky) >= 1e-6) stresses.direction = fnatan(ky, kx);
+    if (std::abs(kx) >= 1e-6 || std::abs(ky) >= 1e-6) stresses.direction = std::atan2(ky, kx) / kDegree;
     return stresses;
 }
 

@@ -24,7 +24,8 @@ public:
     SectionStiffness Run() {
         const double modulus = laws_.concrete.modulus;
         result_.stiffness = {modulus * inertia_, modulus * inertia_};
-        if (std::abs(task_.load.mx) + std::abs(task_.load.my) >= 0.01) result_.axisAngle = task_.load.Direction();
+        if (std::abs(task_.load.mx) + std::abs(task_.load.my) >= 0.01)
+            result_.axisAngle = std::atan2(task_.load.my, task_.load.mx) / kDegree;
 
         const double bendingStress = load_.m * circle_.radius / inertia_;
         const double largestStress = load_.n / area_ + bendingStress;
@@ -49,8 +50,8 @@ private:
         if (failed(strains) || (atCracking && failed(*atCracking))) result_.status = StiffnessStatus::Failed;
 
         double carriedFraction = 1;
-        if (strains.outcome == StrainOutcome::AxialForceTooLarge ||
-            (strains.outcome == StrainOutcome::MomentTooLarge && kCapacityAllowance * strains.moment <= load_.m)) {
+        // A circle's capacity is found closely, so any moment beyond it counts.
+        if (strains.outcome == StrainOutcome::AxialForceTooLarge || strains.outcome == StrainOutcome::MomentTooLarge) {
             result_.status = StiffnessStatus::AtCapacity;
             carriedFraction = strains.moment / std::max(load_.m, 1e-8);
         }

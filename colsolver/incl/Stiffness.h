@@ -30,7 +30,7 @@ struct SectionStiffness {
 SectionStiffness steirp(const StiffnessTask& task);
 SectionStiffness steikr(const StiffnessTask& task);
 
-// A section counts as within its capacity up to this multiple of it.
+// A rectangle or polygon counts as within its capacity up to this multiple of it.
 inline constexpr double kCapacityAllowance = 1.03;
 
 // A smaller moment or curvature gives no usable secant.

@@ -235,6 +235,26 @@ TEST(KernelStiffness, CircleFromUncrackedToItsCapacity) {
     EXPECT_EQ(overloaded.status, StiffnessStatus::AtCapacity);
     EXPECT_NEAR(overloaded.concreteStrain, -2.2e-3, 1e-6);
     EXPECT_NEAR(overloaded.stiffness.y / under(4000, 0).stiffness.y, 1, 1e-3);
+
+    // The capacity, summed in fibres over the strains of the overloaded state: a per cent beyond it is too much.
+    const auto ultimate = CircleStrain::Through(section.circle, overloaded.concreteStrain, overloaded.steelStrain);
+    const Resultant capacity = FibreSum(section.circle, Laws(0), section.SteelArea(2), ultimate);
+    EXPECT_NEAR(capacity.n, -10, kForceTolerance);
+    EXPECT_EQ(under(1.01 * capacity.m, 0).status, StiffnessStatus::AtCapacity);
+    EXPECT_EQ(under(0.99 * capacity.m, 0).status, StiffnessStatus::Found);
+}
+
+TEST(KernelSection, DirectionsInDegrees) {
+    EXPECT_EQ(fnatan(0, 0), 0);
+    EXPECT_EQ(fnatan(1, 0), 90);
+    EXPECT_NEAR(fnatan(-1, -1), -135, 1e-12);
+    EXPECT_NEAR(fnatan(1, -1), 135, 1e-12);
+    EXPECT_EQ(fnatan(0, -1), 180);
+    EXPECT_NEAR(fnatan(-1e-3, -1), -179.9427042, 1e-7);
+    // A component below 1e-8 counts as none.
+    EXPECT_EQ(fnatan(2, 1e-9), 90);
+    EXPECT_EQ(fnatan(-2, -1e-9), -90);
+    EXPECT_EQ(fnatan(0, -1e-9), 0);
 }
 
 }  // namespace
