@@ -27,7 +27,7 @@ public:
                                          r * (radius / (kFibres / 2)) * (2 * pi / (2 * kFibres))});
                 }
             }
-            for (int j = 0; j < 2 * kFibres; ++j) outline_.push_back(Corner(radius, 2 * pi * j / (2 * kFibres)));
+            for (int j = 0; j < 2 * kFibres; ++j) outline_.push_back(OnCircle(radius, 2 * pi * j / (2 * kFibres)));
         } else {
             const double b = section.dimensions[0];
             const double h = section.dimensions[1];
@@ -44,7 +44,7 @@ public:
             const double share = bar.weight / totalWeight;
             if (bar.kind == BarKind::Single) steel_.push_back({bar.x, bar.y, share});
             for (int j = 0; bar.kind == BarKind::Ring && j < 720; ++j) {
-                steel_.push_back(Corner(bar.x, 2 * pi * j / 720));
+                steel_.push_back(OnCircle(bar.x, 2 * pi * j / 720));
                 steel_.back().area = share / 720;
             }
         }
@@ -72,7 +72,9 @@ private:
         double x, y, area;
     };
 
-    static Fibre Corner(double radius, double angle) { return {radius * std::cos(angle), radius * std::sin(angle), 0}; }
+    static Fibre OnCircle(double radius, double angle) {
+        return {radius * std::cos(angle), radius * std::sin(angle), 0};
+    }
 
     // With the neutral axis normal to the angle's direction, on the side that it stretches, and placed so that the
     // section carries N.
