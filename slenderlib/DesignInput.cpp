@@ -90,11 +90,13 @@ int inputs_for_dimensioning(int flagA, int flagB, int sectionType, double sizeX,
     return kTwoUniaxialSets;
 }
 
+// The eccentricities and their ratios are floats, the two least values doubles.
 int sectors(float N, float Mx, float My, float sizeX, float sizeY) {
-    if (std::abs(N) < 0.0001f) return 0;
+    constexpr double kLeast = 0.0001;
+    if (std::abs(N) < kLeast) return 0;
     const float ey = std::abs(Mx / N);
     const float ex = std::abs(My / N);
-    if (ex < 0.0001f || ey < 0.0001f) return 1;
+    if (ex < kLeast || ey < kLeast) return 1;
     return (ey * sizeX) / (ex * sizeY) < 0.2f || (ex * sizeY) / (ey * sizeX) < 0.2f;
 }
 

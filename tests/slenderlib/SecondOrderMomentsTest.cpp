@@ -111,6 +111,21 @@ TEST_F(SecondOrderMoments, CreepCountsEverywhereOnceItExceedsATenthAnywhere) {
     EXPECT_EQ(creepStatus, (std::array{4, 4, 4}));
 }
 
+TEST_F(SecondOrderMoments, BracedColumnHasNoCreepAtItsEnds) {
+    const double eulerLoad = 9869.604401 * 30000 * kInertia / 64;
+    const double ec = (std::exp(0.8 * 4 / (eulerLoad / 1000 - 1)) - 1) * kEa;
+    ASSERT_TRUE(1000 * ec > 7.5 && 1000 * ec < 10);
+    nonSway = 1;
+    creepValue = 4;
+    Run();
+    // The ends are capped at their e2 of 0; the middle takes the equivalent 0.6 · 100 + 0.4 · 50.
+    EXPECT_EQ(creepStatus, (std::array{2, 0, 2}));
+    EXPECT_EQ(eccentricities[0].direction1.ec, 0);
+    EXPECT_NEAR(eccentricities[1].direction1.ec, -ec, kLengthTolerance);
+    EXPECT_EQ(eccentricities[2].direction1.e2, 0);
+    ExpectMy(120, 80 + 1000 * (kEa + kE2 + ec), 70);
+}
+
 TEST_F(SecondOrderMoments, UncrackedPointCountsOnlyTheWidthThatTheOtherMomentLeaves) {
     forces.fill({-1000, 10, 180});
     curvatureAlways = 0;
@@ -130,6 +145,7 @@ TEST_F(SecondOrderMoments, LeavesFirstOrderMomentsWhereNothingIsSlender) {
     Run();
     ExpectMy(0, 0, 0);
     EXPECT_EQ(out[1].N, 0);
+    EXPECT_NEAR(eccentricities[1].direction1.e0, -0.06, kLengthTolerance);
 
     secondOrder = 0;
     Run();
