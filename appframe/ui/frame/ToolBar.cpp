@@ -21,11 +21,16 @@ void ToolBar::AddCommands(std::initializer_list<CommandId> commands) {
     }
 }
 
-QComboBox& ToolBar::AddBox(const QString& name, const Wording& help) {
+QComboBox& ToolBar::AddBox(const QString& name, const Wording& help, int characters) {
     constexpr int kVisibleEntries = 20;
     auto* box = new QComboBox;
     box->setObjectName(name);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (characters > 0) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(characters);
+    } else {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     box->setMaxVisibleItems(kVisibleEntries);
     SetHelp(*box, help);
     addWidget(box);

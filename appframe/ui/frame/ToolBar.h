@@ -19,8 +19,9 @@ public:
     explicit ToolBar(ZMDIFrameWnd& frame);
 
     void AddCommands(std::initializer_list<CommandId> commands);
-    // The box lives until the toolbar is filled anew.
-    QComboBox& AddBox(const QString& name, const Wording& help);
+    // The box lives until the toolbar is filled anew. It is as wide as its entries, or, given a count of characters,
+    // as wide as that many whatever it holds, so that what follows it stays in place.
+    QComboBox& AddBox(const QString& name, const Wording& help, int characters = 0);
     void Empty();
 
 private:

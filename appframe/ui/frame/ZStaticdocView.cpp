@@ -89,7 +89,9 @@ void ZStaticdocView::SetDlgDataStatus(std::size_t step, StepStatus status) {
 }
 
 void ZStaticdocView::SetToolBarComboBox(ToolBar& toolBar) {
-    QComboBox& box = toolBar.AddBox("sections", "Springt zu einem Abschnitt des Dokuments.");
+    // Room for the longest headlines, in characters as wide as a capital.
+    constexpr int kSectionBoxWidth = 36;
+    QComboBox& box = toolBar.AddBox("sections", "Springt zu einem Abschnitt des Dokuments.", kSectionBoxWidth);
     sectionBox_ = &box;
     RefillSectionCombo();
     connect(&box, &QComboBox::activated, this,

@@ -1,3 +1,4 @@
+#include <QStyleOptionComboBox>
 #include "appframe/ui/frame/ScaleDialogs.h"
 #include "colapp/dialogs/loads/SLoadManagerDlg.h"
 #include "colapp/dialogs/system/SystemSheet.h"
@@ -15,6 +16,18 @@ using testing::HasSubstr;
 using testing::Not;
 
 using Views = RunningProgram;
+
+// Its width, after it has been checked to show each of its entries whole.
+int WidthShowingEveryEntry(const QComboBox& box) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    for (int entry = 0; entry < box.count(); ++entry) {
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(box.itemText(entry)), field.width())
+            << box.itemText(entry).toStdString();
+    }
+    return box.width();
+}
 
 ModalStep ScaleForAllSections(const char* scale) {
     return On<ZScaleSettings>([scale](QDialog& dialog) {
@@ -107,6 +120,21 @@ TEST_F(Views, ADoubleClickInTheGraphicViewOpensTheStepOfItsElement) {
               PressOk(loads);
           }));
     EXPECT_THAT(ShownText(graphic), Not(HasSubstr("V = 600")));
+}
+
+TEST_F(Views, TheSectionListKeepsItsWidthAndShowsEveryHeadlineWhole) {
+    EnterCantilever();
+    const int width = WidthShowingEveryEntry(Find<QComboBox>(Frame(), "sections"));
+    Screenshot(Frame(), "sections-model-column");
+
+    EnterHallColumn();
+    Give(command::CalcOptions, On([](QDialog& options) {
+             Type(options, "creepValue", "2");
+             PressOk(options);
+         }));
+    Choose(Frame(), "sections", "Ungew.  Ausmitte + Kriechvorverf. Wky - GRAFIK");
+    EXPECT_EQ(WidthShowingEveryEntry(Find<QComboBox>(Frame(), "sections")), width);
+    Screenshot(Frame(), "sections-general");
 }
 
 }  // namespace
