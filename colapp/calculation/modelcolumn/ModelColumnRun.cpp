@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "appframe/core/Format.h"
 #include "colapp/calculation/FailureMessages.h"
@@ -143,15 +144,18 @@ bool ModelColumnRun::PrepareBucklingCheck() {
 RunStop ModelColumnRun::IterateSecondOrder(const Progress& progress) {
     SecondOrderIteration iteration(column_, lists_);
     double AsPrev = 0;
+    std::string passText;
     for (int pass = 0; pass < kMostPasses; ++pass) {
-        if (auto stop = Report(progress, Format("%s %d", LoadText(text::RunIterationPass), pass + 1))) return stop;
+        passText = Format("%s %d", LoadText(text::RunIterationPass), pass + 1);
+        if (auto stop = Report(progress, passText)) return stop;
         if (auto stop = iteration.IterationStep(AsPrev, pass)) return stop;
         const bool converged = HasConverged(iteration.GoverningArea(), AsPrev);
         if (pass == 0 || converged) StoreResults(iteration);
-        if (converged) break;
+        if (converged) return std::nullopt;
         AsPrev = iteration.GoverningArea();
     }
-    return std::nullopt;
+    // The user may have cancelled during the last pass.
+    return Report(progress, passText);
 }
 
 void ModelColumnRun::StoreResults(const SecondOrderIteration& iteration) {

@@ -32,8 +32,10 @@ protected:
 
     const ZPLR_ModelErgebnisse& Results() {
         passes = 0;
-        const RunEnd end = Calculate(document, [this](const std::string& text) {
-            passes += text.starts_with(appframe::LoadText(text::RunIterationPass));
+        std::string previous;
+        const RunEnd end = Calculate(document, [&](const std::string& text) {
+            passes += text.starts_with(appframe::LoadText(text::RunIterationPass)) && text != previous;
+            previous = text;
             return true;
         });
         EXPECT_EQ(end, RunEnd::Succeeded) << document.GetCalcMessage();
@@ -342,6 +344,30 @@ TEST_F(ModelColumnMethod, WithoutConvergenceTheFirstPassStands) {
     EXPECT_EQ(passes, 30);
     const double fullCurvature = 2 * (500 / 1.15 / 200000) / (0.9 * 0.15);
     EXPECT_SIZE(design.aboutX.e2 + design.aboutY.e2, 100 * std::pow(2.126 * 1.5, 2) * fullCurvature);
+}
+
+// Cancel is seen between the passes. One pressed during the last of them must not let the first pass stand.
+TEST_F(ModelColumnMethod, ACancelDuringTheLastPassStoresNothing) {
+    Column(1.5, kCantilever, Circle(0.2f)).Load(VertikalLast, {280}).Finish();
+    int calls = 0;
+    int callsUpToPass30 = 0;
+    const auto count = [&](const std::string& text) {
+        if (text == appframe::LoadText(text::RunIterationPass) + " 30" && callsUpToPass30 == 0) {
+            callsUpToPass30 = calls + 1;
+        }
+        ++calls;
+        return true;
+    };
+    ASSERT_EQ(Calculate(document, count), RunEnd::Succeeded);
+    ASSERT_GT(callsUpToPass30, 0);
+    const ZPLR_ModelErgebnisse* stored = document.GetModelErgebnisse();
+
+    calls = 0;
+    const auto cancelDuringPass30 = [&](const std::string&) { return ++calls <= callsUpToPass30; };
+    EXPECT_EQ(Calculate(document, cancelDuringPass30), RunEnd::Cancelled);
+    EXPECT_EQ(calls, callsUpToPass30 + 1);
+    EXPECT_EQ(document.GetModelErgebnisse(), stored);
+    EXPECT_FALSE(document.GetCombination().IsGenerated());
 }
 
 }  // namespace
