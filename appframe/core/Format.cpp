@@ -31,6 +31,7 @@ std::string RealDigits(double value, std::chars_format style, int precision) {
 }
 
 std::string WholeDigits(long long value, int leastDigits) {
+    if (value == 0 && leastDigits == 0) return {};
     std::string digits = std::to_string(value);
     const int sign = value < 0 ? 1 : 0;
     digits.insert(sign, std::max(0, leastDigits + sign - static_cast<int>(digits.size())), '0');
@@ -48,11 +49,12 @@ std::string Padded(std::string text, const Conversion& conversion) {
     return text;
 }
 
-std::string SignedAndPadded(std::string number, const Conversion& conversion) {
-    if (number.front() != '-' && (conversion.Has('+') || conversion.Has(' '))) {
+// As in printf, zeros never pad an integer of a given precision, nor infinity or NaN.
+std::string SignedAndPadded(std::string number, const Conversion& conversion, bool padsWithZeros) {
+    if (!number.starts_with('-') && (conversion.Has('+') || conversion.Has(' '))) {
         number.insert(0, 1, conversion.Has('+') ? '+' : ' ');
     }
-    if (conversion.Has('0') && !IsLeftAligned(conversion)) {
+    if (padsWithZeros && conversion.Has('0') && !IsLeftAligned(conversion)) {
         number.insert(number.find_first_not_of("+- "), Shortfall(number, conversion), '0');
     }
     return Padded(std::move(number), conversion);
@@ -106,7 +108,10 @@ private:
             case '%': return "%";
             case 'd':
             case 'i':
-            case 'u': return SignedAndPadded(WholeDigits(NextArgument<long long>(), conversion.precision), conversion);
+            case 'u': {
+                const std::string digits = WholeDigits(NextArgument<long long>(), conversion.precision);
+                return SignedAndPadded(digits, conversion, conversion.precision < 0);
+            }
             case 'f': return ConvertReal(std::chars_format::fixed, conversion);
             case 'e': return ConvertReal(std::chars_format::scientific, conversion);
             case 'g': return ConvertReal(std::chars_format::general, conversion);
@@ -123,7 +128,7 @@ private:
     std::string ConvertReal(std::chars_format style, const Conversion& conversion) {
         const double value =
             NextIs<long long>() ? static_cast<double>(NextArgument<long long>()) : NextArgument<double>();
-        return SignedAndPadded(RealDigits(value, style, conversion.precision), conversion);
+        return SignedAndPadded(RealDigits(value, style, conversion.precision), conversion, std::isfinite(value));
     }
 
     template <class Type>

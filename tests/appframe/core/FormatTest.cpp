@@ -5,12 +5,16 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "appframe/core/Characters.h"
 #include "tests/support/Folders.h"
 
 namespace appframe {
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 template <class Number>
 std::string Printf(const char* pattern, Number number) {
@@ -22,11 +26,12 @@ std::string Printf(const char* pattern, Number number) {
 TEST(Format, AgreesWithPrintf) {
     for (const char* pattern :
          {"%f", "%.2f", "%8.3f ", "%-8.1f|", "%+.0f", "% .1f", "%08.2f", "%g", "%.3g", "%.0g", "%e", "%lf"}) {
-        for (const double value : {0.0, -0.001, 2.5, 0.125, -23.4, 1234567.0, 1e-5, 1.7e308}) {
+        for (const double value :
+             {0.0, -0.001, 2.5, 0.125, -23.4, 1234567.0, 1e-5, 1.7e308, kInfinity, -kInfinity, kNaN}) {
             EXPECT_EQ(Format(pattern, value), Printf(pattern, value));
         }
     }
-    for (const char* pattern : {"%d", "%4i", "%-4d|", "%04d", "%+d", "%.3d", "%d %%"}) {
+    for (const char* pattern : {"%d", "%4i", "%-4d|", "%04d", "%+d", "%.3d", "%d %%", "%06.3d", "%.0d|", "%+4.0d"}) {
         for (const int value : {0, 2, -17, 123456}) EXPECT_EQ(Format(pattern, value), Printf(pattern, value));
     }
 }
