@@ -105,6 +105,21 @@ TEST(Archive, LongStringsGetLongerLengths) {
     }
 }
 
+TEST(Archive, CountsWidenFrom0xFFFF) {
+    const std::pair<std::size_t, Bytes> cases[] = {
+        {0xFFFE, {0xFE, 0xFF}},
+        {0xFFFF, {0xFF, 0xFF, 0xFF, 0xFF, 0, 0}},
+        {0x12345, {0xFF, 0xFF, 0x45, 0x23, 1, 0}},
+    };
+    for (const auto& [count, stored] : cases) {
+        ArchiveWriter archive;
+        archive.WriteCount(count);
+        EXPECT_EQ(archive.Data(), stored);
+        archive.WriteBytes(Bytes(count));
+        EXPECT_EQ(Reader(archive.Data()).ReadCount(1), count);
+    }
+}
+
 TEST(Archive, TagsWidenFromIndex7FFF) {
     const std::vector<Leaf> leaves(0x7FFE);  // indices 2 to 0x7FFF
     const Node firstNode, secondNode;        // their class is 0x8000
