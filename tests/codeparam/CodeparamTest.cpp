@@ -65,6 +65,8 @@ TEST(Codeparam, EquivalentMomentWeighsTheLargerEndEccentricity) {
     }
     // The eccentricities 0.2 and 0.1 count, not the moments.
     EXPECT_NEAR(Calculation_M_1(1, -1000, 0, 100, -500, 150, -1500), 160, kRoundOff);
+    // An end with N = -0.005 is compressed: e0 = -0.1, e1 = 0, ee = -0.06.
+    EXPECT_NEAR(Calculation_M_1(1, -1000, 0, 0.0005, -0.005, 0, -1000), 60, 1e-9);
 }
 
 TEST(Codeparam, TheMomentStaysUnderLateralLoadWithoutCompressionAndAtTheEnds) {

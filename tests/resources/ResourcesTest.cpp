@@ -34,12 +34,20 @@ TEST(Resources, TheLibraryThatJoinedFirstWins) {
 }
 
 TEST(Resources, EachLibraryHasItsVersionAndItsExport) {
-    const std::pair<const char*, const char*> libraries[] = {
-        {"colprint", "4.10.0.1"}, {"heatprint", "4.10.0.1"}, {"footres", "1.10"}};
-    for (const auto& [name, productVersion] : libraries) {
+    const struct {
+        const char* name;
+        ResourceVersion version;
+    } libraries[] = {
+        {"colprint", {"1.0.0.1", "4.10.0.1", "Veltraz ZQ Stahlbetonstützen, Resource-DLL für Ausgabe"}},
+        {"heatprint", {"1.0.0.1", "4.10.0.1", "Veltraz ZQ  Wärmebedarsausweis, Resource-DLL für Ausgabe"}},
+        {"footres", {"1.10.001", "1.10", "Veltraz ZQ Resource-DLL für Eingabe"}},
+    };
+    for (const auto& [name, expected] : libraries) {
         const ResourceVersion* version = FindResourceVersion(name);
         ASSERT_NE(version, nullptr) << name;
-        EXPECT_STREQ(version->productVersion, productVersion);
+        EXPECT_STREQ(version->fileVersion, expected.fileVersion);
+        EXPECT_STREQ(version->productVersion, expected.productVersion);
+        EXPECT_STREQ(version->description, expected.description);
 
         void* library = dlopen((testsupport::BuildFolder() / Format("lib/lib%s.so", name)).c_str(), RTLD_NOW);
         ASSERT_NE(library, nullptr) << name;
