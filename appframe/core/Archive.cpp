@@ -178,7 +178,12 @@ double ArchiveReader::ReadNonNegativeDouble() {
 
 std::string ArchiveReader::ReadString() {
     std::size_t length = ReadByte();
-    if (length == kWordFollows) length = ReadCount(1);
+    if (length == kWordFollows) {
+        length = ReadUInt16();
+        // Read as a length, the mark would turn 2-byte characters into text.
+        Require(length != kWideTextMark, "Sie enthält einen Text in einer fremden Zeichenkodierung.");
+        if (length == kLongFollows) length = ReadUInt32();
+    }
     const auto bytes = ReadBytes(length);
     return FromWindows1252(std::string(bytes.begin(), bytes.end()));
 }

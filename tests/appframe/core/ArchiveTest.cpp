@@ -103,6 +103,10 @@ TEST(Archive, LongStringsGetLongerLengths) {
         EXPECT_EQ(Bytes(archive.Data().begin(), archive.Data().end() - length), prefix);
         EXPECT_EQ(Reader(archive.Data()).ReadString(), text);
     }
+    // 0xFFFE is no length but the mark of a text of 2-byte characters.
+    Bytes marked = {0xFF, 0xFE, 0xFF};
+    marked.resize(marked.size() + 0xFFFE, 'x');
+    EXPECT_THROW(Reader(marked).ReadString(), DamagedFile);
 }
 
 TEST(Archive, CountsWidenFrom0xFFFF) {
