@@ -2,7 +2,9 @@
 
 #include <QBoxLayout>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "appframe/core/Characters.h"
 #include "appframe/core/Format.h"
@@ -44,8 +46,21 @@ NumberField::NumberField(const QString& name, QWidget* parent) : QLineEdit(paren
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
+std::string PlainNumber(double value, int significantDigits) {
+    const std::string rounded = Format("%.*g", significantDigits, value);
+    const std::size_t exponentMark = rounded.find('e');
+    if (exponentMark == std::string::npos || !std::isfinite(value)) return rounded;
+    const int exponent = std::atoi(rounded.c_str() + exponentMark + 1);
+    std::string plain = Format("%.*f", std::max(0, significantDigits - 1 - exponent), std::atof(rounded.c_str()));
+    if (plain.find('.') != std::string::npos) {
+        plain.erase(plain.find_last_not_of('0') + 1);
+        if (plain.back() == '.') plain.pop_back();
+    }
+    return plain;
+}
+
 void NumberField::SetValue(double value, int significantDigits) {
-    setText(Wording(Format("%.*g", significantDigits, value)));
+    setText(Wording(PlainNumber(value, significantDigits)));
     setCursorPosition(0);
 }
 
