@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kNumberFieldCharacters = 12;
 constexpr int kDetailIndent = 22;
+// Beyond it a number would not fit a field.
+constexpr int kLongestPlainExponent = 15;
 
 class StorableTextValidator : public QValidator {
 public:
@@ -51,7 +53,9 @@ std::string PlainNumber(double value, int significantDigits) {
     const std::size_t exponentMark = rounded.find('e');
     if (exponentMark == std::string::npos || !std::isfinite(value)) return rounded;
     const int exponent = std::atoi(rounded.c_str() + exponentMark + 1);
-    std::string plain = Format("%.*f", std::max(0, significantDigits - 1 - exponent), std::atof(rounded.c_str()));
+    if (std::abs(exponent) > kLongestPlainExponent) return rounded;
+    std::string plain =
+        Format("%.*f", std::max(0, significantDigits - 1 - exponent), ParseDecimal(rounded).value_or(value));
     if (plain.find('.') != std::string::npos) {
         plain.erase(plain.find_last_not_of('0') + 1);
         if (plain.back() == '.') plain.pop_back();

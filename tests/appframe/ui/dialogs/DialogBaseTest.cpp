@@ -67,7 +67,8 @@ TEST(DialogBase, NumbersAreWrittenWithoutAnExponentAndReadBackAsTheyWere) {
                  {0.000123, 6, "0.000123"},
                  {25, 7, "25"},
                  {0.1f, NumberField::kFloatDigits, "0.1"},
-                 {1e10, 15, "10000000000"}};
+                 {1e10, 15, "10000000000"},
+                 {1e-20, 7, "1e-20"}};
     for (const auto& [value, digits, text] : table) {
         EXPECT_EQ(PlainNumber(value, digits), text) << value;
         EXPECT_NEAR(*ReadNumber(QString::fromStdString(text)), value, std::abs(value) * 1e-6) << text;
