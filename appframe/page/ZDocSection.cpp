@@ -52,6 +52,28 @@ void BindNeighbours(std::vector<Block>& blocks) {
     if (!blocks.empty() && blocks.back().role == Role::TableHead) blocks.back().keepWithNext = false;
 }
 
+// A ruled table of nothing but a head stands over the ruled tables below it, so a page on which one of them begins or
+// goes on repeats it above their own head.
+void PlaceUnderCommonHead(std::vector<Block>& table, std::shared_ptr<const Block>& commonHead) {
+    if (table.size() == 1 && table.front().role == Role::TableHead) {
+        commonHead = std::make_shared<Block>(table.front());
+        return;
+    }
+    if (table.empty() || table.front().role != Role::TableHead) {
+        commonHead.reset();
+        return;
+    }
+    if (!commonHead) return;
+    auto heads = std::make_shared<Block>(*commonHead);
+    heads->picture.Append(table.front().picture, {0, heads->height});
+    heads->width = std::max(heads->width, table.front().width);
+    heads->height += table.front().height;
+    table.front().repeatedHead = commonHead;
+    for (Block& block : table) {
+        if (&block != &table.front() && block.repeatedHead) block.repeatedHead = heads;
+    }
+}
+
 }  // namespace
 
 void ZDocSection::SetHeadline(std::string text, FontIndex font) {
@@ -69,7 +91,12 @@ const std::vector<Block>& ZDocSection::GetBlocks(const Typesetting& setting) {
     if (blocks_) return *blocks_;
     std::vector<Block> blocks;
     if (!headline_.empty()) blocks.push_back(Headline(headline_, headlineFont_, setting));
-    for (const auto& area : areas_) std::ranges::move(area->Typeset(setting), std::back_inserter(blocks));
+    std::shared_ptr<const Block> commonHead;
+    for (const auto& area : areas_) {
+        std::vector<Block> typeset = area->Typeset(setting);
+        PlaceUnderCommonHead(typeset, commonHead);
+        std::ranges::move(typeset, std::back_inserter(blocks));
+    }
     BindNeighbours(blocks);
     return blocks_.emplace(std::move(blocks));
 }

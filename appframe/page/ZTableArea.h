@@ -27,7 +27,8 @@ constexpr bool Has(CellFormat format, CellFormat flag) {
 }
 
 enum class TableKind {
-    // With rules and a shaded, bold head. Without a body it is the head of the tables below it and joins the next one.
+    // With rules and a shaded, bold head. Without a body it is the head of the tables below it and joins the next one;
+    // a page on which one of those begins or goes on repeats it.
     // With a single column and no head it is a list of notes, and set like a plain table.
     Ruled = 0,
     // Ruled, and part of the table above: it follows without a gap, and its head cells hold values and look like it.

@@ -53,11 +53,15 @@ RunOutcome RunAndKeepResults(Run run, ZPLRDoc& document, const Progress& progres
     return outcome;
 }
 
+constexpr char kBothPlanes = 'S';  // the kernel's letter for skew bending
+
 RunOutcome RunModelColumn(ZPLRDoc& document, ColumnKernelBlock& block, const Progress& progress) {
     const ZPLR_BerechnungsOption& options = document.GetBerechnungsOption();
     ZPLR_ModelGeometrie& column = *document.GetModelGeometrie();
     block.methodFlag = 1;
     options.FillKernelBlock(block, kUnusedNotionalSize);
+    // Its loads act in both planes, whatever plane the options of an old or damaged file may name.
+    block.bendingPlane = kBothPlanes;
     if (auto stop = StopUnlessFilled(column.FillKernelBlock(block, options.divisionCount))) return *stop;
 
     const LoadsOnKernelNodes renumbered(document.GetLoadManager(), column.kernelSegmentCount);

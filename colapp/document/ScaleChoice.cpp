@@ -14,8 +14,7 @@ namespace {
 
 // The most paper that a column of 1, 2, ... segments takes [m]. The last entry holds from there on.
 constexpr std::array kColumnOnPaper{0.03, 0.05, 0.07, 0.08, 0.1, 0.11, 0.12, 0.13, 0.14, 0.15};
-constexpr double kCrossSectionOnPaper = 0.05;  // [m]
-constexpr double kLargestValueOnPaper = 3;     // [cm]
+constexpr double kLargestValueOnPaper = 3;  // [cm]
 
 double LargestMagnitude(std::initializer_list<const ExtremeValues*> arrays) {
     double largest = 0;
@@ -76,8 +75,7 @@ std::optional<double> ChooseCrossSectionScale(const ZPLRDoc& document) {
     const ZPLR_ModelGeometrie* column = document.GetModelGeometrie();
     if (!column) return ChooseDrawingScale(document.GetCrossSections().GetMaxExtent());
     if (!column->section) return std::nullopt;
-    const BoundingBox box = column->section->GetBoundingBox();
-    return ChooseDrawingScale(std::max(box.Width(), box.Height()) / kCrossSectionOnPaper);
+    return ChooseDrawingScale(column->section->GetBoundingBox().DrawingExtent());
 }
 
 double ChooseResultScale(double largestMagnitude) {

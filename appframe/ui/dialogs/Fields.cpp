@@ -2,7 +2,9 @@
 
 #include <QBoxLayout>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "appframe/core/Characters.h"
 #include "appframe/core/Format.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kNumberFieldCharacters = 12;
 constexpr int kDetailIndent = 22;
+// Beyond it a number would not fit a field.
+constexpr int kLongestPlainExponent = 15;
 
 class StorableTextValidator : public QValidator {
 public:
@@ -44,8 +48,23 @@ NumberField::NumberField(const QString& name, QWidget* parent) : QLineEdit(paren
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
+std::string PlainNumber(double value, int significantDigits) {
+    const std::string rounded = Format("%.*g", significantDigits, value);
+    const std::size_t exponentMark = rounded.find('e');
+    if (exponentMark == std::string::npos || !std::isfinite(value)) return rounded;
+    const int exponent = std::atoi(rounded.c_str() + exponentMark + 1);
+    if (std::abs(exponent) > kLongestPlainExponent) return rounded;
+    std::string plain =
+        Format("%.*f", std::max(0, significantDigits - 1 - exponent), ParseDecimal(rounded).value_or(value));
+    if (plain.find('.') != std::string::npos) {
+        plain.erase(plain.find_last_not_of('0') + 1);
+        if (plain.back() == '.') plain.pop_back();
+    }
+    return plain;
+}
+
 void NumberField::SetValue(double value, int significantDigits) {
-    setText(Wording(Format("%.*g", significantDigits, value)));
+    setText(Wording(PlainNumber(value, significantDigits)));
     setCursorPosition(0);
 }
 

@@ -27,6 +27,10 @@ void SetHelpTable(std::initializer_list<HelpEntry> table);
 // The finite number that a text holds, written with a decimal point or comma.
 std::optional<double> ReadNumber(const QString& text);
 
+// A number rounded to so many significant digits, written as an engineer writes it: "0.00001" and "100000000",
+// never with an exponent.
+std::string PlainNumber(double value, int significantDigits);
+
 class NumberField : public QLineEdit {
     Q_OBJECT
 

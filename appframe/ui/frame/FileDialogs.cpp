@@ -1,13 +1,17 @@
 #include "appframe/ui/frame/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTreeView>
 
 namespace appframe {
 namespace {
 
 constexpr const char* kFolderKey = "Dateien/Ordner";
+constexpr QSize kDialogSize(900, 560);
 
 QString LastFolder() {
     const QString folder = QSettings().value(kFolderKey).toString();
@@ -22,6 +26,14 @@ QString ProposedName(const ZDocument& document) {
 }
 
 std::optional<std::filesystem::path> Ask(QFileDialog& dialog) {
+    // Wide enough for the type and the date of a file to be read in full.
+    dialog.resize(dialog.sizeHint().expandedTo(kDialogSize));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    auto* details = dialog.findChild<QTreeView*>();
+    if (files && details) {
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, details,
+                         [details] { details->header()->resizeSections(QHeaderView::ResizeToContents); });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const std::filesystem::path file = dialog.selectedFiles().front().toStdString();
     RememberFolderOf(file);

@@ -64,7 +64,10 @@ ZStaticdocView& ZMDIFrameWnd::ShowPosition(std::unique_ptr<ZStaticdocView> view)
 
 ZStaticdocView& ZMDIFrameWnd::NewPosition() {
     std::unique_ptr<ZStaticdocView> view = CreatePosition();
-    view->GetDocument().OnNewDocument();
+    ZDocument& document = view->GetDocument();
+    document.OnNewDocument();
+    // The name that the new position shows is its own, so that saving it under a file name does not rename it.
+    if (document.GetPositionName().empty()) document.SetPositionName(document.GetTitle());
     OnNewPositionDoc(*view);
     return ShowPosition(std::move(view));
 }

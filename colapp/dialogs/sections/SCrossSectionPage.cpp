@@ -19,13 +19,16 @@ constexpr int kNameColumnWidth = 170;
 struct NewButton {
     SectionType type;
     const char* name;
+    std::size_t key;  // the letter of the kind's text that Alt reaches it by, apart from those of the other buttons
 };
 
 constexpr NewButton kNewButtons[] = {
-    {SectionType::Rechteck, "newRectangle"}, {SectionType::Kreis, "newCircle"},
-    {SectionType::Kreisring, "newAnnulus"},  {SectionType::Polygon, "newPolygon"},
-    {SectionType::Allgemein, "newGeneral"},
+    {SectionType::Rechteck, "newRectangle", 0}, {SectionType::Kreis, "newCircle", 3},
+    {SectionType::Kreisring, "newAnnulus", 7},  {SectionType::Polygon, "newPolygon", 0},
+    {SectionType::Allgemein, "newGeneral", 0},
 };
+
+std::string LabelOf(const NewButton& entry) { return KindText(entry.type).insert(entry.key, "&"); }
 
 }  // namespace
 
@@ -58,7 +61,7 @@ void SCrossSectionPage::AddNewButtons() {
     auto* row = new QHBoxLayout(box);
     for (const NewButton& entry : kNewButtons) {
         const SectionType type = entry.type;
-        auto* button = new ZBitmapButton(entry.name, SectionIcon(type), text::HelpNewSection, KindText(type));
+        auto* button = new ZBitmapButton(entry.name, SectionIcon(type), text::HelpNewSection, LabelOf(entry));
         row->addWidget(button);
         if (modelColumn_ && !CreateSection(type)->FitsModelColumn()) button->hide();
         connect(button, &QToolButton::clicked, this, [this, type] { NewSection(type); });

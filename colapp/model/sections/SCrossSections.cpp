@@ -16,7 +16,6 @@ using namespace appframe;
 
 namespace {
 
-constexpr double kDrawnExtent = 0.05;  // [m on paper]
 constexpr std::size_t kCatalogTrailerSize = 80;
 
 int CountInUseOfType(const SectionList& sections, SectionType type) {
@@ -100,10 +99,9 @@ bool SCrossSections::IsNumbered() const {
 double SCrossSections::GetMaxExtent() const {
     double extent = 0;
     for (const ZPLRQuerschnitt* section : GetSectionsInUse()) {
-        const BoundingBox box = section->GetBoundingBox();
-        extent = std::max({extent, box.Width(), box.Height()});
+        extent = std::max(extent, section->GetBoundingBox().DrawingExtent());
     }
-    return extent / kDrawnExtent;
+    return extent;
 }
 
 FillOutcome SCrossSections::FillKernelBlock(ColumnKernelBlock& block) const {

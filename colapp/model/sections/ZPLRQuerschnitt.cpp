@@ -22,6 +22,11 @@ std::string ReadOldName(ArchiveReader& archive) {
 
 }  // namespace
 
+double BoundingBox::DrawingExtent() const {
+    constexpr double kDrawnExtent = 0.05;  // [m on paper]
+    return std::max(Width(), Height()) / kDrawnExtent;
+}
+
 void ReinforcementLimits::Serialize(ArchiveWriter& archive) const {
     archive.WriteUInt16(static_cast<std::uint16_t>(rule));
     archive.WriteFloat(minRatio);

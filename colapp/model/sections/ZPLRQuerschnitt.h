@@ -53,6 +53,8 @@ struct BoundingBox {
 
     double Width() const { return xmax - xmin; }
     double Height() const { return ymax - ymin; }
+    // The larger side in units of 0.05 m: the scale at which the drawing of the section is 5 cm long.
+    double DrawingExtent() const;
 };
 
 // A copy starts with the number 0, and an assignment leaves the target's number as it is: the number belongs to the

@@ -89,6 +89,40 @@ TEST(Pages, ContinuedTablesRepeatTheHeadThatStandsAboveThem) {
     EXPECT_EQ(std::ranges::count(TextsOf(layout.pages[1].picture), "Lage"), 1);
 }
 
+TEST(Pages, HeadOverSeveralTablesIsRepeatedAboveEachOnTheirLaterPages) {
+    SampleDocument sample;
+    sample.Add("Verformungen", [](ZViewBase& view, int section) {
+        const auto newTable = [&] {
+            auto& table = view.NewArea<ZTableArea>(section);
+            for (int column : {1, 2}) table.SetTableColumnWidth(column, 4);
+            return &table;
+        };
+        newTable()->InputHeadCell(1, 1, 1, 2, "Gruppen", CellFormat::Centre);
+        for (const char* title : {"Kleinste", "Größte"}) {
+            ZTableArea& values = *newTable();
+            values.InputHeadCell(1, 1, 1, 2, title, CellFormat::Centre);
+            for (int row = 1; row <= 70; ++row) {
+                values.InputCell(row, 1, Format("%s %d", title, row));
+                values.InputCell(row, 2, "1.00");
+            }
+        }
+        view.NewArea<ZTableArea>(section).InputCell(1, 1, "Anmerkung");
+    });
+    const DocumentLayout& layout = sample.Layout();
+    ASSERT_GE(layout.pages.size(), 3u);
+    ExpectWellSet(layout);
+    for (const Page& page : layout.pages) {
+        const Texts texts = TextsOf(page.picture);
+        EXPECT_EQ(std::ranges::count(texts, "Gruppen"), 1);
+        for (const char* title : {"Kleinste", "Größte"}) {
+            if (Prints(page, title)) {
+                EXPECT_LT(MarkOf(page, "Gruppen").start.y, MarkOf(page, title).start.y);
+            }
+        }
+    }
+    EXPECT_EQ(PageOf(layout, "Größte 70"), PageOf(layout, "Anmerkung"));
+}
+
 TEST(Pages, OneMetreAtOneToHundredIsTenMillimetres) {
     for (const auto& [scale, paperLength] : {std::pair{100.0, 100.0}, {25.0, 400.0}}) {
         SampleDocument sample;

@@ -173,6 +173,17 @@ TEST_F(ModelColumnMethod, EachPlaneHasItsOwnEndsDepthEdgeDistanceAndLongTermMome
     EXPECT_SIZE(results.bucklingDesign[kFoot].As * 1e4, 36.71);
 }
 
+// The model column takes its loads in both planes whatever the options say, so a file that names one plane
+// must not leave the other out of the analysis.
+TEST_F(ModelColumnMethod, BothPlanesAreAnalysedWhateverThePlaneOfTheOptions) {
+    Column(5, kCantilever).Load(VertikalLast, {1500}).Load(HorizontalLast, {0, 10}).Finish();
+    const double skew = Results().bucklingDesign[kFoot].As;
+    for (const BendingPlane plane : {BendingPlane::XZ, BendingPlane::YZ}) {
+        document.GetBerechnungsOption().plane = plane;
+        EXPECT_DOUBLE_EQ(Results().bucklingDesign[kFoot].As, skew) << static_cast<int>(plane);
+    }
+}
+
 TEST_F(ModelColumnMethod, NeedsNoBucklingCheckWhenStockyHeldOrInTension) {
     Column(2.5, kPinned).Load(VertikalLast, {2500}).Finish();
     EXPECT_FALSE(Results().bucklingCheck);

@@ -111,6 +111,19 @@ TEST_F(Sections, ScaleOfTheLengthIsChosenOnlyWhenTheSegmentCountChanges) {
     EXPECT_EQ(Scales(5).length, 25);
 }
 
+// The model column draws its one section by the rule by which the general method draws the largest of its own.
+TEST_F(Sections, CrossSectionDrawingHasTheSameScaleUnderBothMethods) {
+    for (const bool modelColumn : {false, true}) {
+        if (modelColumn) {
+            ColumnBuilder::ModelColumn(document, 5, EndConditionType::KonFrei, Rectangle(0.3f, 0.7f));
+        } else {
+            Cantilever().Segment(3, 2, Rectangle(0.4f, 0.4f)).Segment(3, 2, Rectangle(0.3f, 0.7f));
+        }
+        column.FollowInput();
+        EXPECT_EQ(Scales(5).length, 25) << modelColumn;  // 70 cm on 5 cm is 1 : 14
+    }
+}
+
 TEST(ScaleChoice, TakesTheFirstRoundValueAbove) {
     for (auto [largest, scale] : {std::pair{0.0, 1.25}, {2025, 0.0025}, {3, 1.25}, {1e-4, 50000}, {5e-5, 60000}}) {
         EXPECT_DOUBLE_EQ(ChooseResultScale(largest), scale) << largest;

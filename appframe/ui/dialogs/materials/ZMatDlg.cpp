@@ -4,11 +4,13 @@
 
 #include "appframe/core/Format.h"
 #include "appframe/ui/dialogs/Artwork.h"
+#include "appframe/ui/dialogs/Fields.h"
 
 namespace appframe {
 namespace {
 
 constexpr int kReadoutCharacters = 9;
+constexpr int kReadoutDigits = 6;
 
 const char* Caption(MaterialType type) { return type == MaterialType::Concrete ? "Beton wählen" : "Betonstahl wählen"; }
 
@@ -111,7 +113,7 @@ void ZMatDlg::ShowChosen() {
     const ZMatBase& material = Chosen();
     const std::vector<MaterialValue> values = material.GetValues();
     for (std::size_t row = 0; row < values.size(); ++row)
-        readouts_[row]->setText(Wording(Format("%g", values[row].value)));
+        readouts_[row]->setText(Wording(PlainNumber(values[row].value, kReadoutDigits)));
     if (ductility_) ductility_->setText(DuctilityName(DuctilityOf(material)));
 
     const bool own = material.getUserDefinition() && &material != &current_;

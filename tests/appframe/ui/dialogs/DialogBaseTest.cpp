@@ -55,6 +55,26 @@ TEST(DialogBase, PointAndCommaAreTheSameUnderAGermanLocale) {
     QLocale::setDefault(QLocale::c());
 }
 
+TEST(DialogBase, NumbersAreWrittenWithoutAnExponentAndReadBackAsTheyWere) {
+    const struct {
+        double value;
+        int digits;
+        const char* text;
+    } table[] = {{1e-5, 7, "0.00001"},
+                 {1e8, 7, "100000000"},
+                 {1.23456789e9, 7, "1234568000"},
+                 {-2.5e-7, 15, "-0.00000025"},
+                 {0.000123, 6, "0.000123"},
+                 {25, 7, "25"},
+                 {0.1f, NumberField::kFloatDigits, "0.1"},
+                 {1e10, 15, "10000000000"},
+                 {1e-20, 7, "1e-20"}};
+    for (const auto& [value, digits, text] : table) {
+        EXPECT_EQ(PlainNumber(value, digits), text) << value;
+        EXPECT_NEAR(*ReadNumber(QString::fromStdString(text)), value, std::abs(value) * 1e-6) << text;
+    }
+}
+
 TEST(DialogBase, ARefusedFieldKeepsTheDialogOpenWithItsTextSelected) {
     const struct {
         const char* field;

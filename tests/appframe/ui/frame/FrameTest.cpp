@@ -90,6 +90,13 @@ TEST_F(PositionTest, NameAndTextAreEditedSavedAndOpenedAgain) {
     EXPECT_EQ(frame.GetPositions().size(), 1u);
 }
 
+TEST_F(PositionTest, ANewPositionKeepsItsNameWhenItIsSavedAndOpenedAgain) {
+    Reopen(folder / "erste.mus");
+    EXPECT_EQ(frame.windowTitle(), "Muster - erste.mus");
+    EXPECT_EQ(Document().GetPositionName(), "Position 1");
+    EXPECT_THAT(ShownText(View()), Not(HasSubstr("erste")));
+}
+
 TEST_F(PositionTest, ClosingAsksAboutChanges) {
     Rename("A");
     Give(frame, command::FileClose, Message(kQuestion, QMessageBox::Cancel));

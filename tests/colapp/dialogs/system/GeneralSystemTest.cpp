@@ -1,8 +1,13 @@
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <set>
 
 #include "appframe/core/Format.h"
 #include "appframe/ui/dialogs/CWGRIDControl.h"
+#include "colapp/dialogs/sections/SCrossSectionPage.h"
 #include "colapp/dialogs/system/SystemSheet.h"
 #include "resources/colinput/Model.h"
 #include "resources/colinput/SectionDialogs.h"
@@ -87,6 +92,21 @@ TEST_F(GeneralSystem, ANewColumnNeedsASectionAndThenGetsOneSegment) {
     const Stab& segment = sheet->GetGeometrie().segments[0];
     EXPECT_EQ(std::tuple(segment.length, segment.divisions, segment.sectionType, segment.sectionName),
               std::tuple(6.2f, 5, SectionType::Kreis, "Kreis1"));
+}
+
+TEST_F(GeneralSystem, EveryButtonOfTheSectionPageHasAKeyOfItsOwn) {
+    EXPECT_FALSE(Run([&] {
+        ChooseRow(*sheet, "tabs", kSectionPage);
+        std::set<int> keys;
+        for (const QAbstractButton* button : Find<SCrossSectionPage>(*sheet).findChildren<QAbstractButton*>()) {
+            if (qobject_cast<const QRadioButton*>(button)) continue;
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            ASSERT_FALSE(key.isEmpty()) << button->objectName().toStdString();
+            EXPECT_TRUE(keys.insert(key[0].toCombined()).second) << button->text().toStdString();
+        }
+        EXPECT_EQ(keys.size(), 9u);
+        PressCancel(*sheet);
+    }));
 }
 
 TEST_F(GeneralSystem, SegmentsFollowARenamedSectionAndKeepItFromBeingDeleted) {
