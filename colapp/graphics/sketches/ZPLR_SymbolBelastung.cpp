@@ -21,13 +21,17 @@ std::vector<ZDRECT> TextExtents(const ZSymbol& symbol, const Drafter& drafter) {
     return extents;
 }
 
-// The line pauses at a label, whose digits it would otherwise strike through.
+// The line pauses at a label, whose digits it would otherwise strike through or seem to continue, and keeps clear
+// of it by a little paper on every side.
 void DrawNodeLine(Drafter& drafter, double x, double top, double bottom, const std::vector<ZDRECT>& labels) {
     constexpr Pen kDotted{.style = PenStyle::Dot};
+    const double beside = drafter.Mm(0.5);
+    const double aboveAndBelow = drafter.Mm(1);
     for (const ZDRECT& label : labels) {
-        if (x <= label.x1 || x >= label.x2) continue;
-        if (label.y1 > top) drafter.Line({x, top}, {x, label.y1}, kDotted);
-        top = std::max(top, label.y2);
+        if (x <= label.x1 - beside || x >= label.x2 + beside) continue;
+        const double pause = label.y1 - aboveAndBelow;
+        if (pause > top) drafter.Line({x, top}, {x, pause}, kDotted);
+        top = std::max(top, label.y2 + aboveAndBelow);
     }
     if (bottom > top) drafter.Line({x, top}, {x, bottom}, kDotted);
 }

@@ -10,6 +10,55 @@ namespace {
 
 using testing::IsSupersetOf;
 
+// Whether the straight line from a to b passes through the box.
+bool Crosses(ZDPOINT a, ZDPOINT b, const ZDRECT& box) {
+    double enter = 0, leave = 1;
+    const double delta[] = {b.x - a.x, b.y - a.y};
+    const double start[] = {a.x, a.y};
+    const double low[] = {box.x1, box.y1};
+    const double high[] = {box.x2, box.y2};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0) {
+            if (start[axis] <= low[axis] || start[axis] >= high[axis]) return false;
+            continue;
+        }
+        double near = (low[axis] - start[axis]) / delta[axis];
+        double far = (high[axis] - start[axis]) / delta[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter < leave;
+}
+
+// The texts of the load pictures through whose ink a line passes, or that a node line comes so close to that it seems
+// to go on in them.
+Texts StruckLoadLabels(const DocumentLayout& layout) {
+    const auto inLoadPicture = [](const Page& page, ZDPOINT point) {
+        const std::optional<CursorData> data = page.GetCursorData(point);
+        return data && data->section == section::kLoadsDrawing;
+    };
+    const auto isNodeLine = [](const PathMark& path) { return path.pen && path.pen->style == PenStyle::Dot; };
+    constexpr double kBeside = 3, kAboveAndBelow = 6;  // [paper units]
+    Texts struck;
+    for (const Page& page : layout.pages) {
+        for (const TextMark& text : page.picture.texts) {
+            const ZDRECT ink = InkOf(text);
+            if (!inLoadPicture(page, {(ink.x1 + ink.x2) / 2, (ink.y1 + ink.y2) / 2})) continue;
+            const ZDRECT clear{ink.x1 - kBeside, ink.y1 - kAboveAndBelow, ink.x2 + kBeside, ink.y2 + kAboveAndBelow};
+            const auto strikes = [&](const PathMark& path) {
+                const ZDRECT& box = isNodeLine(path) ? clear : ink;
+                for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
+                    if (Crosses(path.points[i], path.points[i + 1], box)) return true;
+                }
+                return false;
+            };
+            if (std::ranges::any_of(page.picture.paths, strikes)) struck.push_back(text.text);
+        }
+    }
+    return struck;
+}
+
 class Examples : public PrintedTest {
 protected:
     static std::filesystem::path PathOf(const char* name) { return SourceFolder() / "examples/Beispielprojekt" / name; }
@@ -64,6 +113,41 @@ TEST_F(Examples, HaveNoEmptySectionAndNoTextOverAnotherOrBeyondTheMargins) {
                 EXPECT_GE(InkOf(text).x1, pages.GetPageRect().x1 - 1) << text.text;
                 EXPECT_LE(InkOf(text).x2, pages.GetPageRect().x2 + 1) << text.text;
             }
+        }
+    }
+}
+
+TEST_F(Examples, LoadPicturesDrawNoLineThroughALabel) {
+    for (const ExampleColumn& example : kExampleColumns) {
+        Open(example.fileName);
+        EXPECT_THAT(StruckLoadLabels(pages.GetLayout()), testing::IsEmpty()) << example.fileName;
+    }
+}
+
+// Every kind of load, at the head and at the foot, with either sign, by both methods.
+TEST_F(Examples, LoadPicturesOfEveryKindDrawNoLineThroughALabel) {
+    for (const bool general : {false, true}) {
+        for (const float sign : {1.0f, -1.0f}) {
+            ColumnBuilder builder = [&] {
+                if (!general) return ModelColumn();
+                ColumnBuilder cantilever = Cantilever();
+                cantilever.Segment(3, 4).Segment(2, 4);
+                return cantilever;
+            }();
+            const int foot = general ? 3 : 2;
+            builder.Permanent();
+            for (int kind = 1; kind <= kLoadKindCount; ++kind) {
+                const std::unique_ptr<ZPLR_Last> load = CreateLoad(static_cast<LoadKind>(kind));
+                std::vector<float> values;
+                for (const float value : {1500.0f, 20.0f, 300.0f, 4.0f, 0.5f}) values.push_back(sign * value);
+                values.resize(load->Values().size());
+                for (const int node : {1, foot}) {
+                    builder.Load(load->GetLoadKind(), values, node == 1 || load->ActsAtOneNode() ? node : foot - 1);
+                }
+            }
+            builder.Finish();
+            Compose(section::kLoadsDrawing);
+            EXPECT_THAT(StruckLoadLabels(pages.GetLayout()), testing::IsEmpty()) << general << sign;
         }
     }
 }
