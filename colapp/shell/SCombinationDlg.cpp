@@ -1,5 +1,6 @@
 #include "colapp/shell/SCombinationDlg.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <cmath>
@@ -40,6 +41,15 @@ std::string VariableFactor(const ZPLR_Combination& all, const ZPLR_Combination::
     if (shown.combinationCase.accidentalAction >= 0) return Format("       %.2f", leads ? psi.psi1 : psi.psi2);
     if (leads || all.GetMode() == CombinationRule::Simplified) return Format("%.2f", factor);
     return Format("%.2f * %.2f", factor, psi.psi0);
+}
+
+// The factors are laid out with blanks, which line them up only when every character is as wide as a blank.
+QFont FactorFont(const QFont& listFont) {
+    QFont font = listFont;
+    font.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
 }
 
 std::vector<ActionLine> ActionLines(const ZPLR_Combination& all, int combination) {
@@ -147,6 +157,7 @@ void SCombinationDlg::ShowActions(int row) {
     for (const auto& [action, factor] : ActionLines(combination_, row)) {
         auto* line = new QTreeWidgetItem(actionList_, {Wording(action->GetName()), Wording(factor)});
         line->setIcon(0, ActionArtwork(action->GetKind()).ToIcon());
+        line->setFont(1, FactorFont(actionList_->font()));
     }
 }
 

@@ -38,6 +38,20 @@ std::vector<std::string> Factors(QDialog& dialog) {
     return rows;
 }
 
+// Whether the factors of the current combination keep their blanks and stand in a font in which each character is as
+// wide as a blank, so that the blanks line them up.
+bool FactorsLineUp(QDialog& dialog) {
+    const auto& actions = Find<QTreeWidget>(dialog);
+    for (int line = 0; line < actions.topLevelItemCount(); ++line) {
+        const QTreeWidgetItem& item = *actions.topLevelItem(line);
+        const QFontMetricsF metrics(item.font(1));
+        for (const QChar character : item.text(1)) {
+            if (metrics.horizontalAdvance(character) != metrics.horizontalAdvance(' ')) return false;
+        }
+    }
+    return true;
+}
+
 // Acts on the run dialog while the run is under way.
 class DuringTheRun : public QTimer {
 public:
@@ -83,6 +97,16 @@ TEST_F(CalculationCommands, CombinationsShowTheFactorsOfTheirSituation) {
                                               "A=1.10|G=1.00|Q=0.50|W=0.10|T=1.00",
                                               "A=1.10|G=1.00|Q=0.30|W=0.40|T=1.00",
                                           }));
+             std::vector<QString> shown;
+             for (int row = 0; row < Find<QListWidget>(dialog).count(); ++row) {
+                 ChooseRow(dialog, "combinations", row);
+                 EXPECT_TRUE(FactorsLineUp(dialog)) << row;
+                 const auto& actions = Find<QTreeWidget>(dialog);
+                 for (int line = 0; line < actions.topLevelItemCount(); ++line) {
+                     shown.push_back(actions.topLevelItem(line)->text(1));
+                 }
+             }
+             EXPECT_THAT(shown, testing::IsSupersetOf({QString("    ---"), QString("       0.10")}));
              PressCancel(dialog);
          }));
 
