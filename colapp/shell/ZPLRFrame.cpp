@@ -20,6 +20,10 @@ ZPLRFrame::ZPLRFrame(const std::string& programNumber)
     BuildMenus();
     InitAssistent();
     OnCommand(command::SectionLibrary, {[this] { OnSectionLibrary(); }});
+    // These belong to the enlarged view of a section, which handles them; no other window lists them.
+    for (const CommandId lookViewOnly : {command::ValueScaleSettings, command::TakeToDocument}) {
+        OnCommand(lookViewOnly, {.run = [] {}, .enabled = [] { return false; }, .visible = [] { return false; }});
+    }
 }
 
 void ZPLRFrame::DefineCommands() {

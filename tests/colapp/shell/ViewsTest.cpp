@@ -39,8 +39,16 @@ ModalStep ScaleForAllSections(const char* scale) {
 
 TEST_F(Views, TheLookViewsScaleReachesTheDocumentOnlyWhenItIsTakenOver) {
     EnterHallColumn();
+    const auto listsTheLookViewsScales = [this] {
+        return Frame().GetAction(command::ValueScaleSettings).isVisible() &&
+               Frame().GetAction(command::TakeToDocument).isVisible();
+    };
+    EXPECT_FALSE(Frame().GetAction(command::ValueScaleSettings).isVisible());
+    EXPECT_FALSE(Frame().GetAction(command::TakeToDocument).isVisible());
+    EXPECT_TRUE(Frame().GetAction(command::ScaleSettings).isVisible());
     const double own = Section(kGeometryDrawing).GetScales().length;
     DoubleClick(View(), kGeometryDrawing);
+    EXPECT_TRUE(listsTheLookViewsScales());
     ZLookView& look = *View().GetLookView();
     const double height = look.GetPages().GetLayout().pages.at(0).height;
     Choose(Frame(), "scale", "1 : 25");
@@ -52,6 +60,8 @@ TEST_F(Views, TheLookViewsScaleReachesTheDocumentOnlyWhenItIsTakenOver) {
 
     Give(command::TakeToDocument);
     EXPECT_TRUE(Document().IsModified());
+    Frame().ActivateView(View());
+    EXPECT_FALSE(listsTheLookViewsScales());
     Reopen();
     EXPECT_EQ(Section(kGeometryDrawing).GetScales().length, 25);
 }
