@@ -3,38 +3,17 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTreeView>
+
+#include "appframe/ui/dialogs/FileDetails.h"
 
 namespace appframe {
 namespace {
 
 constexpr const char* kFolderKey = "Dateien/Ordner";
 constexpr QSize kDialogSize(900, 560);
-constexpr int kSizeColumn = 1;
-constexpr int kDateColumn = 3;
-
-// Qt's file model writes sizes and dates in the system's locale; the dialog shows them in the program's, as every
-// other number and date of the program.
-class FileDetailsInProgramLocale : public QIdentityProxyModel {
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        QVariant shown = QIdentityProxyModel::data(index, role);
-        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        // What Qt leaves empty, such as the size of a folder, stays empty.
-        if (role != Qt::DisplayRole || !files || shown.toString().isEmpty()) return shown;
-        const QModelIndex file = mapToSource(index);
-        switch (index.column()) {
-            case kSizeColumn: return QLocale().formattedDataSize(files->size(file));
-            case kDateColumn: return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
-            default: return shown;
-        }
-    }
-};
 
 QString LastFolder() {
     const QString folder = QSettings().value(kFolderKey).toString();
@@ -49,7 +28,7 @@ QString ProposedName(const ZDocument& document) {
 }
 
 std::optional<std::filesystem::path> Ask(QFileDialog& dialog) {
-    dialog.setProxyModel(new FileDetailsInProgramLocale(&dialog));
+    ShowFileDetailsInProgramLocale(dialog);
     // Wide enough for the type and the date of a file to be read in full.
     dialog.resize(dialog.sizeHint().expandedTo(kDialogSize));
     auto* files = dialog.findChild<QFileSystemModel*>();
