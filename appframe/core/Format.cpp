@@ -159,7 +159,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArgument>
     return Formatter(pattern, arguments).Run();
 }
 
-std::optional<double> ParseDecimal(std::string_view text) {
+DecimalReading ReadDecimal(std::string_view text) {
     std::string number(Trimmed(text));
     std::ranges::replace(number, ',', '.');
     if (number.starts_with('+') && !number.starts_with("+-")) number.erase(0, 1);
@@ -167,9 +167,13 @@ std::optional<double> ParseDecimal(std::string_view text) {
     double value = 0;
     const char* end = number.data() + number.size();
     const auto result = std::from_chars(number.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    if (result.ptr != end) return {};
+    if (result.ec == std::errc::result_out_of_range) return {.outOfRange = true};
+    if (result.ec != std::errc{} || !std::isfinite(value)) return {};
+    return {.value = value};
 }
+
+std::optional<double> ParseDecimal(std::string_view text) { return ReadDecimal(text).value; }
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";

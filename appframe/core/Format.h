@@ -41,7 +41,16 @@ std::string Format(TextId pattern, const Arguments&... arguments) {
     return Format(LoadText(pattern), arguments...);
 }
 
-// A finite number with a decimal point or comma, and nothing but blanks around it.
+// What a text holds that is meant as a number: one written with a decimal point or comma, and nothing but blanks
+// around it.
+struct DecimalReading {
+    std::optional<double> value;  // finite
+    bool outOfRange = false;      // written as a number, but one too large or too small for a double to hold
+};
+
+DecimalReading ReadDecimal(std::string_view text);
+
+// The finite number alone.
 std::optional<double> ParseDecimal(std::string_view text);
 
 // The text without blanks, tabs and line ends at either end.

@@ -24,21 +24,27 @@ constexpr int kPreferredColumnCharacters = 10;
 QString NumberText(const GridColumn& column, double value) { return Wording(Format("%.*f", column.decimals, value)); }
 
 std::optional<double> AcceptedNumber(const GridColumn& column, const QString& entry) {
-    const auto typed = ReadNumber(entry);
+    const auto typed = ReadNumber(entry).value;
     if (!typed || (column.decimals == 0 && *typed != std::trunc(*typed))) return std::nullopt;
-    const auto rounded = ReadNumber(NumberText(column, *typed));
+    const auto rounded = ReadNumber(NumberText(column, *typed)).value;
     if (!rounded || *rounded < column.minimum || *rounded > column.maximum) return std::nullopt;
     return *rounded + 0.0;  // turns -0 into 0
 }
 
-QString Expectation(const GridColumn& column) {
+QString Expectation(const GridColumn& column, const QString& entry) {
     QString range;
     const bool hasMinimum = column.minimum > -GridColumn::kUnbounded;
     const bool hasMaximum = column.maximum < GridColumn::kUnbounded;
     if (hasMinimum) range += (hasMaximum ? " von " : " von mindestens ") + NumberText(column, column.minimum);
     if (hasMaximum) range += " bis " + NumberText(column, column.maximum);
+    const QString title = column.title.simplified();
+    // A range with an open end would not tell why a number beyond every column's bounds is refused.
+    const auto [typed, outOfRange] = ReadNumber(entry);
+    if ((outOfRange || (typed && std::abs(*typed) > GridColumn::kUnbounded)) && !(hasMinimum && hasMaximum)) {
+        return QString("%1: %2").arg(title, kNumberOutOfRange);
+    }
     return QString("%1: Bitte geben Sie eine %2%3 ein.")
-        .arg(column.title.simplified(), column.decimals == 0 ? "ganze Zahl" : "Zahl", range);
+        .arg(title, column.decimals == 0 ? "ganze Zahl" : "Zahl", range);
 }
 
 bool CancelHasFocus(const QWidget& window) {
@@ -164,7 +170,9 @@ void CWGRIDControl::SetCurrentRow(int row) {
     if (rowCount() > 0) setCurrentCell(std::clamp(row, 0, rowCount() - 1), std::max(0, currentColumn()));
 }
 
-double CWGRIDControl::GetNumber(int row, int column) const { return ReadNumber(GetText(row, column)).value_or(0); }
+double CWGRIDControl::GetNumber(int row, int column) const {
+    return ReadNumber(GetText(row, column)).value.value_or(0);
+}
 
 void CWGRIDControl::SetNumber(int row, int column, double value) {
     item(row, column)->setText(NumberText(columns_.at(column), value));
@@ -248,7 +256,7 @@ void CWGRIDControl::TakeEntry(const QModelIndex& cell, const QString& entry) {
         return;
     }
     // The editor may be closing inside a change of focus, which is no place for a message box.
-    refusal_ = {cell, entry, Expectation(column)};
+    refusal_ = {cell, entry, Expectation(column, entry)};
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || CancelHasFocus(*window())) refusal_.reset();
         ReportRefusal();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kNumberExpected = "Bitte geben Sie eine Zahl ein.";
 constexpr const char* kIntegerExpected = "Bitte geben Sie eine ganze Zahl ein.";
-constexpr const char* kNumberTooLarge = "Die Zahl liegt außerhalb des zulässigen Bereichs.";
 
 }  // namespace
 
@@ -41,16 +40,20 @@ void DataExchange::Check(QCheckBox& box, bool& value) {
 }
 
 std::optional<double> DataExchange::ReadReal(NumberField& field, double scale, double largest) {
-    const auto number = field.Value();
-    if (number && std::abs(*number / scale) > largest) return Take(field, std::nullopt, kNumberTooLarge);
+    const auto [number, outOfRange] = field.Reading();
+    if (outOfRange || (number && std::abs(*number / scale) > largest)) {
+        return Take(field, std::nullopt, kNumberOutOfRange);
+    }
     if (!Take(field, number, kNumberExpected)) return std::nullopt;
     return *number / scale;
 }
 
 std::optional<double> DataExchange::ReadInteger(NumberField& field, double minimum, double maximum) {
-    const auto number = field.Value();
+    const auto [number, outOfRange] = field.Reading();
     if (number && *number != std::trunc(*number)) return Take(field, std::nullopt, kIntegerExpected);
-    if (number && (*number < minimum || *number > maximum)) return Take(field, std::nullopt, kNumberTooLarge);
+    if (outOfRange || (number && (*number < minimum || *number > maximum))) {
+        return Take(field, std::nullopt, kNumberOutOfRange);
+    }
     return Take(field, number, kIntegerExpected);
 }
 

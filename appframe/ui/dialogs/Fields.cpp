@@ -40,7 +40,7 @@ void SetHelpTable(std::initializer_list<HelpEntry> table) {
     for (const auto& [control, help] : table) SetHelp(*control, help);
 }
 
-std::optional<double> ReadNumber(const QString& text) { return ParseDecimal(text.trimmed().toStdString()); }
+DecimalReading ReadNumber(const QString& text) { return ReadDecimal(text.trimmed().toStdString()); }
 
 NumberField::NumberField(const QString& name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);

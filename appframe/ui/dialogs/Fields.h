@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "appframe/core/Format.h"
 #include "appframe/ui/dialogs/Wording.h"
 
 namespace appframe {
@@ -24,8 +25,11 @@ struct HelpEntry {
 
 void SetHelpTable(std::initializer_list<HelpEntry> table);
 
-// The finite number that a text holds, written with a decimal point or comma.
-std::optional<double> ReadNumber(const QString& text);
+// What a text holds as a number, written with a decimal point or comma.
+DecimalReading ReadNumber(const QString& text);
+
+// The complaint about a number beyond what its field can hold.
+inline constexpr const char* kNumberOutOfRange = "Die Zahl liegt außerhalb des zulässigen Bereichs.";
 
 // A number rounded to so many significant digits, written as an engineer writes it: "0.00001" and "100000000",
 // never with an exponent.
@@ -41,7 +45,8 @@ public:
     explicit NumberField(const QString& name, QWidget* parent = nullptr);
 
     // Nothing while the field does not hold a finite number.
-    std::optional<double> Value() const { return ReadNumber(text()); }
+    std::optional<double> Value() const { return Reading().value; }
+    DecimalReading Reading() const { return ReadNumber(text()); }
     void SetValue(double value, int significantDigits = kDoubleDigits);
 
     QSize sizeHint() const override;

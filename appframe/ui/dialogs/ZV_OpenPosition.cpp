@@ -1,11 +1,11 @@
 #include "appframe/ui/dialogs/ZV_OpenPosition.h"
 
-#include <QFileDialog>
 #include <QSettings>
 #include <algorithm>
 
 #include "appframe/core/Files.h"
 #include "appframe/ui/dialogs/Artwork.h"
+#include "appframe/ui/dialogs/FileDetails.h"
 
 namespace appframe {
 namespace {
@@ -135,8 +135,12 @@ void ZV_OpenPosition::OnSelchangeProjects() {
 }
 
 void ZV_OpenPosition::AddStation() {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Station hinzufügen", QDir::homePath());
-    if (folder.isEmpty()) return;
+    QFileDialog chooser(this, "Station hinzufügen", QDir::homePath());
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    ShowFileDetailsInProgramLocale(chooser);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
+    const QString folder = chooser.selectedFiles().front();
     try {
         FillStations(manager_.AddStation(folder.toStdString()));
     } catch (const FileError& error) {

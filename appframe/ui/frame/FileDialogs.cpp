@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QTreeView>
 
+#include "appframe/ui/dialogs/FileDetails.h"
+
 namespace appframe {
 namespace {
 
@@ -26,6 +28,7 @@ QString ProposedName(const ZDocument& document) {
 }
 
 std::optional<std::filesystem::path> Ask(QFileDialog& dialog) {
+    ShowFileDetailsInProgramLocale(dialog);
     // Wide enough for the type and the date of a file to be read in full.
     dialog.resize(dialog.sizeHint().expandedTo(kDialogSize));
     auto* files = dialog.findChild<QFileSystemModel*>();

@@ -69,6 +69,18 @@ TEST(ParseDecimal, TakesPointOrCommaAndOnlyFiniteNumbers) {
     }
 }
 
+TEST(ReadDecimal, TellsANumberTooLargeOrTooSmallForADoubleFromNoNumber) {
+    for (const char* text : {"1e400", "-1e400", " +1,8e308 ", "1e-400", "1e99999999999999999999"}) {
+        const DecimalReading reading = ReadDecimal(text);
+        EXPECT_TRUE(reading.outOfRange) << text;
+        EXPECT_EQ(reading.value, std::nullopt) << text;
+    }
+    for (const char* text : {"", "nan", "inf", "1e", "1e400 m", "e400"})
+        EXPECT_FALSE(ReadDecimal(text).outOfRange) << text;
+    EXPECT_EQ(ReadDecimal("1e308").value, 1e308);
+    EXPECT_FALSE(ReadDecimal("1e308").outOfRange);
+}
+
 TEST(Characters, EveryByteSurvivesAndWhatTheCodePageLacksIsKnown) {
     std::string bytes;
     for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);

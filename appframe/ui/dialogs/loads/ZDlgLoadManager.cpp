@@ -176,7 +176,9 @@ void ZDlgLoadManager::OnRename() {
 void ZDlgLoadManager::OnDelete() {
     const LoadTreePlace place = tree_->Focused();
     if (place.load) {
-        place.entry->GetLoadGroup().DeleteLoad(*place.load);
+        if (Confirm(Format("Soll die Last „%s“ gelöscht werden?", place.load->GetNameText()), "Löschen")) {
+            place.entry->GetLoadGroup().DeleteLoad(*place.load);
+        }
     } else if (place.entry) {
         if (MayDelete(place.entry->GetName(), HoldsLoads(*place.entry))) loads_.DeleteLoadCase(*place.entry);
     } else if (MayDelete(place.action->GetName(), place.action->HasLoads())) {

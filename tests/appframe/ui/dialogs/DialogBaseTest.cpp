@@ -22,23 +22,27 @@ public:
         nameField_ = grid->AddText("name", "Name");
         heightField_ = grid->AddNumber("height", "Höhe h", "cm", "Die Höhe <h>");
         barsField_ = grid->AddNumber("bars", "Stäbe", "Stück");
+        spanField_ = grid->AddNumber("span", "Stützweite", "m");
     }
 
     std::string name = "Träger";
     float height = 0.05f;
     std::int16_t bars = 2;
+    double span = 6;
 
 protected:
     void DoDataExchange(DataExchange& exchange) override {
         exchange.Text(*nameField_, name);
         exchange.Number(*heightField_, height, 100).Above(0, "positiv");
         exchange.Number(*barsField_, bars).Within(2, 8, "zwei bis acht");
+        exchange.Number(*spanField_, span);
     }
 
 private:
     TextField* nameField_;
     NumberField* heightField_;
     NumberField* barsField_;
+    NumberField* spanField_;
 };
 
 TEST(DialogBase, PointAndCommaAreTheSameUnderAGermanLocale) {
@@ -71,7 +75,7 @@ TEST(DialogBase, NumbersAreWrittenWithoutAnExponentAndReadBackAsTheyWere) {
                  {1e-20, 7, "1e-20"}};
     for (const auto& [value, digits, text] : table) {
         EXPECT_EQ(PlainNumber(value, digits), text) << value;
-        EXPECT_NEAR(*ReadNumber(QString::fromStdString(text)), value, std::abs(value) * 1e-6) << text;
+        EXPECT_NEAR(*ReadNumber(QString::fromStdString(text)).value, value, std::abs(value) * 1e-6) << text;
     }
 }
 
@@ -82,9 +86,11 @@ TEST(DialogBase, ARefusedFieldKeepsTheDialogOpenWithItsTextSelected) {
         const char* message;
     } cases[] = {
         {"height", "", "eine Zahl"},     {"height", "nan", "eine Zahl"},   {"height", "inf", "eine Zahl"},
-        {"height", "4 cm", "eine Zahl"}, {"height", "1e999", "eine Zahl"}, {"height", "1e41", "außerhalb"},
+        {"height", "4 cm", "eine Zahl"}, {"height", "1e999", "außerhalb"}, {"height", "1e41", "außerhalb"},
         {"height", "0", "positiv"},      {"height", "1e-60", "positiv"},   {"bars", "2,5", "ganze Zahl"},
-        {"bars", "65540", "außerhalb"},  {"bars", "1", "zwei bis acht"},   {"bars", "9", "zwei bis acht"},
+        {"bars", "65540", "außerhalb"},  {"bars", "1e400", "außerhalb"},   {"bars", "1", "zwei bis acht"},
+        {"bars", "9", "zwei bis acht"},  {"span", "1e400", "außerhalb"},   {"span", "-1,8e308", "außerhalb"},
+        {"span", "1e-400", "außerhalb"}, {"span", "1e", "eine Zahl"},
     };
     for (const auto& [field, entry, message] : cases) {
         SCOPED_TRACE(entry);

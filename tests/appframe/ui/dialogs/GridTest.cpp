@@ -81,16 +81,26 @@ TEST(Grid, TheChoicesOfTheSelectedCellStayOpen) {
 }
 
 TEST(Grid, ARefusedEntryComesBackInTheEditor) {
-    const std::pair<Column, const char*> cases[] = {
-        {kLength, "0.0004"}, {kLength, "nan"}, {kLength, "1e39"}, {kDivisions, "9"}, {kDivisions, "2.5"}};
-    for (const auto& [column, entry] : cases) {
+    const struct {
+        Column column;
+        const char* entry;
+        const char* message;
+    } cases[] = {{kLength, "0.0004", "von mindestens 0.001 ein"},
+                 {kLength, "nan", "Bitte geben Sie eine Zahl"},
+                 {kLength, "1e39", "Länge [m]: Die Zahl liegt außerhalb"},
+                 {kLength, "1e400", "außerhalb"},
+                 {kDivisions, "9", "von 1 bis 8"},
+                 {kDivisions, "2.5", "ganze Zahl"},
+                 {kDivisions, "1e400", "ganze Zahl von 1 bis 8"}};
+    for (const auto& [column, entry, message] : cases) {
+        SCOPED_TRACE(entry);
         GridDialog dialog;
         RunModal(dialog, [&] {
             const QString before = dialog.grid->GetText(0, column);
-            Drive([&] { TypeInCell(*dialog.grid, 0, column, entry); }, Message("Bitte geben Sie"));
+            Drive([&] { TypeInCell(*dialog.grid, 0, column, entry); }, Message(message));
             EXPECT_EQ(dialog.grid->GetText(0, column), before);
             EXPECT_EQ(TextOf(dialog, "cellEditor"), entry);
-            ExpectRefusal(dialog, "cellEditor", "Bitte geben Sie");
+            ExpectRefusal(dialog, "cellEditor", message);
             PressCancel(dialog);
         });
         EXPECT_TRUE(dialog.edits.empty());

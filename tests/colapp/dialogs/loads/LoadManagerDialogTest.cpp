@@ -123,7 +123,16 @@ TEST(LoadManagerDialog, RenamesAndDeletesAtEveryLevelOfItsOwnCopy) {
         Rename(manager, "Last 2", "Binder");
         EXPECT_THAT(EntriesOf(manager, "tree"), ElementsAre("Dach", "links", "Last 1", "Binder", "rechts", "Last 3"));
 
-        Click(manager, "delete");
+        Drive([&] { Click(manager, "delete"); }, On<QMessageBox>([](QMessageBox& question) {
+                  EXPECT_EQ(question.text(), "Soll die Last „Binder“ gelöscht werden?");
+                  EXPECT_EQ(question.button(QMessageBox::Yes)->text(), "&Ja");
+                  EXPECT_EQ(question.button(QMessageBox::No)->text(), "&Nein");
+                  Screenshot(question, "load-manager-delete");
+                  question.button(QMessageBox::No)->click();
+              }));
+        EXPECT_THAT(EntriesOf(manager, "tree"), ElementsAre("Dach", "links", "Last 1", "Binder", "rechts", "Last 3"));
+        Drive([&] { Click(manager, "delete"); }, Message("Binder", QMessageBox::Yes));
+        EXPECT_THAT(EntriesOf(manager, "tree"), ElementsAre("Dach", "links", "Last 1", "rechts", "Last 3"));
         Drive([&] { Click(manager, "delete"); }, Message("rechts", QMessageBox::No));
         Drive([&] { Click(manager, "delete"); }, Message("rechts", QMessageBox::Yes));
         EXPECT_THAT(EntriesOf(manager, "tree"), ElementsAre("Dach", "links", "Last 1"));
