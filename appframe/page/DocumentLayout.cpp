@@ -1,10 +1,12 @@
 #include "appframe/page/DocumentLayout.h"
 
+#include <ranges>
+
 namespace appframe {
 
 std::optional<CursorData> Page::GetCursorData(ZDPOINT point) const {
-    for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
-        if (region->box.Contains(point)) return region->data;
+    for (const auto& region : std::views::reverse(regions)) {
+        if (region.box.Contains(point)) return region.data;
     }
     return std::nullopt;
 }

@@ -216,7 +216,7 @@ std::optional<double> LargestOfRun(std::initializer_list<const ZPLR_ExtremeValue
 // Each run designs its own steel, so a heavier combination may deflect less: the forces and the deflection are taken
 // from the run that gave the largest second-order moment. Returns whether that run left all of them.
 bool ExpectFootInEquilibrium(const ZPLR_Ergebnisse& results, const std::string& label) {
-    const std::size_t foot = static_cast<std::size_t>(results.GetPointCount() - 1);
+    const auto foot = static_cast<std::size_t>(results.GetPointCount() - 1);
     const ZPLR_ExtremeValue* governing = &results.maxMy_II[foot];
     for (const ZPLR_ExtremeValue* candidate :
          {&results.minMy_II[foot], &results.minMx_II[foot], &results.maxMx_II[foot]}) {
@@ -224,9 +224,10 @@ bool ExpectFootInEquilibrium(const ZPLR_Ergebnisse& results, const std::string& 
     }
     const auto firstOrder = LargestOfRun(
         {&results.minMx_I[foot], &results.maxMx_I[foot], &results.minMy_I[foot], &results.maxMy_I[foot]}, *governing);
-    const auto axialForce = LargestOfRun({&results.minN_II[0], &results.maxN_II[0]}, *governing);
+    const auto axialForce = LargestOfRun({&results.minN_II.front(), &results.maxN_II.front()}, *governing);
     const auto headDeflection = LargestOfRun(
-        {&results.minWx_II[0], &results.maxWx_II[0], &results.minWy_II[0], &results.maxWy_II[0]}, *governing);
+        {&results.minWx_II.front(), &results.maxWx_II.front(), &results.minWy_II.front(), &results.maxWy_II.front()},
+        *governing);
     if (!firstOrder || !axialForce || !headDeflection) return false;
 
     const double expected = *firstOrder + *axialForce * *headDeflection / 1000;
@@ -251,8 +252,8 @@ TEST(ValidInput, OrdinaryColumnsCalculatePrintAndReadBack) {
 
         if (end == RunEnd::Succeeded) {
             ++ends["berechnet"];
-            if (swept.headForcesOnly) {
-                heldToEquilibrium += ExpectFootInEquilibrium(*column.document.GetErgebnisse(), label);
+            if (swept.headForcesOnly && ExpectFootInEquilibrium(*column.document.GetErgebnisse(), label)) {
+                ++heldToEquilibrium;
             }
         } else {
             ASSERT_EQ(end, RunEnd::Failed) << label;
