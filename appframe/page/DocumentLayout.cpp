@@ -1,14 +1,15 @@
 #include "appframe/page/DocumentLayout.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace appframe {
 
 std::optional<CursorData> Page::GetCursorData(ZDPOINT point) const {
-    for (const auto& region : std::views::reverse(regions)) {
-        if (region.box.Contains(point)) return region.data;
-    }
-    return std::nullopt;
+    // The region drawn last is the one on top.
+    const auto found = std::find_if(regions.rbegin(), regions.rend(),
+                                    [point](const Region& region) { return region.box.Contains(point); });
+    if (found == regions.rend()) return std::nullopt;
+    return found->data;
 }
 
 std::optional<PagePosition> DocumentLayout::FindSection(int section) const {
