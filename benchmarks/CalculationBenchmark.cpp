@@ -21,7 +21,7 @@ void TimeCalculation(benchmark::State& state, ZPLRDoc& document, ColumnBuilder c
     ZPLR_Combination& combinations = document.GetCombination();
     for (int i = 0; i < combinations.GetCaseCount() - state.range(0); ++i) combinations.SetSelected(i, false);
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (Calculate(document) != RunEnd::Succeeded) state.SkipWithError("the calculation failed");
     }
     state.SetComplexityN(state.range(0));

@@ -35,6 +35,7 @@ double SecondsSinceProcessStart() {
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): the C library declares ru_maxrss in a union
     return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 

@@ -9,7 +9,7 @@ namespace {
 using testsupport::KernelColumn;
 
 void Run(benchmark::State& state, const KernelColumn& column) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ColumnKernelBlock block = column.block;
         entry1(&block);
         if (block.errorCode != 0) return state.SkipWithError("the column was refused");
@@ -28,7 +28,7 @@ void SkewBending(benchmark::State& state) { Run(state, Cantilever(Square(), 'S',
 void CircleInSkewBending(benchmark::State& state) { Run(state, Cantilever(KernelColumn().Circle(0.25f), 'S', 1, 5)); }
 
 void SegmentsOfEightDivisions(benchmark::State& state) {
-    Run(state, Cantilever(Square(), 'S', state.range(0), 8));
+    Run(state, Cantilever(Square(), 'S', static_cast<int>(state.range(0)), 8));
     state.SetComplexityN(9 * state.range(0));
 }
 

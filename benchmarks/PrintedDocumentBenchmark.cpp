@@ -43,14 +43,14 @@ private:
 };
 
 BENCHMARK_DEFINE_F(FortyPages, ComposeAndLayOut)(benchmark::State& state) {
-    for (auto _ : state) sample->view.RefreshSections();
+    for ([[maybe_unused]] auto _ : state) sample->view.RefreshSections();
 }
 BENCHMARK_REGISTER_F(FortyPages, ComposeAndLayOut)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(FortyPages, WriteAsPdf)(benchmark::State& state) {
     const TemporaryFolder folder;
     const DocumentLayout& layout = sample->Layout();
-    for (auto _ : state) WritePdf(layout, folder / "document.pdf");
+    for ([[maybe_unused]] auto _ : state) WritePdf(layout, folder / "document.pdf");
 }
 BENCHMARK_REGISTER_F(FortyPages, WriteAsPdf)->Unit(benchmark::kMillisecond);
 

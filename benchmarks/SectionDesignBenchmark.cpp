@@ -6,7 +6,7 @@
 namespace {
 
 void BiaxialDesign(benchmark::State& state, const DesignCase& section) {
-    for (auto _ : state) benchmark::DoNotOptimize(section.Design({-1000, 100, 200}));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(section.Design({-1000, 100, 200}));
 }
 
 BENCHMARK_CAPTURE(BiaxialDesign, Rectangle, DesignCase::Rectangle(0.3f, 0.5f))->Unit(benchmark::kMillisecond);

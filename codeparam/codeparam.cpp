@@ -65,7 +65,7 @@ void GetKombbeiwerteQ(int category, double* psi0, double* psi1, double* psi2) no
 }
 
 double GetEndkriechzahl(double h0, int /*age*/, int dry) noexcept {
-    const auto& creep = dry ? kCreepDry : kCreepHumid;
+    const auto& creep = dry != 0 ? kCreepDry : kCreepHumid;
     const double size = std::clamp(h0, kNotionalSizes.front(), kNotionalSizes.back());
     const std::size_t i = size <= kNotionalSizes[1] ? 0 : 1;
     return std::lerp(creep[i], creep[i + 1], (size - kNotionalSizes[i]) / (kNotionalSizes[i + 1] - kNotionalSizes[i]));
@@ -82,6 +82,6 @@ double Lambda_maximum() noexcept { return 140; }
 double Calculation_M_1(double M, double N, int laterallyLoaded, double M0, double N0, double M1, double N1) noexcept {
     const bool endsCompressed = N0 <= kLeastCompression && N1 <= kLeastCompression;
     const bool atAnEnd = (M == M0 && N == N0) || (M == M1 && N == N1);
-    if (laterallyLoaded || !endsCompressed || atAnEnd) return M;
+    if (laterallyLoaded != 0 || !endsCompressed || atAnEnd) return M;
     return N * EquivalentEccentricity(M0 / N0, M1 / N1);
 }

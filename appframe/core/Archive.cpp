@@ -205,7 +205,7 @@ ObjectReference<Storable> ArchiveReader::ReadAnyObject(ClassTest isExpected) {
     const std::uint32_t wideTag = tag == kWideTag ? ReadUInt32() : tag;
     const std::uint32_t classBit = tag == kWideTag ? kWideClassBit : kClassBit;
     const std::uint32_t index = wideTag & ~classBit;
-    if (wideTag & classBit) return ReadInstanceOf(EntryAt(index).className, isExpected);
+    if ((wideTag & classBit) != 0) return ReadInstanceOf(EntryAt(index).className, isExpected);
     return {EarlierObject(index, isExpected), nullptr};
 }
 
@@ -239,7 +239,8 @@ ObjectReference<Storable> ArchiveReader::ReadInstanceOf(std::string_view classNa
     ++depth_;
     object->Serialize(*this);
     --depth_;
-    return {object.get(), std::move(object)};
+    Storable* const read = object.get();
+    return {read, std::move(object)};
 }
 
 }  // namespace appframe

@@ -52,6 +52,7 @@ public:
 protected:
     Storable() = default;
     Storable(const Storable&) noexcept {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): a copy keeps its own life sign, so nothing is assigned
     Storable& operator=(const Storable&) noexcept { return *this; }
 
 private:

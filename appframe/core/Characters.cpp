@@ -20,7 +20,7 @@ bool IsSpecialByte(char32_t code) { return code >= kFirstSpecial && code < kFirs
 std::optional<char> Windows1252Byte(char32_t character) {
     if (character <= 0xFF && !IsSpecialByte(character)) return static_cast<char>(character);
     const std::size_t place = kSpecials.find(character);
-    if (place == kSpecials.npos) return std::nullopt;
+    if (place == std::u32string_view::npos) return std::nullopt;
     return static_cast<char>(kFirstSpecial + place);
 }
 

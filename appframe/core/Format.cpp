@@ -18,7 +18,7 @@ struct Conversion {
     int precision = -1;  // negative: none given
     char kind = 0;
 
-    bool Has(char flag) const { return flags.find(flag) != flags.npos; }
+    bool Has(char flag) const { return flags.find(flag) != std::string_view::npos; }
 };
 
 std::string RealDigits(double value, std::chars_format style, int precision) {
@@ -178,7 +178,7 @@ std::optional<double> ParseDecimal(std::string_view text) { return ReadDecimal(t
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == text.npos) return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 

@@ -42,6 +42,7 @@ public:
     ZActionBase(ActionKind kind, std::string name);
     ZActionBase(const ZActionBase& other);
     ZActionBase& operator=(const ZActionBase&) = delete;
+    ~ZActionBase() = default;
 
     ActionKind GetKind() const { return kind_; }
     void SetKind(ActionKind kind) { kind_ = kind; }

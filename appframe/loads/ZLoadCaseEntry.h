@@ -16,6 +16,7 @@ public:
     ZLoadCaseEntry(int number, std::string name, bool isAlternative);
     ZLoadCaseEntry(const ZLoadCaseEntry& other);
     ZLoadCaseEntry& operator=(const ZLoadCaseEntry&) = delete;
+    ~ZLoadCaseEntry() = default;
 
     // From 1, and unique among the load cases and alternatives of the load manager.
     int GetNumber() const { return number_; }

@@ -14,6 +14,7 @@ public:
     ZLoadGroup() = default;
     ZLoadGroup(const ZLoadGroup& other);
     ZLoadGroup& operator=(const ZLoadGroup&) = delete;
+    ~ZLoadGroup() = default;
 
     const std::vector<std::unique_ptr<ZLoadBase>>& GetLoadArray() const { return loads_; }
     bool IsEmpty() const { return loads_.empty(); }

@@ -38,7 +38,7 @@ ZLoadCaseEntry& LoadCaseOf(const ActionList& actions, const ZLoadCaseEntry& entr
     ZLoadCaseEntry* loadCase = nullptr;
     for (ZLoadCaseEntry* candidate : AllEntries(actions)) {
         if (!candidate->IsAlternative()) loadCase = candidate;
-        if (candidate == &entry) return *loadCase;
+        if (candidate == &entry && loadCase != nullptr) return *loadCase;
     }
     throw std::invalid_argument("the load case belongs to another load manager");
 }

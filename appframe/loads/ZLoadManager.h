@@ -23,6 +23,7 @@ public:
     ZLoadManager(ZLoadManager&&) = default;
     ZLoadManager& operator=(const ZLoadManager& other);
     ZLoadManager& operator=(ZLoadManager&&) = default;
+    ~ZLoadManager() override = default;
 
     // In the order in which they were added, whatever their kind.
     const std::vector<std::unique_ptr<ZActionBase>>& GetActions() const { return actions_; }

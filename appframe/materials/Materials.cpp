@@ -9,13 +9,13 @@ namespace {
 
 template <class Material>
 struct Property {
-    double Material::*member;
+    double Material::*member = nullptr;
     std::string_view key;
     std::string_view label;
     std::string_view unit;
-    double storedPerUnit;
-    double minimum;
-    double maximum;
+    double storedPerUnit = 1;
+    double minimum = 0;
+    double maximum = 0;
 };
 
 using Concrete = ZMatConcrete;

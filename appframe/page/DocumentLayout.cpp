@@ -1,12 +1,15 @@
 #include "appframe/page/DocumentLayout.h"
 
+#include <algorithm>
+
 namespace appframe {
 
 std::optional<CursorData> Page::GetCursorData(ZDPOINT point) const {
-    for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
-        if (region->box.Contains(point)) return region->data;
-    }
-    return std::nullopt;
+    // The region drawn last is the one on top.
+    const auto found = std::find_if(regions.rbegin(), regions.rend(),
+                                    [point](const Region& region) { return region.box.Contains(point); });
+    if (found == regions.rend()) return std::nullopt;
+    return found->data;
 }
 
 std::optional<PagePosition> DocumentLayout::FindSection(int section) const {

@@ -25,9 +25,7 @@ public:
 
     const std::string& GetText() const { return text_; }
     ZDPOINT GetPosition() const { return position_; }
-    TextAlign GetAlign() const { return align_; }
     double GetAngle() const { return angle_; }
-    ColorIndex GetColorIndex() const { return color_; }
     // The font as it will print in this context.
     Font GetFont(const ZGraphics& graphics) const;
 
@@ -64,7 +62,6 @@ public:
 
 protected:
     PointElement(std::vector<ZDPOINT> points, const Pen& pen);
-    void ReplacePoints(std::vector<ZDPOINT> points) { points_ = std::move(points); }
     // In element units, shifted by origin.
     std::vector<ZDPOINT> Outline(ZDPOINT origin = {}) const;
 
@@ -80,7 +77,6 @@ public:
 
     ZDPOINT GetStart() const { return GetPoints().front(); }
     ZDPOINT GetEnd() const { return GetPoints().back(); }
-    void SetPoints(double x1, double y1, double x2, double y2) { ReplacePoints({{x1, y1}, {x2, y2}}); }
 
     std::unique_ptr<ZGraphicsElement> Clone() const override;
     bool Draw(ZDPOINT origin, ZGraphics& graphics) const override;
@@ -111,7 +107,6 @@ public:
     ZGraphicsElementCircle(double x, double y, double radius, const Pen& pen = {}, std::optional<Color> brush = {});
 
     ZDPOINT GetCentre() const { return GetPoints().front(); }
-    double GetRadius() const { return radius_; }
 
     std::unique_ptr<ZGraphicsElement> Clone() const override;
     ZDRECT MinMax(ZGraphics& graphics) override;
@@ -128,7 +123,6 @@ public:
     ZGraphicsElementArc(ZDPOINT centre, double radius, ZDPOINT start, ZDPOINT end, const Pen& pen = {});
 
     ZDPOINT GetCentre() const { return GetPoints().front(); }
-    double GetRadius() const { return radius_; }
 
     std::unique_ptr<ZGraphicsElement> Clone() const override;
     ZDRECT MinMax(ZGraphics& graphics) override;

@@ -23,11 +23,18 @@ void ZSectionDefBase::UpdateSection(ZViewBase& view, bool alone) {
 }
 
 bool ZSectionDefBase::UpdateSectionAt(ZViewBase& view, const SectionScales& scales, bool alone) {
-    struct Restorer {
-        SectionScales& scales;
-        SectionScales own;
-        ~Restorer() { scales = own; }
-    } restorer{scales_, scales_};
+    // Puts the section's own scales back however the update ends.
+    class Restorer {
+    public:
+        explicit Restorer(SectionScales& kept) : kept_(kept), own_(kept) {}
+        Restorer(const Restorer&) = delete;
+        Restorer& operator=(const Restorer&) = delete;
+        ~Restorer() { kept_ = own_; }
+
+    private:
+        SectionScales& kept_;
+        SectionScales own_;
+    } restorer(scales_);
 
     if (!SetScales(scales)) return false;
     UpdateSection(view, alone);

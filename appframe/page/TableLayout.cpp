@@ -53,14 +53,16 @@ double VerticalShare(CellFormat format) {
 class TableLayout {
 public:
     TableLayout(const ZTableArea& table, const Typesetting& setting)
-        : table_(table), setting_(setting), bodyFont_(setting.fonts[FontIndex::Body]) {
+        : table_(table),
+          setting_(setting),
+          bodyFont_(setting.fonts[FontIndex::Body]),
+          isNotes_(table.GetColumnCount() == 1 && table.GetHeadCells().empty()),
+          isRuled_(table.GetTableTyp() != TableKind::Plain && !isNotes_) {
         const ZTableArea::Spacing& spacing = table.GetTableDifference();
         leftPadding_ = std::max(spacing.left * kPaperUnitsPerCm, kMinSidePadding);
         rightPadding_ = std::max(spacing.right * kPaperUnitsPerCm, kMinSidePadding);
         topPadding_ = std::max(spacing.top * kPaperUnitsPerCm, 0.0);
         bottomPadding_ = std::max(spacing.bottom * kPaperUnitsPerCm, 0.0);
-        isNotes_ = table.GetColumnCount() == 1 && table.GetHeadCells().empty();
-        isRuled_ = table.GetTableTyp() != TableKind::Plain && !isNotes_;
         PlaceColumns();
         for (int column = 1; column <= table.GetColumnCount(); ++column) decimalAxes_.push_back(DecimalAxis(column));
     }

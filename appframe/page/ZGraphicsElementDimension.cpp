@@ -98,8 +98,9 @@ void ZGraphicsElementDimension::AddFigures(Parts& parts, ZGraphics& graphics) co
             ZGraphicsElementTextU(0, 0, texts_[i], scale_, FontIndex::Number).MinMax(graphics).Width() / kLengthFactor;
         double left = (values_[i] + values_[i + 1] - width) / 2;
         const bool below = left < takenUpTo[0] && takenUpTo[1] < takenUpTo[0];
-        left = std::max(left, takenUpTo[below]);
-        takenUpTo[below] = left + width + 0.7 * mm;
+        const std::size_t side = below ? 1 : 0;
+        left = std::max(left, takenUpTo[side]);
+        takenUpTo[side] = left + width + 0.7 * mm;
 
         const bool betweenStrokes = left > values_[i] && left + width < values_[i + 1] - kSlash * mm;
         const double clearance = (betweenStrokes ? kFigureClearance : kCrowdedFigureClearance) * mm;

@@ -20,7 +20,6 @@ public:
                               ColorIndex color = ColorIndex::Black);
 
     const std::vector<double>& GetValues() const { return values_; }
-    const std::vector<std::string>& GetTexts() const { return texts_; }
     ZDPOINT GetPosition() const { return position_; }
     double GetAngle() const { return angle_; }
 

@@ -34,7 +34,6 @@ public:
     std::unique_ptr<ZViewBase> CreateSecondaryView() const;
 
     ZDocument& GetDocument() const { return document_; }
-    const TextMeasurer& GetMeasurer() const { return measurer_; }
 
     // --- Section definitions
 

@@ -30,7 +30,7 @@ constexpr std::array kPositionKeys = {
 bool StaysInProject(std::string_view fileString) {
     constexpr std::string_view kSeparators("/\\\0", 3);
     return !fileString.empty() && fileString != "." && fileString != ".." &&
-           fileString.find_first_of(kSeparators) == fileString.npos;
+           fileString.find_first_of(kSeparators) == std::string_view::npos;
 }
 
 CPosition UnlistedPosition(const std::string& fileString) { return {.name = fileString, .fileString = fileString}; }

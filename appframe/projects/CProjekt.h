@@ -32,7 +32,6 @@ struct CPosition {
     std::string note;              // left by that program, and cleared once the report has been read
 
     const std::string& GetName() const { return name; }
-    const std::string& GetFileString() const { return fileString; }
     const std::string& GetKenner() const { return kenner; }
     const std::string& GetFiles() const { return files; }
     const std::string& GetPict() const { return pict; }

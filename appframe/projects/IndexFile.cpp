@@ -14,7 +14,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 auto FindKey(auto& lines, std::string_view key) {
     return std::ranges::find_if(lines, [key](std::string_view line) {
         const std::size_t sign = line.find('=');
-        return sign != line.npos && Trimmed(line.substr(0, sign)) == key;
+        return sign != std::string_view::npos && Trimmed(line.substr(0, sign)) == key;
     });
 }
 

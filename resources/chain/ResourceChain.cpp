@@ -7,6 +7,7 @@ namespace appframe {
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): each library joins it when it is loaded
 ResourceModule* firstModule = nullptr;
 
 }  // namespace

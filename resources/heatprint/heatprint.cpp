@@ -9,6 +9,7 @@ constexpr auto kTable = appframe::TextTable(kTexts);
 constexpr appframe::ResourceVersion kVersion{"1.0.0.1", "4.10.0.1",
                                              "Veltraz ZQ  Wärmebedarsausweis, Resource-DLL für Ausgabe"};
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): joins the chain when the library is loaded
 appframe::ResourceLibrary library("heatprint", kVersion, kTable);
 
 }  // namespace

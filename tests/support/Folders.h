@@ -26,6 +26,8 @@ private:
 class TemporaryWorkingFolder : public TemporaryFolder {
 public:
     TemporaryWorkingFolder();
+    TemporaryWorkingFolder(const TemporaryWorkingFolder&) = delete;
+    TemporaryWorkingFolder& operator=(const TemporaryWorkingFolder&) = delete;
     ~TemporaryWorkingFolder();
 
 private:

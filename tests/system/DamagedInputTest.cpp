@@ -110,7 +110,7 @@ private:
         return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_));
     }
 
-    void Put(Bytes& bytes, std::size_t at, const void* value, std::size_t size) {
+    static void Put(Bytes& bytes, std::size_t at, const void* value, std::size_t size) {
         if (at + size > bytes.size()) return;
         std::memcpy(bytes.data() + at, value, size);
     }
@@ -128,7 +128,7 @@ private:
                                             1e-30f};
         static constexpr double kDoubles[] = {std::numeric_limits<double>::quiet_NaN(),
                                               std::numeric_limits<double>::infinity(), 0.0, -1.0, 1e300};
-        const std::size_t at = static_cast<std::size_t>(Below(bytes.size()));
+        const auto at = static_cast<std::size_t>(Below(bytes.size()));
         switch (Below(9)) {
             case 0: bytes.resize(at); break;
             case 1: bytes[at] = static_cast<std::uint8_t>(Below(256)); break;

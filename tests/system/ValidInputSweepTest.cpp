@@ -147,12 +147,24 @@ void RandomLoads(ColumnBuilder& column, Dice& dice, bool modelColumn, int nodeCo
     }
 }
 
-// A cantilever of the general method in one plane with forces only at its head, whose equilibrium can be checked.
-SweptColumn EnterPlainCantilever(ZPLRDoc& document, Dice& dice) {
-    auto column = ColumnBuilder::General(document, SupportScheme::FreeFixed);
+// One to three segments of the general method, each of its own length, divisions and section; returns their number.
+int RandomSegments(ColumnBuilder& column, Dice& dice) {
     const int segments = 1 + dice.Below(3);
     for (int i = 0; i < segments; ++i)
         column.Segment(dice.Round(1, 3, 0.5), 2 + dice.Below(4), *RandomSection(dice, false));
+    return segments;
+}
+
+std::string SectionNames(ZPLRDoc& document) {
+    std::string names;
+    for (const auto& section : document.GetCrossSections().GetArray()) names += " " + section->GetName();
+    return names;
+}
+
+// A cantilever of the general method in one plane with forces only at its head, whose equilibrium can be checked.
+SweptColumn EnterPlainCantilever(ZPLRDoc& document, Dice& dice) {
+    auto column = ColumnBuilder::General(document, SupportScheme::FreeFixed);
+    const int segments = RandomSegments(column, dice);
     auto& options = document.GetBerechnungsOption();
     options.concreteLaw = dice.Chance(0.5) ? ConcreteLaw::NonLinear : ConcreteLaw::ParabolaRectangle;
     options.plane = dice.Chance(0.5) ? BendingPlane::XZ : BendingPlane::YZ;
@@ -163,43 +175,44 @@ SweptColumn EnterPlainCantilever(ZPLRDoc& document, Dice& dice) {
     column.Load(HorizontalLast, {dice.Round(0, 20, 1), dice.Round(0, 20, 1)});
     column.Finish();
 
-    SweptColumn swept{Format("Kragstütze aus %d Abschnitten, Ebene %d:", segments, static_cast<int>(options.plane)),
-                      true};
-    for (const auto& section : document.GetCrossSections().GetArray()) swept.description += " " + section->GetName();
+    return {Format("Kragstütze aus %d Abschnitten, Ebene %d:", segments, static_cast<int>(options.plane)) +
+                SectionNames(document),
+            true};
+}
+
+SweptColumn EnterRandomModelColumn(ZPLRDoc& document, Dice& dice) {
+    SweptColumn swept;
+    const auto ends = dice.Pick({EndConditionType::KonFrei, EndConditionType::KonKon, EndConditionType::KonAuf,
+                                 EndConditionType::AufAuf, EndConditionType::EC2});
+    const double length = dice.Round(2.5, 7, 0.5);
+    auto column = ColumnBuilder::ModelColumn(document, length, ends, *RandomSection(dice, true));
+    RandomOptions(document, dice, swept.headForcesOnly);
+    RandomLoads(column, dice, true, 2, swept.headForcesOnly);
+    column.Finish();
+    swept.description = Format("Modellstütze %g m, Lagerung %d", length, static_cast<int>(ends));
     return swept;
 }
 
-SweptColumn EnterRandomColumn(ZPLRDoc& document, Dice& dice) {
-    if (dice.Chance(0.2)) return EnterPlainCantilever(document, dice);
+SweptColumn EnterRandomGeneralColumn(ZPLRDoc& document, Dice& dice) {
     SweptColumn swept;
-    const bool modelColumn = dice.Chance(0.4);
-    if (modelColumn) {
-        const auto ends = dice.Pick({EndConditionType::KonFrei, EndConditionType::KonKon, EndConditionType::KonAuf,
-                                     EndConditionType::AufAuf, EndConditionType::EC2});
-        const double length = dice.Round(2.5, 7, 0.5);
-        auto column = ColumnBuilder::ModelColumn(document, length, ends, *RandomSection(dice, true));
-        RandomOptions(document, dice, swept.headForcesOnly);
-        RandomLoads(column, dice, true, 2, swept.headForcesOnly);
-        column.Finish();
-        swept.description = Format("Modellstütze %g m, Lagerung %d", length, static_cast<int>(ends));
-        return swept;
-    }
-
     const auto supports = dice.Pick({SupportScheme::FreeFixed, SupportScheme::FixedFixed, SupportScheme::PinnedPinned,
                                      SupportScheme::PinnedFixed, SupportScheme::FixedPinned, SupportScheme::AllPinned});
     auto column = ColumnBuilder::General(document, supports);
-    const int segments = 1 + dice.Below(3);
-    for (int i = 0; i < segments; ++i)
-        column.Segment(dice.Round(1, 3, 0.5), 2 + dice.Below(4), *RandomSection(dice, false));
+    const int segments = RandomSegments(column, dice);
     swept.headForcesOnly = supports == SupportScheme::FreeFixed;
     RandomOptions(document, dice, swept.headForcesOnly);
     if (document.GetBerechnungsOption().plane == BendingPlane::Skew) swept.headForcesOnly = false;
     RandomLoads(column, dice, false, segments + 1, swept.headForcesOnly);
     column.Finish();
     swept.description = Format("Stütze aus %d Abschnitten, Lagerung %d, Ebene %d:", segments,
-                               static_cast<int>(supports), static_cast<int>(document.GetBerechnungsOption().plane));
-    for (const auto& section : document.GetCrossSections().GetArray()) swept.description += " " + section->GetName();
+                               static_cast<int>(supports), static_cast<int>(document.GetBerechnungsOption().plane)) +
+                        SectionNames(document);
     return swept;
+}
+
+SweptColumn EnterRandomColumn(ZPLRDoc& document, Dice& dice) {
+    if (dice.Chance(0.2)) return EnterPlainCantilever(document, dice);
+    return dice.Chance(0.4) ? EnterRandomModelColumn(document, dice) : EnterRandomGeneralColumn(document, dice);
 }
 
 // Of the extremes that the run `of` gave, the largest in size; nothing when that run gave none of them.
@@ -216,7 +229,7 @@ std::optional<double> LargestOfRun(std::initializer_list<const ZPLR_ExtremeValue
 // Each run designs its own steel, so a heavier combination may deflect less: the forces and the deflection are taken
 // from the run that gave the largest second-order moment. Returns whether that run left all of them.
 bool ExpectFootInEquilibrium(const ZPLR_Ergebnisse& results, const std::string& label) {
-    const std::size_t foot = static_cast<std::size_t>(results.GetPointCount() - 1);
+    const auto foot = static_cast<std::size_t>(results.GetPointCount() - 1);
     const ZPLR_ExtremeValue* governing = &results.maxMy_II[foot];
     for (const ZPLR_ExtremeValue* candidate :
          {&results.minMy_II[foot], &results.minMx_II[foot], &results.maxMx_II[foot]}) {
@@ -224,9 +237,10 @@ bool ExpectFootInEquilibrium(const ZPLR_Ergebnisse& results, const std::string& 
     }
     const auto firstOrder = LargestOfRun(
         {&results.minMx_I[foot], &results.maxMx_I[foot], &results.minMy_I[foot], &results.maxMy_I[foot]}, *governing);
-    const auto axialForce = LargestOfRun({&results.minN_II[0], &results.maxN_II[0]}, *governing);
+    const auto axialForce = LargestOfRun({&results.minN_II.front(), &results.maxN_II.front()}, *governing);
     const auto headDeflection = LargestOfRun(
-        {&results.minWx_II[0], &results.maxWx_II[0], &results.minWy_II[0], &results.maxWy_II[0]}, *governing);
+        {&results.minWx_II.front(), &results.maxWx_II.front(), &results.minWy_II.front(), &results.maxWy_II.front()},
+        *governing);
     if (!firstOrder || !axialForce || !headDeflection) return false;
 
     const double expected = *firstOrder + *axialForce * *headDeflection / 1000;
@@ -251,8 +265,8 @@ TEST(ValidInput, OrdinaryColumnsCalculatePrintAndReadBack) {
 
         if (end == RunEnd::Succeeded) {
             ++ends["berechnet"];
-            if (swept.headForcesOnly) {
-                heldToEquilibrium += ExpectFootInEquilibrium(*column.document.GetErgebnisse(), label);
+            if (swept.headForcesOnly && ExpectFootInEquilibrium(*column.document.GetErgebnisse(), label)) {
+                ++heldToEquilibrium;
             }
         } else {
             ASSERT_EQ(end, RunEnd::Failed) << label;

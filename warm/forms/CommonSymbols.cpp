@@ -48,6 +48,7 @@ Figure SectionHeading(CVodeUeberschrift::Type type) {
 
 std::vector<Run> HeatingDemandNotes() {
     return {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): a printed line longer than a source line is split
         "Die vorstehenden Werte des Jahres-Heizwärmebedarfs geben vorrrangig Anhaltspunkte für die vergleichende "
         "Beurteilung der",
         "energetischen Qualität von Gebäuden. Diese Werte werden unter einheitlichen Randbedingungen ermittelt, die "
@@ -67,6 +68,7 @@ std::vector<Run> HeatingDemandNotes() {
 
 std::vector<Run> TransmissionDemandNotes() {
     return {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): a printed line longer than a source line is split
         "Die vorstehenden Werte des Jahres-Transmissionswärmebedarfs geben vorrrangig Anhaltspunkte für die "
         "vergleichende Beurteilung des Wär-",
         "meschutzes von Gebäuden. Diese Werte werden unter einheitlichen Randbedingungen ermittelt, die durch die "

@@ -1,5 +1,7 @@
 #include "warm/forms/Figure.h"
 
+#include <algorithm>
+
 namespace warm {
 
 Piece In(const FormFont& font, const char* text) { return Sub(text, font, 0); }
@@ -34,6 +36,7 @@ std::vector<Slot> SlotRows(const std::vector<double>& offsets, const std::vector
 
 std::vector<double> Spaced(double first, double pitch, int count) {
     std::vector<double> places;
+    places.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) places.push_back(first + i * pitch);
     return places;
 }

@@ -42,8 +42,8 @@ struct Run {
 };
 
 struct Text {
-    double x;
-    double y;
+    double x = 0;
+    double y = 0;
     Run run;
     int linesDown = 0;  // further down by so many line heights of the font
 };
@@ -66,9 +66,9 @@ struct Paragraph {
 
 // A run on the baseline y and a dotted leader from its end to leaderEnd.
 struct Label {
-    double x;
-    double y;
-    double leaderEnd;
+    double x = 0;
+    double y = 0;
+    double leaderEnd = 0;
     Run run;
     FormFont font = kFont2;
     std::optional<std::size_t> value;  // the index of a value that follows the label on the leader
@@ -93,9 +93,9 @@ constexpr Box TickBox(double left, double top) { return {left, top, left + 0.5, 
 
 // The place of a value of the record.
 struct Slot {
-    double x;
-    double y;
-    appframe::TextAlign align;
+    double x = 0;
+    double y = 0;
+    appframe::TextAlign align{};
     std::optional<double> room;  // the width up to the next rule or text; a wider value is condensed to it
 };
 

@@ -19,9 +19,9 @@ void AppendRecord(std::string& bytes, int number, const CatalogPolygon& polygon)
     auto corners = polygon.corners;
     corners.push_back(corners.front());
     auto bars = polygon.bars;
-    Append<std::int16_t>(bytes, number);
-    Append<std::int16_t>(bytes, corners.size());
-    Append<std::int16_t>(bytes, bars.size());
+    Append(bytes, static_cast<std::int16_t>(number));
+    Append(bytes, static_cast<std::int16_t>(corners.size()));
+    Append(bytes, static_cast<std::int16_t>(bars.size()));
     corners.resize(colsolver::kMaxOutlinePoints);
     bars.resize(colsolver::kMaxBars);
     for (int coordinate : {0, 1}) {
@@ -59,7 +59,7 @@ CatalogPolygon AnglePolygon(float leg, float thickness) {
 
 std::string CatalogBytes(const std::vector<CatalogPolygon>& polygons) {
     std::string bytes;
-    Append<std::int16_t>(bytes, polygons.size());
+    Append(bytes, static_cast<std::int16_t>(polygons.size()));
     int number = 0;
     for (const CatalogPolygon& polygon : polygons) AppendRecord(bytes, ++number, polygon);
     return bytes + std::string(80, '\0');
@@ -100,8 +100,8 @@ KernelColumn& KernelColumn::GivenValues(float area, float inertia, float extent)
 
 KernelColumn& KernelColumn::Rectangle(float width, float depth, int barsX, int barsY) {
     const int index = AddSection('R', {width, depth, width - 2 * kEdgeDistance, depth - 2 * kEdgeDistance});
-    block.barsX[index] = barsX;
-    block.barsY[index] = barsY;
+    block.barsX[index] = static_cast<std::int16_t>(barsX);
+    block.barsY[index] = static_cast<std::int16_t>(barsY);
     return *this;
 }
 
@@ -118,9 +118,9 @@ KernelColumn& KernelColumn::Polygon(int catalogNumber) {
 KernelColumn& KernelColumn::Segment(float length, int divisions) {
     const int index = block.segmentCount++;
     block.segmentLength[index] = length;
-    block.segmentDivisions[index] = divisions;
+    block.segmentDivisions[index] = static_cast<std::int16_t>(divisions);
     block.segmentSection[index] = block.sectionCount;
-    block.segmentFirstGroup[index] = block.segmentLastGroup[index] = index + 1;
+    block.segmentFirstGroup[index] = block.segmentLastGroup[index] = static_cast<std::int16_t>(index + 1);
     return *this;
 }
 
@@ -147,8 +147,8 @@ KernelColumn& KernelColumn::Load(std::string_view code, int first, int last, flo
                                  float creepFactor) {
     const int index = block.loadCount++;
     code.copy(block.loadCode[index], 2);
-    block.loadPosA[index] = first;
-    block.loadPosB[index] = last;
+    block.loadPosA[index] = static_cast<std::int16_t>(first);
+    block.loadPosB[index] = static_cast<std::int16_t>(last);
     block.loadValue1[index] = value1;
     block.loadValue2[index] = value2;
     block.loadFactor1[index] = 1;

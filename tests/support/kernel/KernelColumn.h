@@ -12,8 +12,8 @@ namespace testsupport {
 
 struct CatalogPolygon {
     struct Bar {
-        float x;
-        float y;
+        float x = 0;
+        float y = 0;
         float share = 1;
     };
 

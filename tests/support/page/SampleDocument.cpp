@@ -80,7 +80,8 @@ ZSectionDefGraphics2D& SampleDocument::Add(std::string headline, Composer compos
 }
 
 void SampleDocument::AddTable(std::string headline, std::function<void(ZTableArea&)> fill) {
-    Add(std::move(headline), [fill](ZViewBase& target, int section) { fill(target.NewArea<ZTableArea>(section)); });
+    Add(std::move(headline),
+        [fill = std::move(fill)](ZViewBase& target, int section) { fill(target.NewArea<ZTableArea>(section)); });
 }
 
 void SampleDocument::AddForceTable(int rows) {

@@ -16,7 +16,7 @@ constexpr int kSnow = 5;
 constexpr int kOtherActions = 6;
 
 struct LoadLabel {
-    const char* name;
+    const char* name = nullptr;
     float creepFactor = 0.7f;
 };
 

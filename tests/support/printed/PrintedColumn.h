@@ -29,7 +29,9 @@ private:
     void ShowCalcMessages() override { ShowMessage(document.GetCalcMessage()); }
     void UpdateSection(int number) override { pages.UpdateSection(number); }
     void RefreshSections() override { pages.RefreshSections(); }
-    void RegisterViewClasses(appframe::ClassRegistry& classes) const override { pages.RegisterClasses(classes); }
+    void RegisterViewClasses(appframe::ClassRegistry& classes) const override {
+        colapp::PrintedCalculation::RegisterClasses(classes);
+    }
     void SerializeView(appframe::ArchiveWriter& archive) const override { pages.Serialize(archive); }
     void SerializeView(appframe::ArchiveReader& archive) override { pages.Serialize(archive); }
     void SerializeAssistent(appframe::ArchiveWriter& archive) const override { pages.SerializeAssistent(archive); }

@@ -109,7 +109,7 @@ void Type(QWidget& root, const QString& name, const QString& text) {
 void Click(QWidget& root, const QString& name) {
     auto& button = Operable<QAbstractButton>(root, name);
     Guarded([&] {
-        if (button.focusPolicy() & Qt::ClickFocus) Focus(button);
+        if ((button.focusPolicy() & Qt::ClickFocus) != 0) Focus(button);
         button.click();
     });
 }
@@ -158,7 +158,7 @@ void ChooseInCell(QTableWidget& grid, int row, int column, const std::string& en
 
 std::vector<std::string> ChoicesOfCell(QTableWidget& grid, int row, int column) {
     auto& box = OpenCell<QComboBox>(grid, row, column);
-    const auto entries = Entries(box);
+    auto entries = Entries(box);
     QTest::keyClick(&box, Qt::Key_Escape);
     return entries;
 }

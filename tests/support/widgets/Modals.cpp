@@ -35,6 +35,8 @@ public:
         connect(&watchdog_, &QTimer::timeout, this, &Script::CloseWhatBlocks);
         watchdog_.start(kTimeLimit);
     }
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
 
     ~Script() override {
         innermost = outer_;
@@ -42,6 +44,7 @@ public:
         EXPECT_EQ(waitingSteps_, 0) << "A window closed before its step could work it";
     }
 
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): scripts nest as their modal windows do
     static inline Script* innermost = nullptr;
 
 protected:
