@@ -69,7 +69,7 @@ public:
 private:
     struct Bar {
         Vector position;
-        double share;
+        double share = 0;
     };
     struct Ring {
         double radius;

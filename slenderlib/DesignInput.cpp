@@ -97,7 +97,7 @@ int sectors(float N, float Mx, float My, float sizeX, float sizeY) {
     const float ey = std::abs(Mx / N);
     const float ex = std::abs(My / N);
     if (ex < kLeast || ey < kLeast) return 1;
-    return (ey * sizeX) / (ex * sizeY) < 0.2f || (ex * sizeY) / (ey * sizeX) < 0.2f;
+    return (ey * sizeX) / (ex * sizeY) < 0.2f || (ex * sizeY) / (ey * sizeX) < 0.2f ? 1 : 0;
 }
 
 void GetBewehrDef_t(const ModelSectionRecord* section, BarRecord* bars) {

@@ -1,6 +1,7 @@
 // What decides, case by case, whether a buckling check is needed.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <utility>
 
@@ -64,9 +65,10 @@ double lambda_crit(int nonSway, int laterallyLoaded, double M1, double N1, doubl
 
 void test_okolo(const ModelPointForces* forces, int count, int n, int* notCompressed, int* flagA, int* flagB) {
     for (int c = 0; c < count; ++c) {
-        const CaseFlags flags = ClassifyCase(Points(forces + c * n, static_cast<std::size_t>(n)));
-        notCompressed[c] = flags.notCompressed;
-        flagA[c] = flags.hasMx;
-        flagB[c] = flags.hasMy;
+        const CaseFlags flags =
+            ClassifyCase(Points(forces + static_cast<std::ptrdiff_t>(c) * n, static_cast<std::size_t>(n)));
+        notCompressed[c] = flags.notCompressed ? 1 : 0;
+        flagA[c] = flags.hasMx ? 1 : 0;
+        flagB[c] = flags.hasMy ? 1 : 0;
     }
 }

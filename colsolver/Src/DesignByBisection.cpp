@@ -9,7 +9,7 @@ constexpr double kAreaResolution = 1e-3 * kSquareCentimetre;
 enum class Verdict { TooLittle, Matches, Ample, Unknown };
 
 struct Trial {
-    Verdict verdict;
+    Verdict verdict = Verdict::Unknown;
     Design design{};
 };
 

@@ -65,8 +65,8 @@ std::optional<PolygonRecord> ReadPolygonCatalog(std::string_view key) {
     std::int16_t recordCount = 0;
     if (!file || !Read(file.get(), recordCount)) return std::nullopt;
     for (int r = 0; r < recordCount; ++r) {
-        RecordHead head;
-        RecordBody body;
+        RecordHead head{};
+        RecordBody body{};
         if (!Read(file.get(), head) || !Read(file.get(), body)) return std::nullopt;
         if (HasKey(head, key)) {
             // A file that does not close cleanly may not have been read as it stands.

@@ -11,8 +11,9 @@ MinimumRule RuleOf(std::int16_t stored) {
     return stored == 1 ? MinimumRule::Beam : MinimumRule::Column;
 }
 
+// A point keeps the steel and the status of its design: a circle's lever arm is not among its results.
 Design DesignSection(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule) {
-    if (section.kind == SectionKind::Circle) return kreisr(section, laws, load, rule);
+    if (section.kind == SectionKind::Circle) return static_cast<const Design&>(kreisr(section, laws, load, rule));
     return (section.kind == SectionKind::Rectangle ? rechtk : polyp)(section, laws, load, rule);
 }
 
@@ -36,7 +37,7 @@ void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLa
     const MinimumRule rule = firstOrder ? RuleOf(block.minReinfRule[sectionIndex]) : MinimumRule::None;
 
     const Design design = DesignSection(section, laws, ForcesAt(block, p), rule);
-    float ratio = static_cast<float>(design.steelArea / section.area / kPerCent);
+    auto ratio = static_cast<float>(design.steelArea / section.area / kPerCent);
     PointCode code = ratio > maximum ? PointCode::MaximumExceeded : CodeOf(design.status);
     if (ratio < minimum) {
         ratio = minimum;

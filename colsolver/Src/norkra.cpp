@@ -48,7 +48,7 @@ void norkra(ColumnKernelBlock& block, WorkArea& work) {
             block.resN[p] = static_cast<float>(forceAt(j));
             block.pointSegment[p] = static_cast<std::int16_t>(i + 1);
             block.pointSub[p] = static_cast<std::int16_t>(std::min(j + 1, divisions));
-            block.pointAtBottom[p] = j == divisions;
+            block.pointAtBottom[p] = j == divisions ? 1 : 0;
         }
         for (int j = 0; j < divisions; ++j) {
             segment.subSegments[j].axialForce = work.stage == Stage::FirstOrder ? 0 : (forceAt(j) + forceAt(j + 1)) / 2;

@@ -117,7 +117,7 @@ private:
 
     // The first order ignores them, and after a creep run the pre-deformation contains them.
     bool TakesPreDeformationLoads() const {
-        return work_.stage == Stage::Creep || (work_.stage == Stage::SecondOrder && !block_.creepConsidered);
+        return work_.stage == Stage::Creep || (work_.stage == Stage::SecondOrder && block_.creepConsidered == 0);
     }
 
     void AddPreDeformation(const Load& load) {
@@ -136,7 +136,7 @@ private:
 };
 
 bool IsFirstAnalysisWithPreDeformation(const ColumnKernelBlock& block, const WorkArea& work) {
-    if (block.creepConsidered) return work.stage == Stage::Creep;
+    if (block.creepConsidered != 0) return work.stage == Stage::Creep;
     return work.stage == Stage::SecondOrder && work.iteration.count == 0;
 }
 

@@ -111,8 +111,9 @@ std::optional<PlaneSolution> schnlo(const PlaneSystem& system) {
         const auto element = stama(system.members[i]);
         if (!element) return std::nullopt;
         equations.AddElement(i, elements.Add(*element));
-        equations.values[2 * i] -= system.nodes[i].translation.load;
-        equations.values[2 * i + 1] += system.nodes[i].rotation.load;
+        const int translation = 2 * i;  // the node's rotation follows it
+        equations.values[translation] -= system.nodes[i].translation.load;
+        equations.values[translation + 1] += system.nodes[i].rotation.load;
     }
     for (int i = 0; i < system.nodes.size(); ++i) {
         equations.AddSupport(2 * i, system.nodes[i].translation);
@@ -130,7 +131,8 @@ std::optional<PlaneSolution> schnlo(const PlaneSystem& system) {
         solution.points.Add({preDeformation, preDeformation + state[0], -state[2], -state[3]});
     };
     for (int i = 0; i < system.members.size(); ++i) {
-        Vector4 state = StartState(elements[i], &equations.values[2 * i]);
+        const int translation = 2 * i;
+        Vector4 state = StartState(elements[i], &equations.values[translation]);
         addPoint(state);
         for (const Field& field : system.members[i].fields) {
             state = Carry(abma4(field), state);

@@ -10,7 +10,7 @@ struct DesignTask {
     const Section& section;
     const SectionLaws& laws;
     Forces load;
-    double momentTolerance;  // relative
+    double momentTolerance = 0;  // relative
 
     // The steel for the axial force alone; negative when the concrete carries it.
     double CentricArea() const;
