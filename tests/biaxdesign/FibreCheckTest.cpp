@@ -17,14 +17,15 @@ class FibreSection {
 public:
     explicit FibreSection(const DesignCase& section) : fc_(-section.input.concreteStress) {
         constexpr int kFibres = 100;
+        constexpr int kRings = kFibres / 2;
         if (section.kind == OutlineKind::Circle) {
             const double radius = section.dimensions[0] / 2.0;
-            for (int i = 0; i < kFibres / 2; ++i) {
-                const double r = radius * (i + 0.5) / (kFibres / 2);
+            for (int i = 0; i < kRings; ++i) {
+                const double r = radius * (i + 0.5) / kRings;
                 for (int j = 0; j < 2 * kFibres; ++j) {
                     const double angle = 2 * pi * (j + 0.5) / (2 * kFibres);
-                    concrete_.push_back({r * std::cos(angle), r * std::sin(angle),
-                                         r * (radius / (kFibres / 2)) * (2 * pi / (2 * kFibres))});
+                    concrete_.push_back(
+                        {r * std::cos(angle), r * std::sin(angle), r * (radius / kRings) * (2 * pi / (2 * kFibres))});
                 }
             }
             for (int j = 0; j < 2 * kFibres; ++j) outline_.push_back(OnCircle(radius, 2 * pi * j / (2 * kFibres)));
@@ -32,8 +33,9 @@ public:
             const double b = section.dimensions[0];
             const double h = section.dimensions[1];
             for (int i = 0; i < kFibres * kFibres; ++i) {
-                concrete_.push_back({b * ((i % kFibres + 0.5) / kFibres - 0.5),
-                                     h * ((i / kFibres + 0.5) / kFibres - 0.5), b * h / (kFibres * kFibres)});
+                const int column = i % kFibres, row = i / kFibres;
+                concrete_.push_back({b * ((column + 0.5) / kFibres - 0.5), h * ((row + 0.5) / kFibres - 0.5),
+                                     b * h / (kFibres * kFibres)});
             }
             outline_ = {{-b / 2, -h / 2, 0}, {b / 2, -h / 2, 0}, {-b / 2, h / 2, 0}, {b / 2, h / 2, 0}};
         }

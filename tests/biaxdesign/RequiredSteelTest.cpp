@@ -18,8 +18,8 @@ const DesignCase kCircle = DesignCase::Circle(0.4f, 0.15f);
 TEST(RequiredSteel, AgreesWithFibreCalculationsForEverySignOfTheMoments) {
     const struct {
         const DesignCase& section;
-        ModelPointForces load;
-        double As;
+        ModelPointForces load{};
+        double As = 0;
     } rows[] = {
         {kSquare, {-3500, 0, 0}, 19.50},     {kSquare, {500, 0, 0}, 11.50},
         {kSquare, {-1000, 0, 0}, 0},         {kSquare, {0, 0, 0}, 0},
@@ -54,8 +54,9 @@ ModelPointForces FibreForces(const DesignCase& section, double As, const auto& s
     const double b = section.dimensions.front();
     const double h = section.dimensions.back();
     for (int i = 0; i < kFibres * kFibres; ++i) {
-        const double x = b * ((i % kFibres + 0.5) / kFibres - 0.5);
-        const double y = h * ((i / kFibres + 0.5) / kFibres - 0.5);
+        const int column = i % kFibres, row = i / kFibres;
+        const double x = b * ((column + 0.5) / kFibres - 0.5);
+        const double y = h * ((row + 0.5) / kFibres - 0.5);
         if (section.kind == OutlineKind::Circle && x * x + y * y > b * b / 4) continue;
         const double rest = 1 - std::clamp(-strainAt(x, y) / 0.002, 0.0, 1.0);
         add(section.input.concreteStress * (1 - rest * rest) * b * h / (kFibres * kFibres), x, y);

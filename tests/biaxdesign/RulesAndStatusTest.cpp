@@ -13,11 +13,11 @@ using enum MinReinforcementMode;
 
 TEST(SteelLimits, EachRuleRaisesTheAreaAndNoneClampsIt) {
     const struct {
-        MinReinforcementMode mode;
-        float minRatio, maxRatio;
-        ModelPointForces load;
-        double As;
-        DesignOutcome outcome;
+        MinReinforcementMode mode{};
+        float minRatio = 0, maxRatio = 0;
+        ModelPointForces load{};
+        double As = 0;
+        DesignOutcome outcome{};
     } rows[] = {
         {GivenRatios, 0.008f, 0.08f, {-1000, 0, 0}, 12, MinimumGoverns},
         {GivenRatios, 0.008f, 0.08f, {-1000, 200, 0}, 25.40, Ordinary},

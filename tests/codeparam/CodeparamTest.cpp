@@ -9,9 +9,9 @@ namespace {
 constexpr double kRoundOff = 1e-12;
 
 std::array<double, 3> Psi(int category) {
-    std::array<double, 3> psi{};
-    GetKombbeiwerteQ(category, &psi[0], &psi[1], &psi[2]);
-    return psi;
+    double psi0 = 0, psi1 = 0, psi2 = 0;
+    GetKombbeiwerteQ(category, &psi0, &psi1, &psi2);
+    return {psi0, psi1, psi2};
 }
 
 TEST(Codeparam, PartialFactorsAreThoseOfTheGermanApplicationRules) {
@@ -21,9 +21,9 @@ TEST(Codeparam, PartialFactorsAreThoseOfTheGermanApplicationRules) {
     EXPECT_EQ((std::array{g1, g2, gA}), (std::array{1.0, 1.35, 1.0}));
 
     // The combinations pick a leading action by a factor that differs from the favourable one.
-    std::array<double, 4> q{-1, -1, -1, -1};
-    GetGammaEinwQ(&q[0], &q[1], &q[2], &q[3]);
-    EXPECT_EQ(q, (std::array{0.0, 1.5, 0.0, 1.5}));
+    double q1 = -1, q2 = -1, q3 = -1, q4 = -1;
+    GetGammaEinwQ(&q1, &q2, &q3, &q4);
+    EXPECT_EQ((std::array{q1, q2, q3, q4}), (std::array{0.0, 1.5, 0.0, 1.5}));
 
     double v1 = -1, v2 = -1;
     GetGammaEinwQ_V(&v1, &v2);

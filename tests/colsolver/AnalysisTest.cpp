@@ -32,8 +32,9 @@ TEST(KernelAnalysis, CantileverMomentGrowsByTanUOverU) {
     for (int divisions : {1, 8}) {
         for (double loadRatio : {0.1, 0.5, 0.9}) {
             const double u = kPi / 2 * std::sqrt(loadRatio);
-            const auto run = Solve(
-                Elastic(4, divisions).Cantilever().HeadLoad("V ", 0, loadRatio * EulerLoad(8)).HeadLoad("H ", 10, 0));
+            const auto axialForce = static_cast<float>(loadRatio * EulerLoad(8));
+            const auto run =
+                Solve(Elastic(4, divisions).Cantilever().HeadLoad("V ", 0, axialForce).HeadLoad("H ", 10, 0));
             EXPECT_TRUE(IsClose(run.resMy[run.Second(run.Foot())], 40 * std::tan(u) / u));
         }
     }
@@ -172,7 +173,7 @@ TEST(KernelStability, ColumnsBuckleAtTheirEulerLoad) {
         };
         for (const auto& [column, effectiveLength] : cases) {
             const auto errorAt = [&, &c = column, length = effectiveLength](double loadRatio) {
-                return ErrorOf(KernelColumn(c).HeadLoad("V ", 0, loadRatio * EulerLoad(length)));
+                return ErrorOf(KernelColumn(c).HeadLoad("V ", 0, static_cast<float>(loadRatio * EulerLoad(length))));
             };
             SCOPED_TRACE(testing::Message() << divisions << " divisions, " << effectiveLength << " m");
             EXPECT_EQ(errorAt(0.99), KernelError::None);
@@ -182,7 +183,8 @@ TEST(KernelStability, ColumnsBuckleAtTheirEulerLoad) {
 }
 
 TEST(KernelStability, TheErrorNamesThePlane) {
-    auto column = Elastic(4, 2).Cantilever().HeadLoad("V ", 0, 1.5 * EulerLoad(8)).HeadLoad("H ", 10, 10);
+    auto column =
+        Elastic(4, 2).Cantilever().HeadLoad("V ", 0, static_cast<float>(1.5 * EulerLoad(8))).HeadLoad("H ", 10, 10);
     EXPECT_EQ(ErrorOf(column.Plane('X')), KernelError::UnstableAtStartX);
     EXPECT_EQ(ErrorOf(column.Plane('S')), KernelError::UnstableAtStartY);
     column.block.sectionDim3[0] *= 2;
@@ -191,7 +193,8 @@ TEST(KernelStability, TheErrorNamesThePlane) {
 }
 
 TEST(KernelStability, AMechanismIsRefusedWhateverTheRoundOff) {
-    for (float length = 1; length < 9; length += 0.37f) {
+    // The lengths are summed in float on purpose: their round-off is what the test is about.
+    for (float length = 1; length < 9; length += 0.37f) {  // NOLINT(clang-analyzer-security.FloatLoopCounter)
         const auto loose = [&] { return Elastic(length, 3).Segment(2, 2).HeadLoad("H ", 1, 1); };
         EXPECT_EQ(ErrorOf(loose()), KernelError::UnstableX);
         EXPECT_EQ(ErrorOf(loose().Support(3, kRigidSupport, 0)), KernelError::UnstableX);
@@ -201,7 +204,10 @@ TEST(KernelStability, AMechanismIsRefusedWhateverTheRoundOff) {
 }
 
 TEST(KernelStability, AnUnstableCreepRunIsReported) {
-    auto column = Elastic(4, 2).Cantilever().HeadLoad("V ", 0, 0.6 * EulerLoad(8), 2).HeadLoad("H ", 10, 0, 1);
+    auto column = Elastic(4, 2)
+                      .Cantilever()
+                      .HeadLoad("V ", 0, static_cast<float>(0.6 * EulerLoad(8)), 2)
+                      .HeadLoad("H ", 10, 0, 1);
     column.block.creepCoefficient = 2;
     EXPECT_EQ(ErrorOf(column), KernelError::UnstableX);
 }

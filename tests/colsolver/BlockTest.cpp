@@ -72,7 +72,7 @@ TEST(KernelBlock, UnusedEntriesAndOldResultsChangeNothing) {
 TEST(KernelBlock, TheLargestColumnFillsTheTables) {
     auto column = KernelColumn().Rectangle(0.5f, 0.5f, 26, 26);
     for (int i = 0; i < kMaxSegments; ++i) column.Segment(0.3f, kMaxDivisions);
-    for (int l = 0; l < kMaxLoads; ++l) column.Load(l % 2 ? "V " : "H ", 1, kMaxSegments + 1, 0.1f, 1);
+    for (int l = 0; l < kMaxLoads; ++l) column.Load(l % 2 != 0 ? "V " : "H ", 1, kMaxSegments + 1, 0.1f, 1);
     EXPECT_EQ(Solve(column.Cantilever()).resultCount, kMaxResults);
 }
 

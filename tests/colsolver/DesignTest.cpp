@@ -22,7 +22,7 @@ protected:
     }
 
     static KernelColumn WithRule(KernelColumn column, int rule) {
-        column.block.minReinfRule[0] = rule;
+        column.block.minReinfRule[0] = static_cast<std::int16_t>(rule);
         return column;
     }
 
@@ -48,8 +48,8 @@ TEST_F(KernelDesign, UnsymmetricSectionsMatchAFibreModel) {
                                      {{0.05f, 0.05f, 3}, {0.45f, 0.05f, 1}, {0.45f, 0.25f, 1}, {0.05f, 0.25f, 2}}};
     struct Case {
         CatalogPolygon polygon;
-        float n, mx, my;
-        double ratio;
+        float n = 0, mx = 0, my = 0;
+        double ratio = 0;
     };
     const Case cases[] = {{TeePolygon(), -1500, 150, 200, 0.050}, {TeePolygon(), 500, -60, 90, 0.771},
                           {angle, -2000, -220, 130, 0.354},       {angle, -5000, 60, -90, 2.768},
@@ -116,8 +116,8 @@ TEST_F(KernelDesign, MinimumRulesRaiseTheSteelAndSaySo) {
     };
     struct Case {
         KernelColumn section;
-        float n, mx;
-        double ratio;
+        float n = 0, mx = 0;
+        double ratio = 0;
     };
     const Case cases[] = {
         {WithRule(rectangle, 2), -500, 10, 0.3},
@@ -144,7 +144,7 @@ TEST_F(KernelDesign, ACirclesMinimumShrinksWithItsUtilisation) {
     const double ratio = RatioOf(WithRule(KernelColumn().Circle(0.2f), 2), -500, 40, 0);
     ASSERT_LT(ratio, 0.8);
     // Scaled up to its capacity, the load needs exactly the full minimum.
-    const float scale = 0.8 / ratio;
+    const auto scale = static_cast<float>(0.8 / ratio);
     EXPECT_NEAR(RatioOf(KernelColumn().Circle(0.2f), -500 * scale, 40 * scale, 0), 0.8, 0.01);
 }
 

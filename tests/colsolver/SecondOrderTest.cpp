@@ -30,7 +30,7 @@ TEST(KernelSecondOrder, ASectionAtItsStiffnessCapacityGetsMoreSteel) {
     for (int law : {0, 1}) {
         for (float steelLimit : {10.0f, -10.0f}) {
             auto column = SwayingColumn(Square());
-            column.block.concreteLaw = law;
+            column.block.concreteLaw = static_cast<std::int16_t>(law);
             column.block.epsSteelSecondOrder = steelLimit;
             const auto run = Solve(column);
             const int foot = run.Second(run.Foot());
@@ -58,7 +58,7 @@ TEST(KernelSecondOrder, CompressedCirclesAndTiesAreComputed) {
     for (int law : {0, 1}) {
         for (float fck : {30.0f, 50.0f}) {
             auto circle = KernelColumn().Circle(0.2f);
-            circle.block.concreteLaw = law;
+            circle.block.concreteLaw = static_cast<std::int16_t>(law);
             circle.block.fck = fck;
             EXPECT_LT(Solve(Stub(circle, -1500, 100, 0)).resEpsC[0], -0.5);
             EXPECT_GT(Solve(Stub(circle, 500, 0, 0)).resEpsS[0], 0);
@@ -118,8 +118,9 @@ TEST(KernelSecondOrder, AGroupIsReinforcedAlike) {
     const auto ratios = [](std::array<int, 4> groups) {
         auto column = Square().Segment(1.5f, 2).Segment(1.5f, 2).Cantilever().HeadLoad("H ", 60, 0);
         for (int i : {0, 1}) {
-            column.block.segmentFirstGroup[i] = groups[2 * i];
-            column.block.segmentLastGroup[i] = groups[2 * i + 1];
+            const int first = 2 * i;
+            column.block.segmentFirstGroup[i] = static_cast<std::int16_t>(groups[first]);
+            column.block.segmentLastGroup[i] = static_cast<std::int16_t>(groups[first + 1]);
         }
         const auto run = Solve(column);
         return std::vector(run.resReinfRatio + 6, run.resReinfRatio + 12);

@@ -21,7 +21,7 @@ Section Angle() { return SectionOf(testsupport::AnglePolygon(0.6f, 0.2f)); }
 
 SectionLaws Laws(int law, float fck = 30) {
     ColumnKernelBlock block = KernelColumn().block;
-    block.concreteLaw = law;
+    block.concreteLaw = static_cast<std::int16_t>(law);
     block.fck = fck;
     return StiffnessLaws(block, 0.01);
 }

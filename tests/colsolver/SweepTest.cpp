@@ -15,18 +15,18 @@ public:
         ChooseMaterials(column.block);
         const float size = Between(0.3f, 0.7f);
         AddSection(column, shape, size);
-        column.block.minReinfRule[0] = Pick(3);
+        column.block.minReinfRule[0] = static_cast<std::int16_t>(Pick(3));
 
-        const bool cantilever = Pick(2);
+        const bool cantilever = Pick(2) != 0;
         const float length = size * Between(5, 25) / (cantilever ? 2 : 1);
         const int segments = 1 + Pick(3);
         for (int i = 0; i < segments; ++i) column.Segment(length / segments, 2 + Pick(5));
         cantilever ? column.Cantilever() : column.PinnedEnds();
 
         const double strength = qwerte(column.block, 0)->area * column.block.fck * 1000 / 1.5;
-        const float moment = Between(0, 0.16f) * strength * size;
+        const auto moment = static_cast<float>(Between(0, 0.16f) * strength * size);
         const float angle = Between(-3.14f, 3.14f);
-        column.HeadLoad("V ", 0, Between(-0.05f, 0.8f) * strength, 0.7f);
+        column.HeadLoad("V ", 0, static_cast<float>(Between(-0.05f, 0.8f) * strength), 0.7f);
         column.HeadLoad("M ", Between(-0.3f, 0.3f) * moment, Between(-0.3f, 0.3f) * moment, 0.7f);
         const float lineLoad = moment * (cantilever ? 2 : 8) / (length * length);
         column.Load("LX", 1, segments, lineLoad * std::cos(angle), lineLoad * std::cos(angle), 0.3f);
@@ -36,16 +36,16 @@ public:
 
 private:
     // The standard fixes the generator's numbers, but not those of its distributions.
-    int Pick(int count) { return generator_() % count; }
+    int Pick(int count) { return static_cast<int>(generator_() % count); }
     float Between(float least, float most) { return least + (most - least) * Pick(100000) / 100000; }
 
     void ChooseMaterials(ColumnKernelBlock& block) {
         block.fck = 20 + 5 * Pick(7);
         block.Ecm = 9500 * std::cbrt(block.fck + 8);
-        block.fctm = Pick(4) ? 0.3 * std::pow(block.fck, 2.0 / 3) : 0;
-        block.fyk = Pick(4) ? 500 : 420;
-        block.concreteLaw = Pick(2);
-        block.epsSteelSecondOrder = Pick(4) ? 10 : -10;
+        block.fctm = Pick(4) != 0 ? static_cast<float>(0.3 * std::pow(block.fck, 2.0 / 3)) : 0;
+        block.fyk = Pick(4) != 0 ? 500 : 420;
+        block.concreteLaw = static_cast<std::int16_t>(Pick(2));
+        block.epsSteelSecondOrder = Pick(4) != 0 ? 10 : -10;
         block.creepCoefficient = Pick(2) * 2.0f;
     }
 
@@ -90,8 +90,9 @@ void ExpectEnoughSteel(const KernelRun& run) {
         if (load.Moment() < 0.005 * std::abs(load.n) + 0.1) continue;
         const double relief = 1 - kDesignTolerance - 0.1 / load.Moment();
         load = {load.n, relief * load.mx, relief * load.my};
-        const Design needed = section.kind == SectionKind::Circle ? kreisr(section, laws, load, MinimumRule::None)
-                                                                  : DesignByBisection({section, laws, load, 0.001});
+        const Design needed = section.kind == SectionKind::Circle
+                                  ? static_cast<const Design&>(kreisr(section, laws, load, MinimumRule::None))
+                                  : DesignByBisection({section, laws, load, 0.001});
         ASSERT_EQ(needed.status, DesignStatus::Designed);
         EXPECT_GE(run.resReinfRatio[p] + 0.01, needed.steelArea / section.area * 100) << "point " << p;
     }
