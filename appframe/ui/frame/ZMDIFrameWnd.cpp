@@ -58,7 +58,7 @@ ZMDIFrameWnd::~ZMDIFrameWnd() {
     activeView_ = nullptr;
     // A secondary view was opened after the printed document that it refers to.
     const std::vector<ZPageView*> views = std::exchange(views_, {});
-    for (auto view = views.rbegin(); view != views.rend(); ++view) delete (*view)->parentWidget();
+    for (std::size_t index = views.size(); index > 0; --index) delete views[index - 1]->parentWidget();
     delete area_;
 }
 
