@@ -50,7 +50,7 @@ QString Expectation(const GridColumn& column, const QString& entry) {
 bool CancelHasFocus(const QWidget& window) {
     auto* button = qobject_cast<QAbstractButton*>(window.focusWidget());
     const auto* box = button ? qobject_cast<QDialogButtonBox*>(button->parentWidget()) : nullptr;
-    return box && box->buttonRole(button) == QDialogButtonBox::RejectRole;
+    return box != nullptr && box->buttonRole(button) == QDialogButtonBox::RejectRole;
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override {
         QStyledItemDelegate::paint(painter, option, cell);
         if (!grid_.columns_[cell.column()].isChoice) return;
-        QStyleOption arrow = option;
+        QStyleOptionViewItem arrow = option;
         arrow.rect.setLeft(arrow.rect.right() - kArrowWidth);
         grid_.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter);
     }

@@ -49,7 +49,7 @@ NumberField::NumberField(const QString& name, QWidget* parent) : QLineEdit(paren
 }
 
 std::string PlainNumber(double value, int significantDigits) {
-    const std::string rounded = Format("%.*g", significantDigits, value);
+    std::string rounded = Format("%.*g", significantDigits, value);
     const std::size_t exponentMark = rounded.find('e');
     if (exponentMark == std::string::npos || !std::isfinite(value)) return rounded;
     const int exponent = std::atoi(rounded.c_str() + exponentMark + 1);

@@ -17,7 +17,7 @@ public:
         QVariant shown = QIdentityProxyModel::data(index, role);
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         // What Qt leaves empty, such as the size of a folder, stays empty.
-        if (role != Qt::DisplayRole || !files || shown.toString().isEmpty()) return shown;
+        if (role != Qt::DisplayRole || files == nullptr || shown.toString().isEmpty()) return shown;
         const QModelIndex file = mapToSource(index);
         switch (index.column()) {
             case kSizeColumn: return QLocale().formattedDataSize(files->size(file));

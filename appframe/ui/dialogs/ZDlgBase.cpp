@@ -14,7 +14,7 @@ void AddButton(QDialogButtonBox& box, QDialogButtonBox::StandardButton which, co
 // Where the keyboard starts in a field, typing replaces the proposed text.
 void SelectFirstField(QWidget& dialog) {
     for (QWidget* control = dialog.nextInFocusChain(); control != &dialog; control = control->nextInFocusChain()) {
-        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isEnabled() || !control->isVisibleTo(&dialog))
+        if ((control->focusPolicy() & Qt::TabFocus) == 0 || !control->isEnabled() || !control->isVisibleTo(&dialog))
             continue;
         if (auto* field = qobject_cast<QLineEdit*>(control)) field->selectAll();
         return;

@@ -72,7 +72,7 @@ ZSectionDefBase* ZLookView::GetSectionDefinition() {
 
 bool ZLookView::Shows(SectionKind kind) {
     const ZSectionDefBase* section = GetSectionDefinition();
-    return section && section->GetKind() == kind;
+    return section != nullptr && section->GetKind() == kind;
 }
 
 bool ZLookView::HasScale() { return Shows(SectionKind::Graphics) || Shows(SectionKind::Result); }

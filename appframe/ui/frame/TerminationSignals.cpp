@@ -10,6 +10,7 @@ namespace {
 constexpr int kSignalExitBase = 128;  // the shell's exit code of a program ended by a signal
 
 // The handler may do no more than write to a descriptor.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler reaches nothing else
 volatile std::sig_atomic_t writeEnd = -1;
 
 }  // namespace
@@ -42,7 +43,7 @@ TerminationSignals::~TerminationSignals() {
 }
 
 void TerminationSignals::Notify(int signal) {
-    const unsigned char number = static_cast<unsigned char>(signal);
+    const auto number = static_cast<unsigned char>(signal);
     // A handler can do nothing about a write that fails.
     if (writeEnd >= 0 && write(writeEnd, &number, 1) != 1) return;
 }

@@ -19,9 +19,9 @@ struct AssistStep {
         Calculation = 4,  // done while the document holds valid results
     };
 
-    TextId label;
-    CommandId command;
-    TextId description;
+    TextId label{};
+    CommandId command{};
+    TextId description{};
     Kind kind = Kind::Input;
 };
 

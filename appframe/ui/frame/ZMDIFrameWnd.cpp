@@ -11,7 +11,6 @@
 #include <QTabBar>
 #include <QWhatsThis>
 #include <algorithm>
-#include <ranges>
 
 #include "appframe/ui/dialogs/Messages.h"
 #include "appframe/ui/frame/Icons.h"
@@ -37,7 +36,7 @@ ZMDIFrameWnd::ZMDIFrameWnd(DocumentTemplate documentTemplate)
     area_->findChild<QTabBar*>()->setExpanding(false);
     // The area also reports "none" whenever the program loses the focus.
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window && std::ranges::count(views_, window->widget()))
+        if (window != nullptr && std::ranges::count(views_, window->widget()) > 0)
             SetActiveView(static_cast<ZPageView*>(window->widget()));
     });
     setCentralWidget(area_);
@@ -58,10 +57,8 @@ ZMDIFrameWnd::~ZMDIFrameWnd() {
     if (assistant_) assistant_->disconnect(this);
     activeView_ = nullptr;
     // A secondary view was opened after the printed document that it refers to.
-    for (const std::vector<ZPageView*> views = std::exchange(views_, {});
-         ZPageView * view : views | std::views::reverse) {
-        delete view->parentWidget();
-    }
+    const std::vector<ZPageView*> views = std::exchange(views_, {});
+    for (std::size_t index = views.size(); index > 0; --index) delete views[index - 1]->parentWidget();
     delete area_;
 }
 
@@ -86,7 +83,7 @@ void ZMDIFrameWnd::closeEvent(QCloseEvent* event) {
 
 void ZMDIFrameWnd::HandleFileCommands() {
     const auto hasPosition = [this] { return GetCurrentView() != nullptr; };
-    const auto isModified = [this] { return activeView_ && activeView_->GetDocument().IsModified(); };
+    const auto isModified = [this] { return activeView_ != nullptr && activeView_->GetDocument().IsModified(); };
     const auto open = [this] {
         if (const auto file = AskFileToOpen(*this, template_.fileType)) OpenPosition(*file);
     };
@@ -192,7 +189,7 @@ const CommandHandler* ZMDIFrameWnd::Route(CommandId id) const {
 
 bool ZMDIFrameWnd::IsEnabled(CommandId id) const {
     const CommandHandler* handler = Route(id);
-    return handler && handler->IsEnabled();
+    return handler != nullptr && handler->IsEnabled();
 }
 
 void ZMDIFrameWnd::Execute(CommandId id) {
@@ -214,9 +211,9 @@ bool ZMDIFrameWnd::RunGuarded(const std::function<void()>& work) {
 void ZMDIFrameWnd::UpdateCommands() {
     for (const auto& [id, action] : actions_) {
         const CommandHandler* handler = Route(id);
-        action->setVisible(!handler || handler->IsVisible());
-        action->setEnabled(handler && handler->IsEnabled());
-        action->setCheckable(handler && handler->checked);
+        action->setVisible(handler == nullptr || handler->IsVisible());
+        action->setEnabled(handler != nullptr && handler->IsEnabled());
+        action->setCheckable(handler != nullptr && handler->checked);
         if (action->isCheckable()) action->setChecked(handler->checked());
     }
     if (assistant_) assistant_->UpdateAssDlg();

@@ -32,6 +32,7 @@ class ZMDIFrameWnd : public QMainWindow, public CommandTarget {
     Q_OBJECT
 
 public:
+    Q_DISABLE_COPY_MOVE(ZMDIFrameWnd)
     ~ZMDIFrameWnd() override;
 
     // Shows the frame where it was last closed, if that is stored.

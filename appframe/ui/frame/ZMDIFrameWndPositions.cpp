@@ -128,6 +128,7 @@ bool ZMDIFrameWnd::SaveModified(ZStaticdocView& view) {
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && SavePosition(view));
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): one of the frame's commands on its positions
 bool ZMDIFrameWnd::ClosePosition(ZStaticdocView& view) { return WindowOf(view).close(); }
 
 bool ZMDIFrameWnd::CanCloseFrame(ZPageView& view) {

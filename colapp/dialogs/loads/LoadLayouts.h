@@ -19,11 +19,11 @@ using ValueFieldFlags = std::array<bool, kValueFieldCount>;
 
 // A value of a load, and the field that takes it.
 struct LoadValue {
-    std::size_t field;
-    std::size_t stored;  // its place in ZPLR_Last::Values
-    const char* symbol;  // as it is printed
-    appframe::TextId label;
-    appframe::TextId unit;
+    std::size_t field = 0;
+    std::size_t stored = 0;        // its place in ZPLR_Last::Values
+    const char* symbol = nullptr;  // as it is printed
+    appframe::TextId label = {};
+    appframe::TextId unit = {};
     // The plane that it bends. A moment or rotation about x bends the YZ plane, one about y the XZ plane.
     std::optional<BendingPlane> plane = {};
     // An imposed deformation: the condition that has to be rigid, and the message when only that one is.

@@ -34,10 +34,11 @@ constexpr double kColumnInset = 22;
 class Panel {
 public:
     Panel(Sketch& sketch, double left, QPointF direction, bool modelColumn)
-        : sketch_(sketch), direction_(direction), modelColumn_(modelColumn) {
-        x_ = left + kPanelWidth / 2 -
-             (direction == kAlongZ ? 0 : std::copysign(kPanelWidth / 2 - kColumnInset, direction.x()));
-    }
+        : sketch_(sketch),
+          direction_(direction),
+          modelColumn_(modelColumn),
+          x_(left + kPanelWidth / 2 -
+             (direction == kAlongZ ? 0 : std::copysign(kPanelWidth / 2 - kColumnInset, direction.x()))) {}
 
     void SelfWeight() {
         constexpr double kHalfWidth = 13;

@@ -59,8 +59,10 @@ SLastDlg::SLastDlg(bool permanentAction, std::string name, SLoadManagerDlg& mana
 SLastDlg::SLastDlg(bool permanentAction, ZPLR_Last& load, SLoadManagerDlg& manager)
     : SLastDlg(permanentAction, load.GetNameText(), manager) {
     setWindowTitle("Last bearbeiten");
+    // NOLINTBEGIN(cppcoreguidelines-prefer-member-initializer): a delegating constructor initialises no member
     editedLoad_ = &load;
     creepFactor_ = load.GetKriechFaktor();
+    // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
     for (const LoadValue& value : LayoutOf(load.GetLoadKind()).values)
         values_[value.field] = load.Values()[value.stored];
 
@@ -207,7 +209,7 @@ ValueFieldFlags SLastDlg::EnterableFields() const {
 
 std::optional<TextId> SLastDlg::WhyNotEnterable() const {
     // The kind of an edited load may have been withdrawn since the load was made.
-    if (kinds_->selectedItems().isEmpty() && editedLoad_) {
+    if (kinds_->selectedItems().isEmpty() && editedLoad_ != nullptr) {
         const bool isLineLoad = layout_->kind == LoadKind::LinienLast_X || layout_->kind == LoadKind::LinienLast_Y;
         return isLineLoad ? text::LineLoadOutsidePlane : text::LoadKindWithdrawn;
     }

@@ -1,5 +1,7 @@
 #include "colapp/dialogs/options/SMaterialDlg.h"
 
+#include <utility>
+
 #include "appframe/ui/dialogs/materials/ZMatDlg.h"
 #include "colapp/dialogs/pictures/Sketch.h"
 #include "resources/colinput/InputDialogs.h"
@@ -21,7 +23,7 @@ void DrawConcreteCube(Sketch& sketch) {
 void DrawRibbedBar(Sketch& sketch) {
     sketch.Painter().fillRect(QRectF(2, 12, 28, 8), QColor(0x8f, 0xa8, 0xc8));
     for (double y : {12, 20}) sketch.Line({2, y}, {30, y});
-    for (double x = 4; x < 28; x += 5) sketch.Line({x, 22}, {x + 4, 10});
+    for (int x = 4; x < 28; x += 5) sketch.Line({static_cast<double>(x), 22}, {x + 4.0, 10});
 }
 
 // Adds a box with the material's name and the button that changes it; returns the name's label.
@@ -45,8 +47,8 @@ Wording ShownName(const std::string& name) { return name == kNoMaterialName ? "n
 
 }  // namespace
 
-SMaterialDlg::SMaterialDlg(const ZPLR_BerechnungsOption& options, bool lawEnabled, QWidget* parent)
-    : ZDlgBase("Baustoffe", parent), options_(options), lawEnabled_(lawEnabled) {
+SMaterialDlg::SMaterialDlg(ZPLR_BerechnungsOption options, bool lawEnabled, QWidget* parent)
+    : ZDlgBase("Baustoffe", parent), options_(std::move(options)), lawEnabled_(lawEnabled) {
     auto* concrete = new ZBitmapButton("chooseConcrete", SketchArtwork(kIconSize, DrawConcreteCube),
                                        text::HelpChooseConcrete, "&Wählen…");
     auto* steel =

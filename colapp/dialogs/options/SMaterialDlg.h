@@ -10,7 +10,7 @@ class SMaterialDlg : public appframe::ZDlgBase {
     Q_OBJECT
 
 public:
-    SMaterialDlg(const ZPLR_BerechnungsOption& options, bool lawEnabled, QWidget* parent = nullptr);
+    SMaterialDlg(ZPLR_BerechnungsOption options, bool lawEnabled, QWidget* parent = nullptr);
 
     const ZPLR_BerechnungsOption& GetOptions() const { return options_; }
 

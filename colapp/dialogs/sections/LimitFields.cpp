@@ -26,7 +26,7 @@ constexpr std::array<RuleTexts, 4> kRules{{
 }};
 
 std::string TextOfRule(MinReinfRule rule, TextId RuleTexts::*which) {
-    const auto found = std::ranges::find(kRules, rule, &RuleTexts::rule);
+    const auto* const found = std::ranges::find(kRules, rule, &RuleTexts::rule);
     return found == kRules.end() ? std::string() : LoadText((*found).*which);
 }
 

@@ -33,7 +33,7 @@ RowEditor::RowEditor(Description description)
     for (ZBitmapButton* button : {insert_, append_, delete_}) commands->addWidget(button);
     layout->addWidget(grid_);
 
-    const auto bind = [this](ZBitmapButton* button, std::function<void()> command) {
+    const auto bind = [this](ZBitmapButton* button, const std::function<void()>& command) {
         connect(button, &QToolButton::clicked, this, [this, command] { Run(command); });
     };
     bind(insert_, [this] { AddRow(grid_->GetCurrentRow()); });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <utility>
 
 #include "colapp/dialogs/sections/SQuerschnittBibliothekDlg.h"
 #include "colapp/dialogs/sections/SectionArtwork.h"
@@ -32,8 +33,8 @@ std::string LabelOf(const NewButton& entry) { return KindText(entry.type).insert
 
 }  // namespace
 
-SCrossSectionPage::SCrossSectionPage(const SCrossSections& sections, bool modelColumn)
-    : ZPropertyPage("Querschnitte"), sections_(sections), modelColumn_(modelColumn), list_(new QTreeWidget) {
+SCrossSectionPage::SCrossSectionPage(SCrossSections sections, bool modelColumn)
+    : ZPropertyPage("Querschnitte"), sections_(std::move(sections)), modelColumn_(modelColumn), list_(new QTreeWidget) {
     AddNewButtons();
 
     auto* row = new QHBoxLayout;

@@ -12,7 +12,7 @@ namespace colapp {
 class SCrossSectionPage : public appframe::ZPropertyPage {
 public:
     // A model column has only rectangles and circles, and may use the wall rule.
-    SCrossSectionPage(const SCrossSections& sections, bool modelColumn);
+    SCrossSectionPage(SCrossSections sections, bool modelColumn);
 
     SCrossSections& Sections() { return sections_; }
 

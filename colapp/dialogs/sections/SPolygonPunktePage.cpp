@@ -28,9 +28,9 @@ RowEditor* CreateGrid() {
 
 }  // namespace
 
-SPolygonPunktePage::SPolygonPunktePage(const ZPLRPolygon& polygon, NameList forbiddenNames)
+SPolygonPunktePage::SPolygonPunktePage(ZPLRPolygon polygon, NameList forbiddenNames)
     : ZPropertyPage("Umriss"),
-      polygon_(polygon),
+      polygon_(std::move(polygon)),
       forbiddenNames_(std::move(forbiddenNames)),
       heading_(FieldGrid::InBox(Body(), "Querschnitt")),
       name_(heading_->AddText("name", "&Name", text::HelpSectionName)),

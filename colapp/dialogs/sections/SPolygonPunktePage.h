@@ -12,7 +12,7 @@ namespace colapp {
 // The first page of a polygon's sheet: name, reinforcement limits and outline. It owns the copy that both pages edit.
 class SPolygonPunktePage : public appframe::ZPropertyPage {
 public:
-    SPolygonPunktePage(const ZPLRPolygon& polygon, NameList forbiddenNames);
+    SPolygonPunktePage(ZPLRPolygon polygon, NameList forbiddenNames);
 
     ZPLRPolygon& Polygon() { return polygon_; }
 

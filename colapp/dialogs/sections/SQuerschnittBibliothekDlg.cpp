@@ -133,7 +133,7 @@ void SQuerschnittBibliothekDlg::FillTree() {
 }
 
 void SQuerschnittBibliothekDlg::UpdateButtons() {
-    const bool onSection = tree_->currentItem() && tree_->currentItem()->parent();
+    const bool onSection = tree_->currentItem() != nullptr && tree_->currentItem()->parent() != nullptr;
     edit_->setEnabled(onSection);
     delete_->setEnabled(onSection);
     toggleKind_->setEnabled(!onSection);
@@ -187,7 +187,7 @@ void SQuerschnittBibliothekDlg::OnEdit() {
 
 void SQuerschnittBibliothekDlg::OnDelete() {
     const ZPLRQuerschnitt* section = FocusedSection();
-    if (!section || !Confirm(text::AskDeleteLibrarySection, text::CaptionDeleteSection)) return;
+    if (section == nullptr || !Confirm(text::AskDeleteLibrarySection, text::CaptionDeleteSection)) return;
 
     QTreeWidgetItem* line = tree_->currentItem();
     tree_->setCurrentItem(line->parent());

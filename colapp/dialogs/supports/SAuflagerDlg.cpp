@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <utility>
 
 #include "appframe/core/Format.h"
 #include "colapp/dialogs/pictures/SchemeArtwork.h"
@@ -63,9 +64,9 @@ QCheckBox* AddPlaneBox(QBoxLayout& row, const char* name, const char* label, Tex
 
 }  // namespace
 
-SAuflagerDlg::SAuflagerDlg(const ZPLR_Auflagers& supports, QWidget* parent)
+SAuflagerDlg::SAuflagerDlg(ZPLR_Auflagers supports, QWidget* parent)
     : ZDlgBase("Auflager", parent),
-      supports_(supports),
+      supports_(std::move(supports)),
       translationChoices_{{RestraintKind::Free}, {RestraintKind::Rigid}},
       rotationChoices_(translationChoices_) {
     BuildSchemeBox();
@@ -191,6 +192,7 @@ void SAuflagerDlg::ShowRestraint(int row, int column, Restraint restraint) {
     if (std::ranges::count(offered, restraint) == 0) offered.push_back(restraint);
 
     std::vector<GridChoice> choices;
+    choices.reserve(offered.size() + 1);
     for (const Restraint& choice : offered) choices.push_back({TextOf(choice), QVariant::fromValue(choice)});
     choices.push_back({text::NewSpringEntry, kNewSpring});
     const int firstOfPair = IsTranslation(column) ? Auflager::kX : Auflager::kRotX;

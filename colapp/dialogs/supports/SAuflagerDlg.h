@@ -13,7 +13,7 @@ class SAuflagerDlg : public appframe::ZDlgBase {
     Q_OBJECT
 
 public:
-    explicit SAuflagerDlg(const ZPLR_Auflagers& supports, QWidget* parent = nullptr);
+    explicit SAuflagerDlg(ZPLR_Auflagers supports, QWidget* parent = nullptr);
 
     const ZPLR_Auflagers& GetSupports() const { return supports_; }
 

@@ -22,7 +22,7 @@ struct Support {
 struct SketchedMember {
     QPointF joint;
     QPointF farEnd;
-    SupportSide fixedSide;
+    SupportSide fixedSide{};
     Support pinned = {SupportSymbol::Pinned};
     std::optional<Support> free = std::nullopt;
 };

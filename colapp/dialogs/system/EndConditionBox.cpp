@@ -146,7 +146,7 @@ void EndConditionBox::ChangeKind() {
 
 void EndConditionBox::EditRestraint() {
     auto* elastic = dynamic_cast<ZPLR_ModelLagerungEC2*>(ends_.get());
-    if (!elastic || !SEinspannungDlg(*elastic, column_(), title(), this).DoModal()) return;
+    if (elastic == nullptr || !SEinspannungDlg(*elastic, column_(), title(), this).DoModal()) return;
     RecomputeBeta();
     ShowEnds();
 }

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <utility>
 
 #include "appframe/core/Format.h"
 #include "colapp/dialogs/sections/Centimetres.h"
@@ -73,8 +74,8 @@ bool StandsWithin(const BoundingBox& upper, const BoundingBox& lower) {
 
 }  // namespace
 
-SGeometryPage::SGeometryPage(const ZPLR_Geometrie& geometry, SCrossSections& sections)
-    : ZPropertyPage("System"), geometry_(geometry), sections_(sections), rows_(CreateGrid()) {
+SGeometryPage::SGeometryPage(ZPLR_Geometrie geometry, SCrossSections& sections)
+    : ZPropertyPage("System"), geometry_(std::move(geometry)), sections_(sections), rows_(CreateGrid()) {
     Body().addWidget(rows_, 1);
     Body().addWidget(new QLabel("Abschnitt 1 liegt am Stützenkopf (Knoten 1), der letzte Abschnitt am Stützenfuß."));
 

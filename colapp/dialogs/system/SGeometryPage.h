@@ -10,7 +10,7 @@ namespace colapp {
 class SGeometryPage : public appframe::ZPropertyPage {
 public:
     // Edits a copy of the geometry. `sections` is the sheet's list, which is not empty when the page is shown.
-    SGeometryPage(const ZPLR_Geometrie& geometry, SCrossSections& sections);
+    SGeometryPage(ZPLR_Geometrie geometry, SCrossSections& sections);
 
     ZPLR_Geometrie& Geometrie() { return geometry_; }
 

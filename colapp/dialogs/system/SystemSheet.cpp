@@ -34,7 +34,7 @@ const ZPLR_Geometrie& SystemSheet::GetGeometrie() const { return geometryPage_->
 
 const ZPLR_ModelGeometrie& SystemSheet::GetModelGeometrie() const { return modelPage_->GetModelGeometrie(); }
 
-bool SystemSheet::RemovesEndMoments() const { return modelPage_ && modelPage_->RemovesEndMoments(); }
+bool SystemSheet::RemovesEndMoments() const { return modelPage_ != nullptr && modelPage_->RemovesEndMoments(); }
 
 void SystemSheet::ChooseFirstPage() {
     if (!GetCrossSections().GetArray().empty()) SetActivePage(kGeometryPageIndex);

@@ -39,7 +39,7 @@ public:
 
 private:
     struct Line {
-        QTreeWidgetItem* item;
+        QTreeWidgetItem* item = nullptr;
         LoadTreePlace place;
     };
 

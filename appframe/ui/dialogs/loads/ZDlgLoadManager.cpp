@@ -1,6 +1,7 @@
 #include "appframe/ui/dialogs/loads/ZDlgLoadManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "appframe/core/Characters.h"
 #include "appframe/core/Format.h"
@@ -35,9 +36,9 @@ bool MayDelete(const std::string& name, bool holdsLoads) {
 
 }  // namespace
 
-ZDlgLoadManager::ZDlgLoadManager(const ZLoadManager& loads, QWidget* parent)
+ZDlgLoadManager::ZDlgLoadManager(ZLoadManager loads, QWidget* parent)
     : ZDlgBase("Einwirkungen und Lasten", parent),
-      loads_(loads),
+      loads_(std::move(loads)),
       tree_(new LoadTree([this](const ZLoadBase& load) { return DescribeLoad(load); })),
       hint_(new QLabel) {
     auto* row = new QHBoxLayout;

@@ -13,7 +13,7 @@ class ZDlgLoadManager : public ZDlgBase {
     Q_OBJECT
 
 public:
-    ZDlgLoadManager(const ZLoadManager& loads, QWidget* parent);
+    ZDlgLoadManager(ZLoadManager loads, QWidget* parent);
 
     // The working copy.
     const ZLoadManager& GetLoadManager() const { return loads_; }
