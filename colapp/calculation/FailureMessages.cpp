@@ -13,9 +13,9 @@ namespace colapp {
 namespace {
 
 struct StatusText {
-    int moduleCode;
-    int errorNumber;
-    TextId text;
+    int moduleCode = 0;
+    int errorNumber = 0;
+    TextId text{};
     std::optional<int> flag = {};  // none: any
 };
 

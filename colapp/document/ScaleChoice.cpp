@@ -62,7 +62,7 @@ std::vector<DiagramGroup> GroupDiagramsOf(const ZPLR_ModelErgebnisse& r) {
 }  // namespace
 
 double ChooseDrawingScale(double least) {
-    const auto above = std::ranges::upper_bound(kDrawingScaleTable, least);
+    const auto* const above = std::ranges::upper_bound(kDrawingScaleTable, least);
     return above == kDrawingScaleTable.end() ? kDrawingScaleTable.back() : *above;
 }
 
@@ -80,7 +80,7 @@ std::optional<double> ChooseCrossSectionScale(const ZPLRDoc& document) {
 
 double ChooseResultScale(double largestMagnitude) {
     const double exact = largestMagnitude > 0 ? kLargestValueOnPaper / largestMagnitude : 1.0;
-    const auto above = std::ranges::upper_bound(kResultScaleTable, exact);
+    const auto* const above = std::ranges::upper_bound(kResultScaleTable, exact);
     return above == kResultScaleTable.end() ? exact : *above;
 }
 

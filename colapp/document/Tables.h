@@ -29,6 +29,7 @@ struct Span {
     int last;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): a Span has no default, so each entry names its own
 struct HeadEntry {
     Span rows;
     Span columns;

@@ -46,7 +46,7 @@ constexpr std::string_view kWrongResults = "Die Ergebnisse passen nicht zur Stü
 
 void CheckGeneralMethod(const ArchiveReader& archive, const ColumnModel& model) {
     const auto* results = dynamic_cast<const ZPLR_Ergebnisse*>(model.results.get());
-    archive.Require(model.geometry && model.supports && !model.modelGeometry && results, kWrongObjects);
+    archive.Require(model.geometry && model.supports && !model.modelGeometry && results != nullptr, kWrongObjects);
 
     const int segmentCount = model.geometry->GetCount();
     const int nodeCount = model.supports->GetSize();
@@ -60,12 +60,12 @@ void CheckGeneralMethod(const ArchiveReader& archive, const ColumnModel& model) 
 
 void CheckModelColumnMethod(const ArchiveReader& archive, const ColumnModel& model) {
     const auto* results = dynamic_cast<const ZPLR_ModelErgebnisse*>(model.results.get());
-    archive.Require(model.modelGeometry && !model.geometry && !model.supports && results, kWrongObjects);
+    archive.Require(model.modelGeometry && !model.geometry && !model.supports && results != nullptr, kWrongObjects);
 
     const ZPLRQuerschnitt* section = model.modelGeometry->section;
-    archive.Require(!section || model.sections->Contains(section),
+    archive.Require(section == nullptr || model.sections->Contains(section),
                     "Der Querschnitt der Modellstütze steht nicht in der Liste der Querschnitte.");
-    if (model.HasCurrentResults()) archive.Require(section && results->GetPointCount() >= 2, kWrongResults);
+    if (model.HasCurrentResults()) archive.Require(section != nullptr && results->GetPointCount() >= 2, kWrongResults);
 }
 
 void CheckAndComplete(const ArchiveReader& archive, ColumnModel& model) {

@@ -32,6 +32,7 @@ public:
     template <class Element>
     static void WriteValues(appframe::ArchiveWriter& archive, const std::vector<Element>& values) {
         std::vector<const appframe::Storable*> elements;
+        elements.reserve(values.size());
         for (const Element& value : values) elements.push_back(&value);
         Write(archive, std::move(elements));
     }

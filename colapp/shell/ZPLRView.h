@@ -64,7 +64,9 @@ private:
     void ShowCalcMessages() override;
     void UpdateSection(int number) override { pages_.UpdateSection(number); }
     void RefreshSections() override { pages_.RefreshSections(); }
-    void RegisterViewClasses(appframe::ClassRegistry& classes) const override { pages_.RegisterClasses(classes); }
+    void RegisterViewClasses(appframe::ClassRegistry& classes) const override {
+        PrintedCalculation::RegisterClasses(classes);
+    }
     void SerializeView(appframe::ArchiveWriter& archive) const override { pages_.Serialize(archive); }
     void SerializeView(appframe::ArchiveReader& archive) override { pages_.Serialize(archive); }
     void SerializeAssistent(appframe::ArchiveWriter& archive) const override { pages_.SerializeAssistent(archive); }

@@ -29,9 +29,9 @@ void AddDirection(ModelCaseList& list, const BendingDirection& direction, const 
     const ModelPointForces& head = forces.front();
     const ModelPointForces& foot = forces.back();
     ModelCaseList::DirectionArrays& arrays = list.*direction.arrays;
-    arrays.laterallyLoaded.push_back(laterallyLoaded);
-    arrays.lambdaCrit.push_back(
-        lambda_crit(ends.nonSway, laterallyLoaded, head.*direction.moment, head.N, foot.*direction.moment, foot.N));
+    arrays.laterallyLoaded.push_back(laterallyLoaded ? 1 : 0);
+    arrays.lambdaCrit.push_back(lambda_crit(ends.nonSway ? 1 : 0, laterallyLoaded ? 1 : 0, head.*direction.moment,
+                                            head.N, foot.*direction.moment, foot.N));
 }
 
 }  // namespace

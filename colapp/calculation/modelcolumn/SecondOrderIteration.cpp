@@ -129,8 +129,8 @@ RunStop SecondOrderIteration::AddSecondOrderMoments(ModelCaseList& list, const B
     MomentenII_Ordnung(list.CaseCount(), list.pointCount, list.forces.data(), direction.number,
                        // the system
                        geometry.columnLength, ends.beta, static_cast<int>(ends.GetTyp()), ends.GetBeamStiffnessA(),
-                       ends.GetBeamStiffnessB(), ends.effectiveLength, otherEnds.effectiveLength, ends.nonSway,
-                       skipNone_.data(), ends.slenderness, options.curvatureRule == CurvatureRule::Equation472,
+                       ends.GetBeamStiffnessB(), ends.effectiveLength, otherEnds.effectiveLength, ends.nonSway ? 1 : 0,
+                       skipNone_.data(), ends.slenderness, options.curvatureRule == CurvatureRule::Equation472 ? 1 : 0,
                        arrays.lambdaCrit.data(), arrays.laterallyLoaded.data(),
                        // the section and its materials
                        column_.Section().GetArea(), depth, edgeDistance, width,
@@ -138,8 +138,8 @@ RunStop SecondOrderIteration::AddSecondOrderMoments(ModelCaseList& list, const B
                        options.Ecm / gammaC, options.fyk / gammaS, options.Es, column_.Alpha(), pass, &status,
                        // imperfection and creep
                        nullptr, geometry.structureHeight, geometry.verticalMembers, gammaC, longTermN_.data(),
-                       LongTermMoments(direction).data(), climate, options.creepMode == CreepMode::ByUser,
-                       options.creepValue, canDeflect,
+                       LongTermMoments(direction).data(), climate, options.creepMode == CreepMode::ByUser ? 1 : 0,
+                       options.creepValue, canDeflect ? 1 : 0,
                        // the results
                        arrays.creepStatus.data(), &creepCoefficient, list.eccentricities.data(),
                        arrays.minMomentFirst.data(), arrays.minMomentLast.data(), list.designForces.data());

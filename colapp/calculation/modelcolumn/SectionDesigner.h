@@ -24,6 +24,7 @@ public:
     // The input record points into the object.
     SectionDesigner(const SectionDesigner&) = delete;
     SectionDesigner& operator=(const SectionDesigner&) = delete;
+    ~SectionDesigner() = default;
 
     // The whole section, for the most unfavourable of the points.
     SectionDesign Design(std::span<const ModelPointForces> points) const;

@@ -20,7 +20,7 @@ struct ValueRange {
 };
 
 struct LegendEntry {
-    appframe::TextId text;
+    appframe::TextId text{};
     appframe::Pen pen;
 };
 

@@ -135,7 +135,7 @@ void DrawCurveDiagram(const Envelope& envelope, CurveOrder order, const DiagramS
     const LegendEntry& ofModelColumn = order == CurveOrder::First ? kFirstOrder : kModelColumn;
     const LegendEntry& entry = setting.modelColumn ? ofModelColumn : kSecondOrder;
     // As a float, so that a result of exactly 0.01 counts.
-    const float significant = static_cast<float>(LastDecimal(setting.decimals));
+    const auto significant = static_cast<float>(LastDecimal(setting.decimals));
     const Plot plot{
         .series = {SeriesOf(envelope.maxima, setting), SeriesOf(envelope.minima, setting)},
         .signCase = [&](ValueRange range) { return SignCaseOf(range, significant); },

@@ -31,7 +31,8 @@ ZDPOINT OrdinateEnd(LoadDirection direction, double x, double ordinate) {
 // Half arrows from the base line to the edge.
 std::vector<Stroke> TransverseArrows(LoadDirection direction, const Trapezoid& load) {
     std::vector<Stroke> arrows;
-    for (double x = 1; x < load.length; x += 2) {
+    for (int step = 1; step < load.length; step += 2) {
+        const double x = step;
         const double ordinate = load.OrdinateAt(x);
         if (ordinate == 0) continue;
         const ZDPOINT tip = OrdinateEnd(direction, x, ordinate);
@@ -45,7 +46,8 @@ std::vector<Stroke> TransverseArrows(LoadDirection direction, const Trapezoid& l
 // Half arrows along the base line, on the side that the ordinates leave free.
 std::vector<Stroke> AxialArrows(const Trapezoid& load) {
     std::vector<Stroke> arrows;
-    for (double left = 1; left + 3 <= load.length; left += 4) {
+    for (int step = 1; step + 3 <= load.length; step += 4) {
+        const double left = step;
         const double right = left + 3;
         if (load.OrdinateAt(left) * load.OrdinateAt(right) <= 0) continue;
         if (load.OrdinateAt(right) > 0) {

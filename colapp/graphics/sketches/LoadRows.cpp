@@ -128,7 +128,7 @@ public:
 private:
     // How an imperfection moves a point of the axis.
     struct Offset {
-        double axis;  // the level of the straight column
+        double axis = 0;  // the level of the straight column
         ZDPOINT tip;
     };
 

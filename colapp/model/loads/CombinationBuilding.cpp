@@ -48,11 +48,12 @@ std::vector<FactorTable> SubsetTables(std::size_t actionCount, const TableRule& 
     std::vector<FactorTable> tables{FactorTable(actionCount, static_cast<float>(rule.none))};
     for (std::size_t size = 1; size <= actionCount; ++size) {
         const SubsetFactors factors = size == 1 ? rule.single : rule.several;
-        std::vector<char> isMember(actionCount, false);
-        std::fill_n(isMember.begin(), size, true);
+        std::vector<char> isMember(actionCount, 0);
+        std::fill_n(isMember.begin(), size, 1);
         do {
             FactorTable& table = tables.emplace_back();
-            for (bool member : isMember) table.push_back(static_cast<float>(member ? factors.member : factors.other));
+            for (const char member : isMember)
+                table.push_back(static_cast<float>(member != 0 ? factors.member : factors.other));
         } while (std::ranges::prev_permutation(isMember).found);
     }
     return tables;

@@ -70,6 +70,7 @@ const KindTraits& TraitsOf(LoadKind kind) { return kKinds[static_cast<int>(kind)
 template <class Load>
 std::vector<Load*> AsColumnLoads(const auto& loads) {
     std::vector<Load*> columnLoads;
+    columnLoads.reserve(loads.size());
     for (const auto& load : loads) columnLoads.push_back(&dynamic_cast<Load&>(*load));
     return columnLoads;
 }

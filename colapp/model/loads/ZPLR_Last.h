@@ -39,6 +39,8 @@ constexpr int TypeNumberOf(LoadKind kind) { return static_cast<int>(kind) + 9; }
 // kinds that act at one node.
 class ZPLR_Last : public appframe::ZLoadBase {
 public:
+    ~ZPLR_Last() override = default;
+
     LoadKind GetLoadKind() const { return kind_; }
     // True for forces, moments and imposed deformations.
     bool ActsAtOneNode() const;

@@ -131,7 +131,7 @@ void ZPLR_Ergebnisse::InitFromKernel(const ColumnKernelBlock& block, int combina
     for (int point = 0; point < GetPointCount(); ++point) {
         pointSegment[point] = block.pointSegment[point];
         pointSubSegment[point] =
-            static_cast<std::int16_t>(block.pointSub[point] * (block.pointAtBottom[point] ? -1 : 1));
+            static_cast<std::int16_t>(block.pointSub[point] * (block.pointAtBottom[point] != 0 ? -1 : 1));
         for (const Quantity& quantity : kQuantities) {
             (this->*quantity.minimum)[point] = (this->*quantity.maximum)[point] = run.Value(quantity, point);
         }

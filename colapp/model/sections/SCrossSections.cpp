@@ -61,6 +61,7 @@ const ZPLRQuerschnitt* SCrossSections::Find(SectionType type, std::string_view n
 }
 
 ZPLRQuerschnitt* SCrossSections::Find(SectionType type, std::string_view name) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the store is not const here, so neither are its sections
     return const_cast<ZPLRQuerschnitt*>(std::as_const(*this).Find(type, name));
 }
 

@@ -25,6 +25,7 @@ public:
     SCrossSections(SCrossSections&&) = default;
     SCrossSections& operator=(const SCrossSections& other);
     SCrossSections& operator=(SCrossSections&&) = default;
+    ~SCrossSections() override = default;
 
     const SectionList& GetArray() const { return sections_; }
     std::vector<std::string> GetNames() const;

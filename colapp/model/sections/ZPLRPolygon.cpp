@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 
 #include "appframe/core/Format.h"
@@ -205,8 +206,8 @@ void ZPLRPolygon::ReadFields(ArchiveReader& archive, ClassVersion version) {
         limits.Serialize(archive);
         tables.VisitByRow(read);
     }
-    points.assign(tables.points.begin(), tables.points.begin() + pointCount);
-    bars.assign(tables.bars.begin(), tables.bars.begin() + barCount);
+    points.assign(tables.points.begin(), tables.points.begin() + static_cast<std::ptrdiff_t>(pointCount));
+    bars.assign(tables.bars.begin(), tables.bars.begin() + static_cast<std::ptrdiff_t>(barCount));
 
     const auto isSoundBar = [](const PolygonBar& bar) {
         return IsFinite(bar) && std::isfinite(bar.share) && bar.share >= 0;

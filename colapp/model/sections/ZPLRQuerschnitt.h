@@ -61,6 +61,8 @@ struct BoundingBox {
 // place in the list.
 class ZPLRQuerschnitt : public appframe::Storable {
 public:
+    ~ZPLRQuerschnitt() override = default;
+
     const std::string& GetName() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -115,7 +117,7 @@ public:
 protected:
     // One element of the kernel's section table; ColumnKernelBlock says what the values mean for each letter.
     struct KernelEntry {
-        char kind;
+        char kind = 0;
         float dim1 = 0;
         float dim2 = 0;
         float dim3 = 0;

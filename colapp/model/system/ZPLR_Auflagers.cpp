@@ -79,7 +79,7 @@ void ZPLR_Auflagers::SetNodeCount(int count) {
 }
 
 void ZPLR_Auflagers::ApplyScheme(SupportScheme preset) {
-    const auto found = std::ranges::find(kPresets, preset, &Preset::scheme);
+    const auto* const found = std::ranges::find(kPresets, preset, &Preset::scheme);
     if (found == std::end(kPresets)) return;
 
     for (int i = 0; i < GetSize(); ++i) {

@@ -27,6 +27,7 @@ ZPLR_ModelGeometrie::ZPLR_ModelGeometrie()
 ZPLR_ModelGeometrie::ZPLR_ModelGeometrie(const ZPLR_ModelGeometrie& other) : Storable(other) { *this = other; }
 
 ZPLR_ModelGeometrie& ZPLR_ModelGeometrie::operator=(const ZPLR_ModelGeometrie& other) {
+    if (this == &other) return *this;
     section = other.section;
     endsXZ = other.endsXZ->Clone();
     endsYZ = other.endsYZ->Clone();

@@ -41,6 +41,7 @@ public:
     ZPLR_ModelGeometrie();
     ZPLR_ModelGeometrie(const ZPLR_ModelGeometrie& other);
     ZPLR_ModelGeometrie& operator=(const ZPLR_ModelGeometrie& other);
+    ~ZPLR_ModelGeometrie() override = default;
 
     // Turns to the section of the same kind and name in another store, or to none. The present one must still exist.
     void BindSection(SCrossSections& sections);

@@ -28,6 +28,8 @@ struct EndSprings {
 
 class ZPLR_ModelLagerung : public appframe::Storable {
 public:
+    ~ZPLR_ModelLagerung() override = default;
+
     double kARaised = 0;         // 0.4 when the last reading of the nomogram raised its first k to that, else 0
     double kBRaised = 0;         // the same for the second k
     double effectiveLength = 0;  // l0 = β·L [m], as of the last Compute
