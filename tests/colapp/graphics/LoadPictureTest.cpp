@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "colapp/graphics/Drafter.h"
 #include "colapp/graphics/elements/LoadElements.h"
 #include "colapp/graphics/elements/Members.h"
 #include "colapp/graphics/sketches/LoadRows.h"
@@ -26,9 +27,9 @@ std::unique_ptr<ZPLR_Last> LoadOf(LoadKind kind, const std::vector<float>& value
 
 // One load's row at 1 : 100, from (0, 0) on.
 struct Row {
-    explicit Row(const std::unique_ptr<ZPLR_Last>& load) {
+    explicit Row(const std::unique_ptr<ZPLR_Last>& load, const std::vector<double>& lengths = kLengths) {
         ZGraphics graphics = GraphicsAt(100);
-        bottom = DrawSymbol(*load, graphics, symbol, 0, 0, kLengths);
+        bottom = DrawSymbol(*load, graphics, symbol, 0, 0, lengths);
     }
 
     ZSymbol symbol;
@@ -106,6 +107,54 @@ TEST(LoadRow, ArrowsPointInTheDirectionOfTheirSignAtTheirNode) {
             for (float& value : values) value = -value;
         }
     }
+}
+
+// In millimetres at 1 : 100, as a load picture measures its labels.
+ZDRECT LabelExtent(const std::string& label) {
+    ZSymbol scratch;
+    ZGraphics graphics = GraphicsAt(100);
+    const ZDRECT extent = Drafter(scratch, graphics).Measure(label);
+    return {extent.x1 / kMm, extent.y1 / kMm, extent.x2 / kMm, extent.y2 / kMm};
+}
+
+double LabelHeight(const std::string& label) { return LabelExtent(label).Height(); }
+
+TEST(LoadRow, EachPartTakesTheRoomOfItsLabelAndFigure) {
+    const auto ht = [](const char* label) { return LabelHeight(label); };
+    const struct {
+        LoadKind kind;
+        std::vector<float> values;
+        double bottom;  // [mm]
+    } cases[] = {
+        {VertikalLast, {10}, ht("V = 10 kN") + 1.5 + 1.5},
+        {HorizontalLast, {5, 3}, std::max(9.0, ht("Hx = 5 kN")) + std::max(7.0, ht("Hy = 3 kN"))},
+        {EinzelMoment, {-5, -3}, std::max(9.0, ht("Mx = -5 kNm")) + std::max(7.0, ht("My = -3 kNm"))},
+        {Temperature, {1, 2}, ht("DTX = 1 °C") + 2.5 + ht("DTY = 2 °C") + 2.5},
+        {Zwangsverformung_X, {1e-6f, 1e-6f}, std::max(9.0, ht("ZX_v = 1e-06 m")) + std::max(9.0, ht("ZX_phi = 1e-06"))},
+        {Zwangsverformung_Y, {1e-6f, 1e-6f}, std::max(7.0, ht("ZY_v = 1e-06 m")) + std::max(7.0, ht("ZY_phi = 1e-06"))},
+        {Schiefstellung, {0.01f, -0.02f}, ht("Vx = 0.01 m/m") + 3.5 + ht("Vy = -0.02 m/m") + 3.5},
+        {Vorverformung, {-0.01f, 0.02f}, ht("Ex = -0.01 m") + 3.5 + ht("Ey = 0.02 m") + 3.5},
+        {EndeMomente, {1, 2, 3, 4}, 2 * std::max(9.0, ht("Mx = 1 kNm")) + 2 * std::max(7.0, ht("My = 3 kNm"))},
+        {Eigengewicht, {25}, ht("E = 25 kN/m3") + 1.5},
+    };
+    for (const auto& [kind, values, bottom] : cases) {
+        EXPECT_NEAR(Row(LoadOf(kind, values)).bottom, bottom * kMm, kTolerance) << static_cast<int>(kind);
+    }
+}
+
+TEST(LoadRow, ASelfWeightLabelWiderThanTheColumnMovesTheBandBelowIt) {
+    const ZDRECT label = LabelExtent("E = 25 kN/m3");
+    const auto upperLine = [](const Row& row) { return *ElementsOf<ZGraphicsElementLine>(row.symbol).at(0); };
+
+    // The 60 mm of the column leave room beside the label, whose line the band's upper edge continues.
+    const Row wide(LoadOf(Eigengewicht, {25}));
+    ExpectNear(upperLine(wide).GetStart(), ZDPOINT{2 + label.Width(), label.Height() - 1.5} * kMm);
+    ExpectNear(upperLine(wide).GetEnd(), ZDPOINT{60, label.Height() - 1.5} * kMm);
+
+    const Row narrow(LoadOf(Eigengewicht, {25}), {0.01});
+    ExpectNear(upperLine(narrow).GetStart(), ZDPOINT{0, label.Height()} * kMm);
+    ExpectNear(upperLine(narrow).GetEnd(), ZDPOINT{0.1, label.Height()} * kMm);
+    EXPECT_NEAR(narrow.bottom - wide.bottom, 1.5 * kMm, kTolerance);
 }
 
 TEST(LoadRow, LabelsALineLoadOnTheSideOfItsOrdinates) {
