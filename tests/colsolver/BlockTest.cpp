@@ -69,6 +69,25 @@ TEST(KernelBlock, UnusedEntriesAndOldResultsChangeNothing) {
     EXPECT_TRUE(std::isnan(run.resN[run.resultCount]));
 }
 
+TEST(KernelBlock, APlaneThatIsNotAnalysedStaysAtRest) {
+    for (const char plane : {'X', 'Y'}) {
+        SCOPED_TRACE(plane);
+        const auto run = Solve(MixedColumn().Plane(plane));
+        const bool inX = plane == 'X';
+        ASSERT_EQ(run.creepConsidered, 1);
+        EXPECT_NE((inX ? run.resMy : run.resMx)[run.resultCount - 1], 0);
+        for (int p = 0; p < run.resultCount; ++p) {
+            EXPECT_EQ((inX ? run.resMx : run.resMy)[p], 0) << p;
+            EXPECT_EQ((inX ? run.resQy : run.resQx)[p], 0) << p;
+            EXPECT_EQ((inX ? run.resWy : run.resWx)[p], 0) << p;
+        }
+        for (int m = 0; m < run.Points(); ++m) {
+            EXPECT_EQ((inX ? run.resWvy : run.resWvx)[m], 0) << m;
+            EXPECT_EQ((inX ? run.resWky : run.resWkx)[m], 0) << m;
+        }
+    }
+}
+
 TEST(KernelBlock, TheLargestColumnFillsTheTables) {
     auto column = KernelColumn().Rectangle(0.5f, 0.5f, 26, 26);
     for (int i = 0; i < kMaxSegments; ++i) column.Segment(0.3f, kMaxDivisions);
