@@ -96,6 +96,8 @@ CWarmeschutzFrame::Outcome CWarmeschutzFrame::OpenReport() {
     }
 
     document.SetOpraPositionPath(project.GetIdentifier() + '|' + project.GetName() + '|' + position.GetName());
+    // Otherwise a file of these sheets would be proposed under the name of the first, blank document.
+    document.SetPositionName(position.GetName());
     document.SetTitle(caption + ' ' + document.GetOpraPositionPath());
     forms.RefreshForms();
     forms.ScrollTo({});

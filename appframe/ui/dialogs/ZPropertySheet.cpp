@@ -30,7 +30,9 @@ ZPropertySheet::ZPropertySheet(const Wording& caption, QWidget* parent)
         SetActivePage((GetActiveIndex() + step + tabs_->count()) % tabs_->count());
     };
     new QShortcut(QKeySequence::NextChild, this, this, [turnBy] { turnBy(1); });
-    new QShortcut(QKeySequence::PreviousChild, this, this, [turnBy] { turnBy(-1); });
+    // Not QKeySequence::PreviousChild: its Ctrl+Shift+Backtab never matches what X11 reports for Ctrl+Shift+Tab, and
+    // the key then went on to the main window, which showed another position behind the dialog.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this, this, [turnBy] { turnBy(-1); });
 }
 
 bool ZPropertySheet::SetActivePage(int index) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QSettings>
 
 #include "appframe/core/Files.h"
@@ -105,8 +106,16 @@ TEST_F(Warm, OpensAPositionIntoItsDocumentAndPrintsIt) {
     EXPECT_EQ(Forms().GetCurrentPage(), 0);
     EXPECT_FALSE(Forms().GetDocument().IsModified());
 
-    Give(Frame(), command::PrintToPdf, ChoosingFile(data_ / "Ausweis.pdf"));
+    Give(Frame(), command::PrintToPdf, On<QFileDialog>([&](QDialog& dialog) {
+             EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.pdf");
+             Find<QLineEdit>(dialog, "fileNameEdit").setText(QString::fromStdString((data_ / "Ausweis.pdf").string()));
+             dialog.accept();
+         }));
     EXPECT_THAT(PdfText(data_ / "Ausweis.pdf"), HasSubstr("Dürener Straße 118"));
+    Give(Frame(), command::FileSaveAs, On<QFileDialog>([](QDialog& dialog) {
+             EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.wba");
+             dialog.reject();
+         }));
 }
 
 TEST_F(Warm, ListsOnlyPositionsWhoseReportIsReady) {

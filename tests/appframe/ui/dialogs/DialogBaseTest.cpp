@@ -207,6 +207,30 @@ TEST(PropertySheet, InitialisesPagesWhenFirstShownAndAsksBeforeLeaving) {
     }));
 }
 
+// Ctrl+Shift+Tab arrives as Backtab with both modifiers. The test platform matches it more loosely than X11, where the
+// standard binding for turning back never fired, so this guards both directions rather than that mapping.
+TEST(PropertySheet, ControlTabTurnsThePagesBothWaysAndRoundTheEnds) {
+    std::vector<std::string> log;
+    ZPropertySheet sheet("Blatt");
+    sheet.AddPage<LoggingPage>("A", log);
+    sheet.AddPage<LoggingPage>("B", log);
+    sheet.AddPage<LoggingPage>("C", log);
+
+    EXPECT_FALSE(RunModal(sheet, [&] {
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        const auto turn = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(sheet.focusWidget(), key, modifiers);
+            return sheet.GetActiveIndex();
+        };
+        EXPECT_EQ(turn(Qt::Key_Tab, Qt::ControlModifier), 1);
+        EXPECT_EQ(turn(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 0);
+        EXPECT_EQ(turn(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 2);
+        EXPECT_EQ(turn(Qt::Key_Tab, Qt::ControlModifier), 0);
+        PressCancel(sheet);
+    }));
+}
+
 TEST(ModalDriver, FailsRatherThanHangs) {
     EXPECT_NONFATAL_FAILURE(Drive([] { Opra_Error("Überraschung"); }), "Unexpected");
     EXPECT_NONFATAL_FAILURE(Drive([] {}, Message("kommt nie")), "Never opened");
