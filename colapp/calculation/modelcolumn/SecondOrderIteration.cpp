@@ -163,9 +163,11 @@ RunStop SecondOrderIteration::DesignPoint(const SectionDesigner& designer, const
         const SectionDesign design = designer.Design(pair.sets[k]);
         if (design.stop) return design.stop;
         ZPLR_ModelBewehrungII record = RecordOf(place, pair.sets[k], design);
-        // A uniaxial set says nothing about the creep of the direction that it leaves out.
-        if (lastSet == 1) (k == 0 ? record.aboutY : record.aboutX).creepNote = CreepNote::None;
-        UpdateGoverningRecords(place, record);
+        // A uniaxial set says nothing about the creep or the minimum moment of the direction that it leaves out.
+        const Carried carried{.aboutX = lastSet != 1 || k == 0, .aboutY = lastSet != 1 || k == 1};
+        if (!carried.aboutY) record.aboutY.creepNote = CreepNote::None;
+        if (!carried.aboutX) record.aboutX.creepNote = CreepNote::None;
+        UpdateGoverningRecords(place, record, carried);
     }
     return std::nullopt;
 }
@@ -199,12 +201,13 @@ ZPLR_ModelBewehrungII SecondOrderIteration::RecordOf(const Place& place, const D
     return record;
 }
 
-// Only the records of the two ends say whether the minimum moment was used.
-void SecondOrderIteration::UpdateGoverningRecords(const Place& place, const ZPLR_ModelBewehrungII& record) {
+// Only the records of the two ends say whether the minimum moment was used, and only for a moment that the design took.
+void SecondOrderIteration::UpdateGoverningRecords(const Place& place, const ZPLR_ModelBewehrungII& record,
+                                                  Carried carried) {
     const auto updateEnd = [&](ZPLR_ModelBewehrungII& end, std::vector<int> ModelCaseList::DirectionArrays::*applied) {
         if (!UpdateGoverningRecord(end, record)) return;
-        end.aboutX.minimumMoment = (place.list.direction2.*applied)[place.caseIndex] != 0;
-        end.aboutY.minimumMoment = (place.list.direction1.*applied)[place.caseIndex] != 0;
+        end.aboutX.minimumMoment = carried.aboutX && (place.list.direction2.*applied)[place.caseIndex] != 0;
+        end.aboutY.minimumMoment = carried.aboutY && (place.list.direction1.*applied)[place.caseIndex] != 0;
     };
     UpdateGoverningRecord(records_[ZPLR_ModelErgebnisse::kExtreme], record);
     if (place.point == 0) {

@@ -30,12 +30,17 @@ private:
         int caseIndex;
         int point;
     };
+    // The moment directions that a design set carries: a uniaxial set leaves one out.
+    struct Carried {
+        bool aboutX = true;
+        bool aboutY = true;
+    };
 
     RunStop AddSecondOrderMoments(ModelCaseList& list, const BendingDirection& direction, double AsPrev, int pass);
     RunStop DesignPoint(const SectionDesigner& designer, const Place& place);
     const std::vector<double>& LongTermMoments(const BendingDirection& direction) const;
     ZPLR_ModelBewehrungII RecordOf(const Place& place, const DesignInputSet& set, const SectionDesign& design) const;
-    void UpdateGoverningRecords(const Place& place, const ZPLR_ModelBewehrungII& record);
+    void UpdateGoverningRecords(const Place& place, const ZPLR_ModelBewehrungII& record, Carried carried);
 
     const ModelColumn& column_;
     ModelCaseLists& lists_;

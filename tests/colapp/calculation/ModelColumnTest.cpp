@@ -99,7 +99,10 @@ TEST_F(ModelColumnMethod, BelowTheCriticalSlendernessTheEndsGetTheMinimumMoment)
     for (const auto location : {kHead, kFoot}) {
         const ZPLR_ModelBewehrungII& end = results.bucklingDesign[location];
         EXPECT_SIZE(std::abs(end.aboutX.Msd) + std::abs(end.aboutY.Msd), 67.50);
-        EXPECT_TRUE(end.aboutX.minimumMoment && end.aboutY.minimumMoment);
+        // Each direction is checked on its own; the governing check carries one of the two minimum moments.
+        EXPECT_EQ(end.aboutX.minimumMoment, end.aboutX.Msd != 0);
+        EXPECT_EQ(end.aboutY.minimumMoment, end.aboutY.Msd != 0);
+        EXPECT_NE(end.aboutX.minimumMoment, end.aboutY.minimumMoment);
         EXPECT_EQ(end.lambdaCritX, CriticalSlenderness{50});
         EXPECT_SIZE(end.As * 1e4, 25.61);
     }
