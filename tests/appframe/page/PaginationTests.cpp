@@ -39,7 +39,8 @@ TEST(Pages, LongTableRepeatsItsHeadAndKeepsEachValueWithItsOrigin) {
 }
 
 TEST(Pages, HeadlinesCaptionsAndNotesStayWithTheirContent) {
-    for (double filler = 17; filler < 24; filler += 0.25) {
+    for (int quarters = 68; quarters < 96; ++quarters) {
+        const double filler = quarters / 4.0;
         SCOPED_TRACE(filler);
         SampleDocument sample;
         AddDrawing(sample, "Füller", 1, filler);
@@ -124,7 +125,8 @@ TEST(Pages, HeadOverSeveralTablesIsRepeatedAboveEachOnTheirLaterPages) {
 }
 
 TEST(Pages, OneMetreAtOneToHundredIsTenMillimetres) {
-    for (const auto& [scale, paperLength] : {std::pair{100.0, 100.0}, {25.0, 400.0}}) {
+    for (const auto& [drawingScale, paperLength] : {std::pair{100.0, 100.0}, {25.0, 400.0}}) {
+        const double scale = drawingScale;
         SampleDocument sample;
         sample.Add("", [scale](ZViewBase& view, int section) {
             auto& area = view.NewArea<ZElement2DArea>(section);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "colapp/document/ScaleChoice.h"
 #include "tests/colapp/document/PrintedTest.h"
 
@@ -23,7 +25,7 @@ protected:
     ZSectionDefBase& Definition(int number) const { return *pages.GetSectionDefinition(number); }
     SectionScales Scales(int number) const { return Definition(number).GetScales(); }
 
-    void Read(const Bytes& bytes, const std::function<void(ArchiveReader&)>& read) {
+    static void Read(const Bytes& bytes, const std::function<void(ArchiveReader&)>& read) {
         ClassRegistry classes;
         PrintedCalculation::RegisterClasses(classes);
         ArchiveReader archive(bytes, classes);
@@ -164,7 +166,9 @@ TEST_F(Sections, FileWithoutItsSectionsOrWithOneOutOfPlaceIsDamaged) {
     pages.BuildSections();
     Bytes bytes = document.ToBytes();
     const std::string_view className = "ZPLR_AbschnittGrosse_Mx";
-    std::ranges::search(bytes, className).back() = 'y';
+    const auto found = std::search(bytes.begin(), bytes.end(), className.begin(), className.end());
+    ASSERT_NE(found, bytes.end());
+    *(found + static_cast<std::ptrdiff_t>(className.size()) - 1) = 'y';
     EXPECT_THROW(reopened.document.FromBytes(bytes), DamagedFile);
 }
 

@@ -77,7 +77,7 @@ protected:
 
 inline bool HasContent(const appframe::ZViewBase& view, int section) {
     const appframe::ZDocSection* composed = view.SearchSection(section);
-    return composed && !composed->GetAreas().empty();
+    return composed != nullptr && !composed->GetAreas().empty();
 }
 
 }  // namespace colapp

@@ -55,10 +55,10 @@ bool FactorsLineUp(QDialog& dialog) {
 // Acts on the run dialog while the run is under way.
 class DuringTheRun : public QTimer {
 public:
-    explicit DuringTheRun(std::function<void(RunDlg&)> act) {
+    explicit DuringTheRun(const std::function<void(RunDlg&)>& act) {
         connect(this, &QTimer::timeout, [this, act] {
             auto* dialog = qobject_cast<RunDlg*>(QApplication::activeModalWidget());
-            if (!dialog || !TextOf(*dialog, "progress").starts_with("Kombination")) return;
+            if (dialog == nullptr || !TextOf(*dialog, "progress").starts_with("Kombination")) return;
             stop();
             act(*dialog);
             EXPECT_TRUE(dialog->isVisible());
@@ -197,12 +197,12 @@ TEST_F(CalculationCommands, EitherRunDialogOnlyAsksItsRunToStop) {
         std::string caption;
     } methods[] = {{"general", [this] { EnterHallColumn(); }, "Berechnung nach Theorie II. Ordnung"},
                    {"model-column", [this] { EnterCantilever(); }, LoadText(text::ModelColumnMethod)}};
-    for (const auto& [name, enter, caption] : methods) {
-        SCOPED_TRACE(name);
-        enter();
-        const DuringTheRun meanwhile([name, caption](RunDlg& run) {
-            EXPECT_EQ(run.windowTitle().toStdString(), caption);
-            Screenshot(run, QString("run-") + name);
+    for (const auto& method : methods) {
+        SCOPED_TRACE(method.name);
+        method.enter();
+        const DuringTheRun meanwhile([&method](RunDlg& run) {
+            EXPECT_EQ(run.windowTitle().toStdString(), method.caption);
+            Screenshot(run, QString("run-") + method.name);
             QTest::keyClick(&run, Qt::Key_Escape);
         });
         Give(command::Calculate, Passing<RunDlg>());

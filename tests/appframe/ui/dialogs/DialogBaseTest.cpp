@@ -92,13 +92,13 @@ TEST(DialogBase, ARefusedFieldKeepsTheDialogOpenWithItsTextSelected) {
         {"bars", "9", "zwei bis acht"},  {"span", "1e400", "außerhalb"},   {"span", "-1,8e308", "außerhalb"},
         {"span", "1e-400", "außerhalb"}, {"span", "1e", "eine Zahl"},
     };
-    for (const auto& [field, entry, message] : cases) {
-        SCOPED_TRACE(entry);
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.entry);
         BeamDialog dialog;
         EXPECT_FALSE(RunModal(dialog, [&] {
-            Type(dialog, field, entry);
+            Type(dialog, refused.field, refused.entry);
             Type(dialog, "name", "elsewhere");
-            ExpectRefusal(dialog, field, message);
+            ExpectRefusal(dialog, refused.field, refused.message);
             PressCancel(dialog);
         }));
     }

@@ -92,15 +92,15 @@ TEST(Grid, ARefusedEntryComesBackInTheEditor) {
                  {kDivisions, "9", "von 1 bis 8"},
                  {kDivisions, "2.5", "ganze Zahl"},
                  {kDivisions, "1e400", "ganze Zahl von 1 bis 8"}};
-    for (const auto& [column, entry, message] : cases) {
-        SCOPED_TRACE(entry);
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.entry);
         GridDialog dialog;
         RunModal(dialog, [&] {
-            const QString before = dialog.grid->GetText(0, column);
-            Drive([&] { TypeInCell(*dialog.grid, 0, column, entry); }, Message(message));
-            EXPECT_EQ(dialog.grid->GetText(0, column), before);
-            EXPECT_EQ(TextOf(dialog, "cellEditor"), entry);
-            ExpectRefusal(dialog, "cellEditor", message);
+            const QString before = dialog.grid->GetText(0, refused.column);
+            Drive([&] { TypeInCell(*dialog.grid, 0, refused.column, refused.entry); }, Message(refused.message));
+            EXPECT_EQ(dialog.grid->GetText(0, refused.column), before);
+            EXPECT_EQ(TextOf(dialog, "cellEditor"), refused.entry);
+            ExpectRefusal(dialog, "cellEditor", refused.message);
             PressCancel(dialog);
         });
         EXPECT_TRUE(dialog.edits.empty());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "appframe/core/Format.h"
@@ -192,11 +194,13 @@ TEST(LoadDialog, EachKindShowsWhatItsPlaneTakes) {
     for (const auto& expected : cases) {
         const std::pair<BendingPlane, const char*> planes[] = {
             {XZ, expected.inXZ}, {YZ, expected.inYZ}, {Skew, expected.skew}};
-        for (const auto& [plane, shown] : planes) {
+        for (const auto& [plane, fields] : planes) {
             SCOPED_TRACE(Format("kind %d, plane %d", static_cast<int>(expected.kind), static_cast<int>(plane)));
+            const char* const shown = fields;
             Define(FourNodes(plane), [&](QDialog& dialog) {
+                const auto kinds = EntriesOf(dialog, "kinds");
                 const bool offered =
-                    std::ranges::count(EntriesOf(dialog, "kinds"), LoadText(LayoutOf(expected.kind).name));
+                    std::find(kinds.begin(), kinds.end(), LoadText(LayoutOf(expected.kind).name)) != kinds.end();
                 EXPECT_EQ(offered, shown != nullptr);
                 if (offered && shown) {
                     ChooseKind(dialog, expected.kind);
