@@ -14,6 +14,10 @@ using namespace testsupport;
 using testing::ElementsAre;
 
 class MaterialChoice : public testing::Test {
+public:
+    MaterialChoice(const MaterialChoice&) = delete;
+    MaterialChoice& operator=(const MaterialChoice&) = delete;
+
 protected:
     MaterialChoice() { ZOpranoControlValues::setDefaultPath(data_.Path()); }
     ~MaterialChoice() override { ZOpranoControlValues::setDefaultPath(previousDefault_); }

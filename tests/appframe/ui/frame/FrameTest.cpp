@@ -31,7 +31,12 @@ namespace fs = std::filesystem;
 constexpr const char* kQuestion = "gespeichert werden?";
 
 class FrameTest : public testing::Test {
+public:
+    FrameTest(const FrameTest&) = delete;
+    FrameTest& operator=(const FrameTest&) = delete;
+
 protected:
+    FrameTest() = default;
     ~FrameTest() override { QSettings().clear(); }
 
     void Rename(const char* name) {
@@ -305,6 +310,8 @@ class SampleApp : public ZOpranoApp {
 public:
     SampleApp() : ZOpranoApp("muster", {}) {}
     ~SampleApp() override { ZOpranoControlValues::setDefaultPath({}); }
+    SampleApp(const SampleApp&) = delete;
+    SampleApp& operator=(const SampleApp&) = delete;
 
     std::string GetVeltrazZQProgramNr() const override { return "00001"; }
     void InitInstance(const CommandLine& commandLine) override { files = commandLine.files; }

@@ -21,6 +21,10 @@ const Lines kHeadings{"Rechteck", "Kreis", "Kreisring", "Polygon", "Allgemein"};
 const QString kTree = "libraryTree";
 
 class SectionLibrary : public testing::Test {
+public:
+    SectionLibrary(const SectionLibrary&) = delete;
+    SectionLibrary& operator=(const SectionLibrary&) = delete;
+
 protected:
     SectionLibrary() { ZOpranoControlValues::setDefaultPath(folder_ / "Daten"); }
     ~SectionLibrary() override { ZOpranoControlValues::setDefaultPath(previousPath_); }
