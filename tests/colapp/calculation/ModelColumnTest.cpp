@@ -328,9 +328,9 @@ TEST_F(ModelColumnMethod, CasesInTensionLeaveTheBucklingCheckAndTheOthersKeepThe
 TEST_F(ModelColumnMethod, NotesTellWhichLimitOfTheSteelWasMet) {
     const struct {
         ReinforcementLimits limits;
-        float V;
-        double As;
-        ReinforcementNote note;
+        float V{};
+        double As{};
+        ReinforcementNote note{};
     } rows[] = {
         {{MinReinfRule::UserRatio, 0.2f, 8}, 500, 3.2, ReinforcementNote::MinimumBelowCode},
         {{MinReinfRule::UserRatio, 0.3f, 8}, 500, 4.8, ReinforcementNote::MinimumUsed},

@@ -131,7 +131,7 @@ void PutOldColumn(ArchiveWriter& out, std::uint8_t minor) {
 }
 
 struct OldFile {
-    std::uint8_t major;
+    std::uint8_t major{};
     bool modelColumn = false;
     bool withStore = true;
 

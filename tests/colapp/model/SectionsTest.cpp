@@ -178,7 +178,7 @@ TEST(Polygon, ABarEnteredOnASlopingEdgeLiesOnTheOutline) {
     const struct {
         const std::vector<OutlinePoint>& outline;
         PolygonBar bar;
-        int number;
+        int number{};
     } cases[] = {
         {triangle, {0.2f, 0.05f}, 1},    // x + y = 0.25, the edge from (10, 15) to (25, 0)
         {triangle, {0.2f, 0.0505f}, 0},  // 0.35 mm inside that edge

@@ -144,11 +144,11 @@ TEST(Supports, ReachTheKernelAndTheGrid) {
 
 TEST(EndConditions, FixedArrangementsHaveTheirConstants) {
     const struct {
-        EndConditionType type;
-        double beta;
-        bool nonSway;
+        EndConditionType type{};
+        double beta{};
+        bool nonSway{};
         EndSprings springs;
-        double kA, kB;
+        double kA{}, kB{};
     } cases[] = {{EndConditionType::KonFrei, 2.126, false, {0, 0, -1, -1}, 0, 1e10},
                  {EndConditionType::KonKon, 0.661, true, {-1, -1, -1, -1}, 0, 0},
                  {EndConditionType::KonAuf, 0.802, true, {-1, 0, -1, -1}, 0, 1e10},

@@ -79,9 +79,9 @@ std::vector<std::pair<long, long>> CrossesOn(const Picture& sheet) {
 
 TEST(Sheets, ValuesStandBesideTheirLabels) {
     struct Case {
-        int sheet;
+        int sheet{};
         ZDRECT box;
-        const char* reading;
+        const char* reading{};
     };
     const Case cases[] = {
         {0, {0, 2.85, 17.2, 3.2}, "Ort50935KölnStraßeu.HausnummerDürenerStraße118"},

@@ -93,8 +93,8 @@ TEST(Options, StoredFieldsKeepTheirOrder) {
 TEST(Options, OldVersionsLackTheDivisionsAndTheCurvatureRule) {
     const struct {
         HandBuilt bytes;
-        int divisions;
-        CurvatureRule rule;
+        int divisions{};
+        CurvatureRule rule{};
     } cases[] = {
         {StoredOptions(19, 2).Words({30, 1}), 30, CurvatureRule::Equation472},
         {StoredOptions(19, 1).Words({30}), 30, CurvatureRule::StateI},
