@@ -34,7 +34,7 @@ protected:
         passes = 0;
         std::string previous;
         const RunEnd end = Calculate(document, [&](const std::string& text) {
-            passes += text.starts_with(appframe::LoadText(text::RunIterationPass)) && text != previous;
+            if (text.starts_with(appframe::LoadText(text::RunIterationPass)) && text != previous) ++passes;
             previous = text;
             return true;
         });

@@ -73,7 +73,7 @@ std::unique_ptr<ZPLR_Ergebnisse> GeneralResultsOf(const ZPLR_Geometrie& geometry
             for (int place = 0; place <= divisions; ++place, ++point) {
                 block.pointSegment[point] = static_cast<std::int16_t>(segment);
                 block.pointSub[point] = static_cast<std::int16_t>(std::max(place, 1));
-                block.pointAtBottom[point] = place > 0;
+                block.pointAtBottom[point] = static_cast<std::int16_t>(place > 0);
             }
         }
         const float sign = run == 1 ? 1.0f : -1.5f;

@@ -164,7 +164,7 @@ struct OldFile {
         out.WriteString("alt");
         PutWords(out, {1, 1, 1, 1, 0, 1});
         if (major >= 9) PutWords(out, {0});
-        if (major >= 10) PutWords(out, {modelColumn});
+        if (major >= 10) PutWords(out, {modelColumn ? 1 : 0});
         PutWords(out, {RecordingHost::kOldSettingsMarker});
         return out.Data();
     }

@@ -44,7 +44,9 @@ std::unique_ptr<ColumnKernelBlock> Solve(LoadKind kind, std::size_t field) {
 
 int Sign(float deflection) {
     constexpr float kNone = 1e-9f;
-    return (deflection > kNone) - (deflection < -kNone);
+    if (deflection > kNone) return 1;
+    if (deflection < -kNone) return -1;
+    return 0;
 }
 
 TEST(SignConvention, TheColumnMovesAsThePicturesSay) {
