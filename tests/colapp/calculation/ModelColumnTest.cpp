@@ -22,7 +22,12 @@ constexpr auto kCantilever = EndConditionType::KonFrei;
 constexpr auto kPinned = EndConditionType::AufAuf;
 constexpr double kHandTolerance = 0.005;
 
-#define EXPECT_SIZE(actual, expected) EXPECT_NEAR(std::abs(actual), expected, kHandTolerance*(expected))
+// The size of a value whose sign depends on the axes, against a hand calculation.
+testing::AssertionResult HasSize(double actual, double expected) {
+    const double tolerance = kHandTolerance * expected;
+    if (std::abs(std::abs(actual) - expected) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "|" << actual << "| is not " << expected << " within " << tolerance;
+}
 
 class ModelColumnMethod : public testing::Test {
 protected:
@@ -51,16 +56,16 @@ TEST_F(ModelColumnMethod, CantileverConvergesOnTheHandCalculation) {
     const auto& results = Results();
     ASSERT_EQ(results.GetPointCount(), 13);
     EXPECT_TRUE(results.bucklingCheck && results.multiRun);
-    EXPECT_SIZE(document.GetModelGeometrie()->endsXZ->slenderness, 92.06);
+    EXPECT_TRUE(HasSize(document.GetModelGeometrie()->endsXZ->slenderness, 92.06));
 
     const ZPLR_ModelBewehrungII& foot = results.bucklingDesign[kFoot];
-    EXPECT_SIZE(foot.z, 5);
+    EXPECT_TRUE(HasSize(foot.z, 5));
     EXPECT_FLOAT_EQ(foot.Nsd, -2025);
-    EXPECT_SIZE(foot.aboutY.e0, 33.33);
-    EXPECT_SIZE(foot.aboutY.ea, 19.26);
-    EXPECT_SIZE(foot.aboutY.e2, 122.49);
-    EXPECT_SIZE(foot.aboutY.Msd, 354.53);
-    EXPECT_SIZE(foot.As * 1e4, 46.71);
+    EXPECT_TRUE(HasSize(foot.aboutY.e0, 33.33));
+    EXPECT_TRUE(HasSize(foot.aboutY.ea, 19.26));
+    EXPECT_TRUE(HasSize(foot.aboutY.e2, 122.49));
+    EXPECT_TRUE(HasSize(foot.aboutY.Msd, 354.53));
+    EXPECT_TRUE(HasSize(foot.As * 1e4, 46.71));
     EXPECT_EQ(foot.note, ReinforcementNote::None);
     EXPECT_EQ(foot.aboutX, DesignMoment{});
     EXPECT_TRUE(foot.aboutY.smallE0);
@@ -70,9 +75,9 @@ TEST_F(ModelColumnMethod, CantileverConvergesOnTheHandCalculation) {
     EXPECT_EQ(results.bucklingDesign[kExtreme].As, foot.As);
 
     // The envelopes are those of the last pass. Without a first-order moment the column may go either way.
-    EXPECT_SIZE(std::max(results.maxMy_II.back().value, -results.minMy_II.back().value), 354.53);
+    EXPECT_TRUE(HasSize(std::max(results.maxMy_II.back().value, -results.minMy_II.back().value), 354.53));
     EXPECT_GT(results.minMy_II.back().value * results.maxMy_II.back().value, 0);
-    EXPECT_SIZE(results.maxMx_II.back().value, 2.025 * (19.26 + 122.49));
+    EXPECT_TRUE(HasSize(results.maxMx_II.back().value, 2.025 * (19.26 + 122.49)));
     EXPECT_EQ(results.minMx_II.back().value, -results.maxMx_II.back().value);
     EXPECT_EQ(results.minE2Y.back().value, -results.maxE2Y.back().value);
     EXPECT_EQ(results.minMy_II.front().value, -results.maxMy_II.front().value);
@@ -82,9 +87,9 @@ TEST_F(ModelColumnMethod, CreepAddsItsEccentricity) {
     Column(5, kCantilever).Load(VertikalLast, {1500}).Load(HorizontalLast, {10, 0}).Finish();
     document.GetBerechnungsOption().creepValue = 2;
     const DesignMoment moment = Results().bucklingDesign[kFoot].aboutY;
-    EXPECT_SIZE(moment.ec, 67.15);
+    EXPECT_TRUE(HasSize(moment.ec, 67.15));
     EXPECT_EQ(moment.creepNote, CreepNote::None);
-    EXPECT_SIZE(moment.Msd, 2.025 * std::abs(moment.e0 + moment.ea + moment.e2 + moment.ec));
+    EXPECT_TRUE(HasSize(moment.Msd, 2.025 * std::abs(moment.e0 + moment.ea + moment.e2 + moment.ec)));
 
     document.GetBerechnungsOption().creepValue = 6;
     const DesignMoment capped = Results().bucklingDesign[kFoot].aboutY;
@@ -95,20 +100,20 @@ TEST_F(ModelColumnMethod, CreepAddsItsEccentricity) {
 TEST_F(ModelColumnMethod, BelowTheCriticalSlendernessTheEndsGetTheMinimumMoment) {
     Column(5, kPinned).Load(VertikalLast, {2500}).Finish();
     const auto& results = Results();
-    EXPECT_SIZE(document.GetModelGeometrie()->endsYZ->slenderness, 43.30);
+    EXPECT_TRUE(HasSize(document.GetModelGeometrie()->endsYZ->slenderness, 43.30));
     for (const auto location : {kHead, kFoot}) {
         const ZPLR_ModelBewehrungII& end = results.bucklingDesign[location];
-        EXPECT_SIZE(std::abs(end.aboutX.Msd) + std::abs(end.aboutY.Msd), 67.50);
+        EXPECT_TRUE(HasSize(std::abs(end.aboutX.Msd) + std::abs(end.aboutY.Msd), 67.50));
         // Each direction is checked on its own; the governing check carries one of the two minimum moments.
         EXPECT_EQ(end.aboutX.minimumMoment, end.aboutX.Msd != 0);
         EXPECT_EQ(end.aboutY.minimumMoment, end.aboutY.Msd != 0);
         EXPECT_NE(end.aboutX.minimumMoment, end.aboutY.minimumMoment);
         EXPECT_EQ(end.lambdaCritX, CriticalSlenderness{50});
-        EXPECT_SIZE(end.As * 1e4, 25.61);
+        EXPECT_TRUE(HasSize(end.As * 1e4, 25.61));
     }
     EXPECT_FALSE(results.bucklingDesign[kExtreme].aboutY.minimumMoment);
     EXPECT_EQ(results.eoXMinimumMoment, (MinimumMomentFlags{true, true, true, true}));
-    EXPECT_SIZE(results.minEoY.front().value, 20);
+    EXPECT_TRUE(HasSize(results.minEoY.front().value, 20));
     EXPECT_EQ(results.maxMy_II[6].value, 0);
 }
 
@@ -120,12 +125,12 @@ TEST_F(ModelColumnMethod, EndMomentsGiveTheEquivalentEccentricityInTheirOwnDirec
         const auto& results = Results();
         const ZPLR_ModelBewehrungII& design = results.bucklingDesign[kExtreme];
         const DesignMoment& moment = aboutY ? design.aboutY : design.aboutX;
-        EXPECT_SIZE((aboutY ? design.lambdaCritY : design.lambdaCritX).value, 37.5);
-        EXPECT_SIZE(moment.e0, 53.33);
-        EXPECT_SIZE(moment.ea, 12.68);
-        EXPECT_SIZE(moment.e2, 47.73);
-        EXPECT_SIZE(moment.Msd, 230.33);
-        EXPECT_SIZE(design.As * 1e4, 25.11);
+        EXPECT_TRUE(HasSize((aboutY ? design.lambdaCritY : design.lambdaCritX).value, 37.5));
+        EXPECT_TRUE(HasSize(moment.e0, 53.33));
+        EXPECT_TRUE(HasSize(moment.ea, 12.68));
+        EXPECT_TRUE(HasSize(moment.e2, 47.73));
+        EXPECT_TRUE(HasSize(moment.Msd, 230.33));
+        EXPECT_TRUE(HasSize(design.As * 1e4, 25.11));
 
         const ZPLR_RegularDesignValue& regular = results.regularDesign[kExtreme];
         EXPECT_EQ(regular.z, 0);
@@ -151,12 +156,12 @@ TEST_F(ModelColumnMethod, EachPlaneHasItsOwnEndsDepthEdgeDistanceAndLongTermMome
     geometry.endsYZ = CreateEndCondition(kCantilever);
     document.GetBerechnungsOption().creepValue = 1.5f;
     const auto& results = Results();
-    EXPECT_SIZE(geometry.endsXZ->slenderness, 69.28);
-    EXPECT_SIZE(geometry.endsYZ->slenderness, 88.38);
+    EXPECT_TRUE(HasSize(geometry.endsXZ->slenderness, 69.28));
+    EXPECT_TRUE(HasSize(geometry.endsYZ->slenderness, 88.38));
 
     const ZPLR_ModelBewehrungII& design = results.bucklingDesign[kExtreme];
-    EXPECT_SIZE(design.z, 5.5);
-    EXPECT_SIZE(design.lambdaCritY.value, 37.5);
+    EXPECT_TRUE(HasSize(design.z, 5.5));
+    EXPECT_TRUE(HasSize(design.lambdaCritY.value, 37.5));
     EXPECT_EQ(design.lambdaCritX.status, SlendernessStatus::Sway);
     const struct {
         const DesignMoment& moment;
@@ -165,15 +170,15 @@ TEST_F(ModelColumnMethod, EachPlaneHasItsOwnEndsDepthEdgeDistanceAndLongTermMome
     } planes[] = {{design.aboutY, results.maxE2X, 40, 10.87, 66.89, 6.03, 133.69},
                   {design.aboutX, results.maxE2Y, 55, 23.11, 182.81, 23.19, 306.83}};
     for (const auto& plane : planes) {
-        EXPECT_SIZE(plane.moment.e0, plane.e0);
-        EXPECT_SIZE(plane.moment.ea, plane.ea);
-        EXPECT_SIZE(plane.moment.e2, plane.e2);
-        EXPECT_SIZE(plane.e2Envelope[11].value, plane.e2);
-        EXPECT_SIZE(plane.moment.ec, plane.ec);
-        EXPECT_SIZE(plane.moment.Msd, plane.Msd);
+        EXPECT_TRUE(HasSize(plane.moment.e0, plane.e0));
+        EXPECT_TRUE(HasSize(plane.moment.ea, plane.ea));
+        EXPECT_TRUE(HasSize(plane.moment.e2, plane.e2));
+        EXPECT_TRUE(HasSize(plane.e2Envelope[11].value, plane.e2));
+        EXPECT_TRUE(HasSize(plane.moment.ec, plane.ec));
+        EXPECT_TRUE(HasSize(plane.moment.Msd, plane.Msd));
     }
-    EXPECT_SIZE(design.As * 1e4, 54.06);
-    EXPECT_SIZE(results.bucklingDesign[kFoot].As * 1e4, 36.71);
+    EXPECT_TRUE(HasSize(design.As * 1e4, 54.06));
+    EXPECT_TRUE(HasSize(results.bucklingDesign[kFoot].As * 1e4, 36.71));
 }
 
 // The model column takes its loads in both planes whatever the options say, so a file that names one plane
@@ -191,7 +196,7 @@ TEST_F(ModelColumnMethod, NeedsNoBucklingCheckWhenStockyHeldOrInTension) {
     Column(2.5, kPinned).Load(VertikalLast, {2500}).Finish();
     EXPECT_FALSE(Results().bucklingCheck);
     EXPECT_EQ(passes, 0);
-    EXPECT_SIZE(document.GetModelErgebnisse()->regularDesign[kFoot].As * 1e4, (3375 - 2720) / 40.0);
+    EXPECT_TRUE(HasSize(document.GetModelErgebnisse()->regularDesign[kFoot].As * 1e4, (3375 - 2720) / 40.0));
 
     Column(5, kCantilever).Load(VertikalLast, {1500}).Finish();
     document.GetModelGeometrie()->lateralXZ = false;
@@ -246,7 +251,7 @@ TEST(ModelColumnForces, AxialForcesAddTheLoadsAboveEachPoint) {
     FillAxialForces(loads, 5, forces);
     EXPECT_NEAR(forces[0].N, -135, 1e-3);
     EXPECT_NEAR(forces[1].N, -135 - 2.5 * (19 + 34) / 2, 1e-3);
-    EXPECT_NEAR(forces[2].N, -135 - 5 * (19 + 49) / 2, 1e-3);
+    EXPECT_NEAR(forces[2].N, -135 - 5 * (19 + 49) / 2.0, 1e-3);
 }
 
 TEST_F(ModelColumnMethod, ALateralLineLoadRulesOutTheCriticalSlendernessOfItsDirection) {
@@ -254,8 +259,8 @@ TEST_F(ModelColumnMethod, ALateralLineLoadRulesOutTheCriticalSlendernessOfItsDir
     const ZPLR_ModelBewehrungII design = Results().bucklingDesign[kExtreme];
     EXPECT_EQ(design.lambdaCritY.status, SlendernessStatus::LaterallyLoaded);
     EXPECT_EQ(design.lambdaCritX, CriticalSlenderness{50});
-    EXPECT_SIZE(design.z, 2.5);
-    EXPECT_SIZE(design.aboutY.e0, 1000 * 25.0 / 2000);
+    EXPECT_TRUE(HasSize(design.z, 2.5));
+    EXPECT_TRUE(HasSize(design.aboutY.e0, 1000 * 25.0 / 2000));
 }
 
 TEST_F(ModelColumnMethod, TheMinorDirectionIsDesignedOnTheReducedWidth) {
@@ -265,7 +270,7 @@ TEST_F(ModelColumnMethod, TheMinorDirectionIsDesignedOnTheReducedWidth) {
     const double width = 0.4 + 0.64 / (12 * (0.3 + ea));
     EXPECT_EQ(design.aboutX.Msd, 0);
     EXPECT_FLOAT_EQ(design.b, 0.25f);
-    EXPECT_SIZE(design.h, width);
+    EXPECT_TRUE(HasSize(design.h, width));
 
     // The same forces on a stocky column of that width need the same steel.
     Column(1, kPinned, Rectangle(design.b, design.h))
@@ -277,13 +282,13 @@ TEST_F(ModelColumnMethod, TheMinorDirectionIsDesignedOnTheReducedWidth) {
 
 TEST_F(ModelColumnMethod, ACircleIsDesignedForTheResultantWithItsOwnAlpha) {
     Column(1, kPinned, Circle(0.4f)).Load(VertikalLast, {2000}).Finish();
-    EXPECT_SIZE(Results().regularDesign[kExtreme].As * 1e4, (2700 - 16000 * 0.125664) / 40);
+    EXPECT_TRUE(HasSize(Results().regularDesign[kExtreme].As * 1e4, (2700 - 16000 * 0.125664) / 40));
 
     Column(3, kCantilever, Circle(0.4f)).Load(VertikalLast, {800}).Load(HorizontalLast, {9, 12}).Finish();
     const ZPLR_ModelBewehrungII design = Results().bucklingDesign[kFoot];
     EXPECT_EQ(std::pair(design.b, design.h), std::pair(-1.f, -1.f));
-    EXPECT_SIZE(design.aboutY.e0, 33.75);
-    EXPECT_SIZE(design.aboutX.e0, 45);
+    EXPECT_TRUE(HasSize(design.aboutY.e0, 33.75));
+    EXPECT_TRUE(HasSize(design.aboutX.e0, 45));
 
     const float resultant = std::hypot(design.aboutX.Msd, design.aboutY.Msd) / 1.35f;
     Column(1, kPinned, Circle(0.4f)).Load(VertikalLast, {800}).Load(EndeMomente, {resultant, 0, 0, 0}).Finish();
@@ -301,7 +306,7 @@ TEST_F(ModelColumnMethod, TheAccidentalSituationHasItsOwnFactorsAndNamesItsVaria
     const auto& results = Results();
     const ZPLR_RegularDesignValue& design = results.regularDesign[kExtreme];
     EXPECT_EQ(std::tuple(design.combination, design.variant, design.Nsd), std::tuple(3, 2, -4200));
-    EXPECT_SIZE(design.As * 1e4, (4200 - 0.85 * 30000 / 1.3 * 0.16) / 40);
+    EXPECT_TRUE(HasSize(design.As * 1e4, (4200 - 0.85 * 30000 / 1.3 * 0.16) / 40));
     EXPECT_EQ(results.minN_I[3], (ZPLR_ExtremeValue{-4200, 3, 2}));
     EXPECT_EQ(results.maxN_I[3].variant, 0);
 }
@@ -321,8 +326,8 @@ TEST_F(ModelColumnMethod, CasesInTensionLeaveTheBucklingCheckAndTheOthersKeepThe
 
     const ZPLR_ModelBewehrungII& design = results.bucklingDesign[kFoot];
     EXPECT_EQ(std::tuple(design.combination, design.variant), std::tuple(3, 2));
-    EXPECT_SIZE(design.aboutY.e2, 100 * 10.63 * 10.63 * 2 * 0.0025 / (0.9 * 0.35));  // γs = 1, K2 = 1
-    EXPECT_SIZE(design.lambdaMax, 15 / std::sqrt(1.3 / 4.8));
+    EXPECT_TRUE(HasSize(design.aboutY.e2, 100 * 10.63 * 10.63 * 2 * 0.0025 / (0.9 * 0.35)));  // γs = 1, K2 = 1
+    EXPECT_TRUE(HasSize(design.lambdaMax, 15 / std::sqrt(1.3 / 4.8)));
 }
 
 TEST_F(ModelColumnMethod, NotesTellWhichLimitOfTheSteelWasMet) {
@@ -345,7 +350,7 @@ TEST_F(ModelColumnMethod, NotesTellWhichLimitOfTheSteelWasMet) {
         section.limits = row.limits;
         Column(2.5, kPinned, section).Load(VertikalLast, {row.V}).Finish();
         const ZPLR_RegularDesignValue design = Results().regularDesign[kExtreme];
-        EXPECT_SIZE(design.As * 1e4, row.As);
+        EXPECT_TRUE(HasSize(design.As * 1e4, row.As));
         EXPECT_EQ(design.note, row.note);
         EXPECT_FLOAT_EQ(design.Nsd, -1.35f * row.V);
     }
@@ -357,7 +362,7 @@ TEST_F(ModelColumnMethod, WithoutConvergenceTheFirstPassStands) {
     const ZPLR_ModelBewehrungII design = Results().bucklingDesign[kExtreme];
     EXPECT_EQ(passes, 30);
     const double fullCurvature = 2 * (500 / 1.15 / 200000) / (0.9 * 0.15);
-    EXPECT_SIZE(design.aboutX.e2 + design.aboutY.e2, 100 * std::pow(2.126 * 1.5, 2) * fullCurvature);
+    EXPECT_TRUE(HasSize(design.aboutX.e2 + design.aboutY.e2, 100 * std::pow(2.126 * 1.5, 2) * fullCurvature));
 }
 
 // Cancel is seen between the passes. One pressed during the last of them must not let the first pass stand.
