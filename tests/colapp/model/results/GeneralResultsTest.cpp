@@ -149,7 +149,7 @@ ZPLR_Ergebnisse ReadResults(const Bytes& bytes) { return ReadStored<ZPLR_Ergebni
 
 TEST(GeneralResults, AreReadWithAndWithoutPaddingAndStoredWithIt) {
     std::vector<std::pair<float, float>> expected;
-    for (float array = 0; array < 36; array += 2) expected.emplace_back(array, array + 1);
+    for (int array = 0; array < 36; array += 2) expected.emplace_back(array, array + 1);
     for (std::uint8_t major : {19, 20}) {
         const ZPLR_Ergebnisse results = ReadResults(StoredResults(major));
         EXPECT_EQ(SecondPoint(results), expected);

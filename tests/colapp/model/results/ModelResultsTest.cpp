@@ -31,7 +31,7 @@ Bytes StoredResults(bool current, int minor, std::int16_t note = 1) {
     bytes.Version(current ? 20 : 19, static_cast<std::uint8_t>(current ? 0 : minor)).Words({1, 1});
     if (current) bytes.Words({0, 1, 0});
     bytes.Doubles({2.5});
-    for (float array = 0; array < 20; ++array) bytes.Floats({array}).Words({3, 0});
+    for (int array = 0; array < 20; ++array) bytes.Floats({static_cast<float>(array)}).Words({3, 0});
     if (minor >= 4) bytes.Words({1, 0, 0, 0, 0, 0, 1, 0});
     for (float z : {0, 1, 2}) {
         bytes.Floats({z}).Words({5, 1}).Floats({-800, 10, 20, 0.002f}).Words({note});
