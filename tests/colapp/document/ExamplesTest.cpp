@@ -59,6 +59,20 @@ Texts StruckLoadLabels(const DocumentLayout& layout) {
     return struck;
 }
 
+// Every kind of load at the head and at the foot node, with values of the given sign. A load along the column runs
+// from the head, or from the node above the foot.
+void LoadEveryKind(ColumnBuilder& builder, int foot, float sign) {
+    for (int kind = 1; kind <= kLoadKindCount; ++kind) {
+        const std::unique_ptr<ZPLR_Last> load = CreateLoad(static_cast<LoadKind>(kind));
+        std::vector<float> values;
+        for (const float value : {1500.0f, 20.0f, 300.0f, 4.0f, 0.5f}) values.push_back(sign * value);
+        values.resize(load->Values().size());
+        for (const int node : {1, foot}) {
+            builder.Load(load->GetLoadKind(), values, node == 1 || load->ActsAtOneNode() ? node : foot - 1);
+        }
+    }
+}
+
 class Examples : public PrintedTest {
 protected:
     static std::filesystem::path PathOf(const char* name) { return SourceFolder() / "examples/Beispielprojekt" / name; }
@@ -134,17 +148,8 @@ TEST_F(Examples, LoadPicturesOfEveryKindDrawNoLineThroughALabel) {
                 cantilever.Segment(3, 4).Segment(2, 4);
                 return cantilever;
             }();
-            const int foot = general ? 3 : 2;
             builder.Permanent();
-            for (int kind = 1; kind <= kLoadKindCount; ++kind) {
-                const std::unique_ptr<ZPLR_Last> load = CreateLoad(static_cast<LoadKind>(kind));
-                std::vector<float> values;
-                for (const float value : {1500.0f, 20.0f, 300.0f, 4.0f, 0.5f}) values.push_back(sign * value);
-                values.resize(load->Values().size());
-                for (const int node : {1, foot}) {
-                    builder.Load(load->GetLoadKind(), values, node == 1 || load->ActsAtOneNode() ? node : foot - 1);
-                }
-            }
+            LoadEveryKind(builder, general ? 3 : 2, sign);
             builder.Finish();
             Compose(section::kLoadsDrawing);
             EXPECT_THAT(StruckLoadLabels(pages.GetLayout()), testing::IsEmpty()) << general << sign;
