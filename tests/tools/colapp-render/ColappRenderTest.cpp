@@ -24,11 +24,11 @@ using testing::HasSubstr;
 
 class ColappRender : public testing::Test {
 protected:
-    Outcome Render(const std::filesystem::path& file) {
+    static Outcome Render(const std::filesystem::path& file) {
         return Execute(BuildFolder() / "bin/colapp-render", {file.c_str(), "out.pdf"});
     }
 
-    std::string PrintedText(const std::filesystem::path& file) {
+    static std::string PrintedText(const std::filesystem::path& file) {
         const Outcome outcome = Render(file);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_EQ(outcome.errors, "");
@@ -36,7 +36,7 @@ protected:
     }
 
     // Not calculated.
-    std::filesystem::path CantileverWith(const std::function<void(ZPLRDoc&)>& change) {
+    static std::filesystem::path CantileverWith(const std::function<void(ZPLRDoc&)>& change) {
         PrintedColumn column(PlainMeasurer::Instance());
         EnterKragstuetze(column.document);
         column.FollowInput();
@@ -45,7 +45,7 @@ protected:
         return "in.stu";
     }
 
-    void ExpectFailure(const std::filesystem::path& file, const std::string& message) {
+    static void ExpectFailure(const std::filesystem::path& file, const std::string& message) {
         const Outcome outcome = Render(file);
         EXPECT_EQ(outcome.exitCode, 1) << message;
         EXPECT_THAT(outcome.errors, HasSubstr(message));
