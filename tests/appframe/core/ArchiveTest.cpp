@@ -31,7 +31,9 @@ ArchiveReader Reader(std::span<const std::uint8_t> bytes) {
     return ArchiveReader(bytes, classes);
 }
 
-Bytes Tail(const Bytes& bytes, std::size_t count) { return {bytes.end() - count, bytes.end()}; }
+Bytes Tail(const Bytes& bytes, std::size_t count) {
+    return {bytes.end() - static_cast<std::ptrdiff_t>(count), bytes.end()};
+}
 
 const Bytes kHandBuilt = {
     20,   0,                                                            // version

@@ -7,6 +7,7 @@
 #include <map>
 #include <span>
 #include <sstream>
+#include <string_view>
 
 #include "tests/support/Folders.h"
 
@@ -22,6 +23,12 @@ const std::string kMissing = "       .000";
 Report Read(const std::string& bytes) {
     std::istringstream stream(bytes);
     return ReadReport(stream);
+}
+
+std::string Concatenated(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text.append(part);
+    return text;
 }
 
 std::string Kinds(const Report& report) {
@@ -125,12 +132,12 @@ TEST(Report, EachKindTakesExactlyItsLines) {
     const std::string before = RecordText('9', 6);
     for (const auto& [kind, count] : lineCounts) {
         SCOPED_TRACE(kind);
-        const Report whole = Read(before + RecordText(kind, count) + before);
+        const Report whole = Read(Concatenated({before, RecordText(kind, count), before}));
         EXPECT_TRUE(whole.complete);
         EXPECT_EQ(Kinds(whole), std::string("9") + kind + "9");
 
         for (const std::string& after : {std::string(), std::string("\x1A"), before}) {
-            const Report cut = Read(before + RecordText(kind, count - 1) + after);
+            const Report cut = Read(Concatenated({before, RecordText(kind, count - 1), after}));
             EXPECT_FALSE(cut.complete);
             EXPECT_EQ(Kinds(cut), "9");
         }
@@ -159,7 +166,7 @@ TEST(Report, ColumnsAreBytesOfCodePage850) {
 
 TEST(Report, LineEndsAreNoPartOfAValue) {
     for (const std::string end : {"\n", "\r\n"}) {
-        const Report report = Read("## 9" + end + "  1.5" + end + end + "a" + end + "b" + end + "c" + end + "Ort");
+        const Report report = Read(Concatenated({"## 9", end, "  1.5", end, end, "a", end, "b", end, "c", end, "Ort"}));
         const auto& record = std::get<CVodeFreigestellt>(report.records.at(0));
         EXPECT_THAT(record.m_strHoechstwert, ElementsAre("  1.5", "", "", "", ""));
         EXPECT_THAT(record.m_strUnterschrift, ElementsAre("a", "b", "c", "Ort", "", ""));
@@ -219,7 +226,8 @@ TEST(Report, NoByteValueShiftsOrBreaksARecord) {
     for (int byte = 0; byte < 256; ++byte) {
         if (byte == '\n' || byte == '#') continue;
         std::map<int, std::string> lines = {{25, "0"}};
-        for (int line = 1; line < 25; ++line) lines[line] = std::string(5 * line, static_cast<char>(byte));
+        for (int line = 1; line < 25; ++line)
+            lines[line] = std::string(5 * static_cast<std::size_t>(line), static_cast<char>(byte));
         EXPECT_TRUE(ReadOne<CVodeNachweisNiedrig>(25, lines).m_bStreichen) << byte;
     }
 }
