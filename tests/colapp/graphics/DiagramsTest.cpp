@@ -288,7 +288,7 @@ void Number(std::initializer_list<ExtremeValues*> arrays) {
     for (float value = 1; ExtremeValues * array : arrays) array->back().value = value++;
 }
 
-Texts BothOrders(int first, std::string unit, std::string second = "II. Ordnung") {
+Texts BothOrders(int first, const std::string& unit, const std::string& second = "II. Ordnung") {
     return {Format("solid %d", first + 3),
             Format("solid %d", first + 2),
             Format("dotted %d", first),
@@ -298,7 +298,7 @@ Texts BothOrders(int first, std::string unit, std::string second = "II. Ordnung"
             second};
 }
 
-Texts OneOrder(int first, std::string pen, std::string unit, std::string legend) {
+Texts OneOrder(int first, const std::string& pen, const std::string& unit, const std::string& legend) {
     return {Format("%s %d", pen, first + 1), Format("%s %d", pen, first), unit, legend};
 }
 

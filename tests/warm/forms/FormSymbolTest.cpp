@@ -41,7 +41,7 @@ std::vector<double> Each(const Picture& picture, double ZDPOINT::*coordinate) {
     return values;
 }
 
-auto Are(std::vector<double> expected) { return Pointwise(DoubleNear(kRounding), std::move(expected)); }
+auto Are(const std::vector<double>& expected) { return Pointwise(DoubleNear(kRounding), expected); }
 
 TEST(FormSymbol, ARunIsAlignedAsAWholeAndKeepsItsReadingOrder) {
     const warm::Run run = {"ab", "c", "def"};  // 40 + 2 + 20 + 2 + 60 wide

@@ -50,7 +50,7 @@ protected:
     }
 
     fs::path AddProject(const std::string& name, const std::string& index) {
-        const fs::path folder = data_ / "veltraz/Projekte" / name;
+        fs::path folder = data_ / "veltraz/Projekte" / name;
         fs::create_directories(folder);
         SaveFileSafely(folder / "projekt.ini", index);
         return folder;
