@@ -138,7 +138,7 @@ std::vector<std::pair<double, double>> LeftAxisOf(const ZSymbol& diagram) {
         const ZDRECT box = ZDRECT::Around(line->GetPoints()).Placed({}, 1 / kMm);
         const auto rounded = [](double mm) { return std::round(mm * 100) / 100; };
         if (std::abs(box.x1 + 5) < kTolerance && box.Width() < kTolerance) {
-            pieces.push_back({rounded(box.y1), rounded(box.y2)});
+            pieces.emplace_back(rounded(box.y1), rounded(box.y2));
         }
     }
     return pieces;

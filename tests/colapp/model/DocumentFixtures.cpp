@@ -158,7 +158,7 @@ void FillFullModelColumnDocument(ZPLRDoc& document) {
 }
 
 CalculationMethod RecordingHost::AskMethod() {
-    calls.push_back("method?");
+    calls.emplace_back("method?");
     return answer;
 }
 

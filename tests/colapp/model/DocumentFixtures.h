@@ -21,16 +21,16 @@ public:
 
     CalculationMethod AskMethod() override;
     void ShowMessage(const std::string& message) override { calls.push_back(message); }
-    void ShowCalcMessages() override { calls.push_back("calculation messages"); }
+    void ShowCalcMessages() override { calls.emplace_back("calculation messages"); }
     void UpdateSection(int number) override { calls.push_back("section " + std::to_string(number)); }
-    void RefreshSections() override { calls.push_back("refresh"); }
+    void RefreshSections() override { calls.emplace_back("refresh"); }
     void RegisterViewClasses(appframe::ClassRegistry& /*classes*/) const override {}
     void SerializeView(appframe::ArchiveWriter& archive) const override { archive.WriteUInt16(kViewMarker); }
     void SerializeView(appframe::ArchiveReader& archive) override;
     void SerializeAssistent(appframe::ArchiveWriter& archive) const override { archive.WriteUInt16(kAssistantMarker); }
     void SerializeAssistent(appframe::ArchiveReader& archive) override;
     void ReadOldSectionSettings(int major, appframe::ArchiveReader& archive) override;
-    void SetUpNewDocument() override { calls.push_back("set up"); }
+    void SetUpNewDocument() override { calls.emplace_back("set up"); }
 };
 
 struct HostedDocument : ZPLRDoc {

@@ -225,7 +225,7 @@ TEST_F(PositionTest, AssistantFollowsTheMenusRulesAndTheCurrentPosition) {
     Give(frame, command::FileNew);
     EXPECT_EQ(frame.GetAssistDlg()->GetStatus(0), StepStatus::Open);
     EXPECT_FALSE(IsEnabled(frame, "step2"));
-    QTabBar& tabs = Find<QTabBar>(Find<QMdiArea>(frame));
+    auto& tabs = Find<QTabBar>(Find<QMdiArea>(frame));
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
     EXPECT_EQ(&View(), &first);
     Reopen(folder / "a.mus");

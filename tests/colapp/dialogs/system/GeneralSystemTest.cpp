@@ -51,6 +51,7 @@ protected:
 
     std::vector<double> Lengths() {
         std::vector<double> lengths;
+        lengths.reserve(static_cast<std::size_t>(Grid().GetRows()));
         for (int row = 0; row < Grid().GetRows(); ++row) lengths.push_back(Grid().GetNumber(row, kLength));
         return lengths;
     }
