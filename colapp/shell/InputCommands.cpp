@@ -91,10 +91,13 @@ void ZPLRView::FitLoadsToOptions(bool deleteImperfections) {
     const BendingPlane plane = document_.GetBerechnungsOption().plane;
     document_.DeleteLoadsIf(
         [&](ZPLR_Last& load) { return (deleteImperfections && IsImperfection(&load)) || !load.ReduceToPlane(plane); });
-    if (document_.GetLoadManager().GetLoadCount() == 0) {
-        SetStepStatus(InputStep::Loads, StepStatus::Open);
-        SetStepStatus(InputStep::Combinations, StepStatus::Open);
-    }
+    ReopenLoadStepsWithoutLoads();
+}
+
+void ZPLRView::ReopenLoadStepsWithoutLoads() {
+    if (document_.GetLoadManager().GetLoadCount() > 0) return;
+    SetStepStatus(InputStep::Loads, StepStatus::Open);
+    SetStepStatus(InputStep::Combinations, StepStatus::Open);
 }
 
 void ZPLRView::OnSystem() { document_.IsModelColumn() ? OnModelColumn() : OnSegments(); }
@@ -118,6 +121,7 @@ void ZPLRView::OnModelColumn() {
         document_.SetSystem(sheet.GetCrossSections(), sheet.GetModelGeometrie());
         if (sheet.RemovesEndMoments()) {
             document_.DeleteLoadsIf([](ZPLR_Last& load) { return load.GetLoadKind() == LoadKind::EndeMomente; });
+            ReopenLoadStepsWithoutLoads();
         }
         pages_.FollowSystem(false);
     });

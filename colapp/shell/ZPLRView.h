@@ -42,6 +42,8 @@ private:
     void OnCalcOptions();
     void OnGeneralOptions();
     void FitLoadsToOptions(bool deleteImperfections);
+    // After the program has deleted loads: with none left, the loads and the combinations are to be entered again.
+    void ReopenLoadStepsWithoutLoads();
     void OnSystem();
     void OnSegments();
     void OnModelColumn();

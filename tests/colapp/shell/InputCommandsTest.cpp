@@ -9,6 +9,7 @@
 #include "colapp/dialogs/sections/SQuerschnittBibliothekDlg.h"
 #include "colapp/dialogs/system/SystemSheet.h"
 #include "resources/colinput/InputDialogs.h"
+#include "resources/colinput/SectionDialogs.h"
 #include "tests/colapp/shell/RunningProgram.h"
 
 namespace colapp {
@@ -255,6 +256,22 @@ TEST_F(InputCommands, EndMomentsGoWithTheEndsThatAdmittedThem) {
     Document().GetModelGeometrie()->endsYZ = CreateEndCondition(EndConditionType::KonFrei);
     Give(command::System, On<SystemSheet>(PressOk));
     EXPECT_FALSE(HasLoadOfKind(Document().GetLoadManager(), LoadKind::EndeMomente));
+    EXPECT_EQ(Assistant(), "xxx-xx.");
+}
+
+// As when the bending plane takes the last load: the steps that need loads are open again.
+TEST_F(InputCommands, EndMomentsThatWereTheOnlyLoadsReopenTheLoadSteps) {
+    Enter(CalculationMethod::ModelColumn, [](ZPLRDoc& document) {
+        ColumnBuilder column = ColumnBuilder::ModelColumn(document, 5, EndConditionType::AufAuf);
+        column.Permanent().Load(LoadKind::EndeMomente, {10, 10, 10, 10}).Finish();
+    });
+    Give(command::System, On<SystemSheet>([](QDialog& sheet) {
+             Choose(sheet, "kindYZ", "Kopf frei, Fuß eingespannt");
+             Drive([&] { PressOk(sheet); }, Message(LoadText(text::AskGiveUpEndMoments), QMessageBox::Yes));
+         }));
+    EXPECT_EQ(Document().GetLoadManager().GetLoadCount(), 0);
+    EXPECT_EQ(Assistant(), "xxx-...");
+    EXPECT_FALSE(IsOffered(command::Combinations));
 }
 
 TEST_F(InputCommands, AnotherConcreteRecomputesOnlyTheBetaThatIsNotTheUsers) {
