@@ -32,7 +32,6 @@ public:
 
 private:
     KernelError SetUp() {
-        block_.creepConsidered = 0;
         std::fill_n(block_.sectionArea, block_.sectionCount, 0.0f);
         if (block_.bendingPlane != 'Y') work_.planes.Add(Plane::X);
         if (block_.bendingPlane != 'X') work_.planes.Add(Plane::Y);
@@ -174,6 +173,7 @@ bool AreResultsFinite(const ColumnKernelBlock& block) {
 }
 
 KernelError plrtue(ColumnKernelBlock& block) {
+    block.creepConsidered = 0;
     if (const auto error = CheckBlock(block); error != KernelError::None) return error;
     const KernelError error = ColumnRun(block).Run();
     if (error == KernelError::None && !AreResultsFinite(block)) return KernelError::NotFinite;

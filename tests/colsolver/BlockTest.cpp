@@ -141,7 +141,12 @@ TEST(KernelBlock, RefusesWhatItCannotCompute) {
     for (const auto& testCase : cases) {
         auto column = MixedColumn();
         testCase.second(column.block);
-        EXPECT_EQ(ErrorOf(column), testCase.first) << "case " << &testCase - cases;
+        column.block.creepConsidered = 1;
+        const KernelRun run(column);
+        EXPECT_EQ(run.Error(), testCase.first) << "case " << &testCase - cases;
+        // The word belongs to the run, also to one that is refused before it starts.
+        const bool refusedBlock = testCase.first >= InvalidCounts || testCase.first == TooManyBars;
+        EXPECT_TRUE(!refusedBlock || run.creepConsidered == 0) << "case " << &testCase - cases;
     }
 }
 
