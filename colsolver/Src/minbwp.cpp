@@ -3,8 +3,8 @@
 namespace colsolver {
 namespace {
 
-// The polygon's design leaves a little more than this when no steel is needed [m²].
-constexpr double kNegligiblePolygonSteel = 1e-6 * kSquareCentimetre;
+// A polygon's design of no more than this needs no steel, and so no beam minimum [m²].
+constexpr double kNoSteel = 1e-6 * kSquareCentimetre;
 
 Design AtLeast(double minimum, Design design) {
     if (design.steelArea < minimum) {
@@ -34,12 +34,11 @@ Design minbwp(const Section& section, const SectionLaws& laws, double axialForce
     const double extent = std::max(section.width, section.depth);
     const double meanWidth = section.area / extent;
     const bool whollyInTension = design.relativeDepth < 1e-4;
-    if (whollyInTension)
-        return WithBeamMinimum(laws.steel, meanWidth, 0.95 * extent, 1, kNegligiblePolygonSteel, design);
+    if (whollyInTension) return WithBeamMinimum(laws.steel, meanWidth, 0.95 * extent, 1, kNoSteel, design);
 
     const AxisFrame frame(section, design.axisAngle);
     return WithBeamMinimum(laws.steel, meanWidth, frame.deepestBar, zugdr(section, frame, design.relativeDepth),
-                           kNegligiblePolygonSteel, design);
+                           kNoSteel, design);
 }
 
 }  // namespace colsolver
