@@ -121,6 +121,7 @@ TEST(PolygonSheet, RowCommandsAndCellsChangeThePreviewAtOnce) {
         TypeInCell(grid, 2, 1, "80");
         EXPECT_EQ(preview.FitToClient().outline.mid(0, 3), QList<QPoint>({{83, 15}, {218, 15}, {218, 285}}));
 
+        grid.SetCurrentRow(2);
         Click(sheet, "insertRow");
         EXPECT_EQ(ShownPoints(sheet), Centimetres({{0, 0}, {40, 0}, {0, 0}, {40, 80}, {0, 40}, {0, 0}}));
         grid.SetCurrentRow(1);
