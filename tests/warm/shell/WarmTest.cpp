@@ -63,6 +63,21 @@ protected:
         Give(Frame(), command::FileOpen, ChoosingPosition("Beispielprojekt", "Wohnhaus und Werkstatt Müller"));
     }
 
+    // The sheets of the example print, and a file of them is proposed under the position's name.
+    void ExpectTheExampleToPrintUnderItsName() {
+        Give(Frame(), command::PrintToPdf, On<QFileDialog>([&](QDialog& dialog) {
+                 EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.pdf");
+                 Find<QLineEdit>(dialog, "fileNameEdit")
+                     .setText(QString::fromStdString((data_ / "Ausweis.pdf").string()));
+                 dialog.accept();
+             }));
+        EXPECT_THAT(PdfText(data_ / "Ausweis.pdf"), HasSubstr("Dürener Straße 118"));
+        Give(Frame(), command::FileSaveAs, On<QFileDialog>([](QDialog& dialog) {
+                 EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.wba");
+                 dialog.reject();
+             }));
+    }
+
     CWarmeschutzFrame& Frame() { return app_->GetFrame(); }
     CWarmeschutzView& Forms() { return Frame().GetForms(); }
     std::string Title() { return Forms().GetDocument().GetTitle(); }
@@ -106,16 +121,7 @@ TEST_F(Warm, OpensAPositionIntoItsDocumentAndPrintsIt) {
     EXPECT_EQ(Forms().GetCurrentPage(), 0);
     EXPECT_FALSE(Forms().GetDocument().IsModified());
 
-    Give(Frame(), command::PrintToPdf, On<QFileDialog>([&](QDialog& dialog) {
-             EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.pdf");
-             Find<QLineEdit>(dialog, "fileNameEdit").setText(QString::fromStdString((data_ / "Ausweis.pdf").string()));
-             dialog.accept();
-         }));
-    EXPECT_THAT(PdfText(data_ / "Ausweis.pdf"), HasSubstr("Dürener Straße 118"));
-    Give(Frame(), command::FileSaveAs, On<QFileDialog>([](QDialog& dialog) {
-             EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.wba");
-             dialog.reject();
-         }));
+    ExpectTheExampleToPrintUnderItsName();
 }
 
 TEST_F(Warm, ListsOnlyPositionsWhoseReportIsReady) {
@@ -164,16 +170,7 @@ TEST_F(Warm, AReportThatCannotBeReadBringsTheDialogBackAndLeavesThePositionBefor
     // What a refresh and the printer see is still the position before, under its name.
     Forms().RefreshForms();
     EXPECT_EQ(ShownText(Forms()), shown);
-    Give(Frame(), command::PrintToPdf, On<QFileDialog>([&](QDialog& dialog) {
-             EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.pdf");
-             Find<QLineEdit>(dialog, "fileNameEdit").setText(QString::fromStdString((data_ / "Ausweis.pdf").string()));
-             dialog.accept();
-         }));
-    EXPECT_THAT(PdfText(data_ / "Ausweis.pdf"), HasSubstr("Dürener Straße 118"));
-    Give(Frame(), command::FileSaveAs, On<QFileDialog>([](QDialog& dialog) {
-             EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.wba");
-             dialog.reject();
-         }));
+    ExpectTheExampleToPrintUnderItsName();
 }
 
 TEST_F(Warm, AReportThatCannotBeReadLeavesTheBlankFormsUntitledByAPosition) {
