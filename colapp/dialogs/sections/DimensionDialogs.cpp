@@ -23,7 +23,7 @@ void ExchangePositive(DataExchange& exchange, NumberField& field, float& value, 
                       double largest = kMaxSectionLength, const char* unit = "cm") {
     exchange.Number(field, value, scale)
         .Above(0, text::MustBePositive)
-        .AtMost(largest * scale, Format(text::SectionValueTooLarge, largest * scale, unit));
+        .AtMost(largest * scale, Format(text::SectionValueTooLarge, LimitText(largest * scale), unit));
 }
 
 NumberField* AddCover(FieldGrid& grid) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 namespace colapp {
 
@@ -20,5 +21,8 @@ inline constexpr double kMaxBarShare = 1e6;
 inline bool IsSectionLength(double length) { return length > 0 && length <= kMaxSectionLength; }
 inline bool IsSectionCoordinate(double coordinate) { return std::abs(coordinate) <= kMaxSectionLength; }
 inline bool IsBarShare(double share) { return share >= 0 && share <= kMaxBarShare; }
+
+// A limit in a message: the digits up to a million, a larger power of ten as 10 with a raised exponent.
+std::string LimitText(double limit);
 
 }  // namespace colapp

@@ -45,7 +45,7 @@ bool HoldsBars(float size, float edgeDistance) { return size > 0 && 2 * edgeDist
 // The edge distances and the hole are smaller than the outer dimensions, which keeps them in range too.
 void RequireLengths(ArchiveReader& archive, const ZPLRQuerschnitt& section, std::initializer_list<float> lengths) {
     archive.Require(std::ranges::all_of(lengths, IsSectionLength),
-                    Format(text::SectionDimensionOutOfRange, section.GetName(), kMaxSectionLength));
+                    Format(text::SectionDimensionOutOfRange, section.GetName(), LimitText(kMaxSectionLength)));
 }
 
 }  // namespace
@@ -205,8 +205,9 @@ void ZPLRAllgemein::ReadFields(ArchiveReader& archive, ClassVersion /*version*/)
     archive.Require(h > 0 && b > 0 && rule <= MinReinfRule::Wall,
                     "Die Werte eines allgemeinen Querschnitts sind ungültig.");
     RequireLengths(archive, *this, {h, b});
-    archive.Require(A <= kMaxSectionArea && Ix <= kMaxSectionInertia && Iy <= kMaxSectionInertia,
-                    Format(text::GeneralSectionOutOfRange, GetName(), kMaxSectionArea, kMaxSectionInertia));
+    archive.Require(
+        A <= kMaxSectionArea && Ix <= kMaxSectionInertia && Iy <= kMaxSectionInertia,
+        Format(text::GeneralSectionOutOfRange, GetName(), LimitText(kMaxSectionArea), LimitText(kMaxSectionInertia)));
 }
 
 }  // namespace colapp

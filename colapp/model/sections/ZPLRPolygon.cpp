@@ -213,12 +213,12 @@ void ZPLRPolygon::ReadFields(ArchiveReader& archive, ClassVersion version) {
         return IsSectionCoordinate(place.x) && IsSectionCoordinate(place.y);
     };
     const auto point = std::ranges::find_if_not(points, isInRange);
-    archive.Require(point == points.end(),
-                    Format(text::PolygonPointOutOfRange, point - points.begin() + 1, GetName(), kMaxSectionLength));
+    archive.Require(point == points.end(), Format(text::PolygonPointOutOfRange, point - points.begin() + 1, GetName(),
+                                                  LimitText(kMaxSectionLength)));
     const auto isSoundBar = [&](const PolygonBar& bar) { return isInRange(bar) && IsBarShare(bar.share); };
     const auto bar = std::ranges::find_if_not(bars, isSoundBar);
     archive.Require(bar == bars.end(), Format(text::PolygonBarOutOfRange, bar - bars.begin() + 1, GetName(),
-                                              kMaxSectionLength, kMaxBarShare));
+                                              LimitText(kMaxSectionLength), LimitText(kMaxBarShare)));
 }
 
 }  // namespace colapp

@@ -103,7 +103,7 @@ void ZPLRQuerschnitt::Serialize(ArchiveReader& archive) {
     const std::initializer_list<double> sides = {boundingBox_.xmin, boundingBox_.ymin, boundingBox_.xmax,
                                                  boundingBox_.ymax};
     const bool boxInRange = std::ranges::all_of(sides, [](double side) { return std::abs(side) <= kFarthest; });
-    archive.Require(boxInRange, Format(text::SectionBoxOutOfRange, name_, kFarthest));
+    archive.Require(boxInRange, Format(text::SectionBoxOutOfRange, name_, LimitText(kFarthest)));
     ReadFields(archive, kindVersion);
 }
 

@@ -166,7 +166,7 @@ TEST(Sections, ReadersRefuseValuesThatNoDialogAccepts) {
     general.Ix = kMaxSectionInertia;
     EXPECT_EQ(RefusalOf(general), "");
     general.Iy = 2e12f;
-    EXPECT_THAT(RefusalOf(general), HasSubstr("eine Fläche über 1000000 m² oder ein Trägheitsmoment über"));
+    EXPECT_THAT(RefusalOf(general), HasSubstr("eine Fläche über 1000000 m² oder ein Trägheitsmoment über 10¹² m⁴."));
 
     ZPLRPolygon polygon;
     polygon.points[2].x = -1000.5f;

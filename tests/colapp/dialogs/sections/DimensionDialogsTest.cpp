@@ -81,11 +81,11 @@ TEST(DimensionDialogs, RefuseValuesBeyondWhatASectionMayHold) {
         QString entry;
         std::string message;
     } cases[] = {
-        {Rechteck, "width", "100000,1", Format(text::SectionValueTooLarge, 1e5, "cm")},
-        {Kreis, "diameter", "1e30", Format(text::SectionValueTooLarge, 1e5, "cm")},
-        {Kreisring, "diameter", "200000", Format(text::SectionValueTooLarge, 1e5, "cm")},
-        {Allgemein, "area", "1.1e10", Format(text::SectionValueTooLarge, 1e10, "cm²")},
-        {Allgemein, "inertiaX", "1e21", Format(text::SectionValueTooLarge, 1e20, "cm⁴")},
+        {Rechteck, "width", "100000,1", Format(text::SectionValueTooLarge, "100000", "cm")},
+        {Kreis, "diameter", "1e30", Format(text::SectionValueTooLarge, "100000", "cm")},
+        {Kreisring, "diameter", "200000", Format(text::SectionValueTooLarge, "100000", "cm")},
+        {Allgemein, "area", "1.1e10", Format(text::SectionValueTooLarge, "10¹⁰", "cm²")},
+        {Allgemein, "inertiaX", "1e21", Format(text::SectionValueTooLarge, "10²⁰", "cm⁴")},
     };
     for (const auto& fault : cases) {
         const auto section = CreateSection(fault.type);
