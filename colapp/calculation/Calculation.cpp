@@ -95,12 +95,18 @@ RunOutcome RunMethod(ZPLRDoc& document, const Progress& progress) {
                                     : RunGeneralMethod(document, *block, progress);
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\r\n") + line;
+    return joined;
+}
+
 void RecordOutcome(ZPLRDoc& document, const RunOutcome& outcome) {
     const bool succeeded = outcome.end == RunEnd::Succeeded;
     if (succeeded || outcome.end == RunEnd::Failed) {
         document.SetResultStale(false);
         document.SetResultValid(succeeded);
-        document.SetCalcMessage(outcome.message);
+        document.SetCalcMessage(succeeded ? JoinLines(outcome.findings) : outcome.message);
     }
     if (succeeded) {
         document.SetCalculated(true);

@@ -1,0 +1,194 @@
+#include "colapp/calculation/DesignFindings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "appframe/core/Format.h"
+#include "codeparam/codeparam.h"
+#include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Calculation.h"
+
+using namespace appframe;
+
+namespace colapp {
+namespace {
+
+using Location = ZPLR_ModelErgebnisse::Location;
+
+// A position shows the buckling check only where it needs more steel than the regular design, as the printout decides.
+constexpr double kLeastAreaDifference = 1e-7;  // [m²]
+// The largest ratio of steel to concrete where the design follows a rule of EC2 5.4.1.2.1 (3) or 5.4.2.1.1 (3).
+constexpr double kLargestRatioByRule = 0.08;
+constexpr double kSquareCentimetres = 1e4;  // in a m²
+
+std::string RunName(RunId run) {
+    std::string name = Format("%s %d", LoadText(text::RunCombination), run.combination);
+    if (run.variant != 0) name += Format(", %s %d", LoadText(text::FailedVariant), run.variant);
+    return name;
+}
+
+bool IsFinite(float value) { return std::isfinite(value); }
+bool IsFinite(const ZPLR_ExtremeValue& value) { return IsFinite(value.value); }
+bool IsFinite(const DesignMoment& m) {
+    return std::ranges::all_of(std::initializer_list<float>{m.Msd, m.e0, m.ea, m.e2, m.ec},
+                               [](float v) { return IsFinite(v); });
+}
+bool IsFinite(const ZPLR_RegularDesignValue& d) {
+    return std::ranges::all_of(std::initializer_list<float>{d.z, d.Nsd, d.Msd_x, d.Msd_y, d.As},
+                               [](float v) { return IsFinite(v); });
+}
+bool IsFinite(const ZPLR_ModelBewehrungII& d) {
+    const std::initializer_list<float> values{
+        d.z, d.Nsd, d.As, d.b, d.h, d.lambdaMax, d.lambdaCritX.value, d.lambdaCritY.value};
+    return std::ranges::all_of(values, [](float v) { return IsFinite(v); }) && IsFinite(d.aboutX) && IsFinite(d.aboutY);
+}
+template <class Values>
+bool AllFinite(const Values& values) {
+    return std::ranges::all_of(values, [](const auto& value) { return IsFinite(value); });
+}
+
+// The steel that the design of a record was allowed [m²]; the outline of a buckling check may be narrower than the
+// section.
+double MaximumSteel(const ZPLRQuerschnitt& section, double concreteArea) {
+    const DesignLimits limits = section.GetMinReinforcementRule().value_or(DesignLimits{});
+    const double ratio = limits.mode == MinReinforcementMode::GivenRatios ? limits.maxRatio : kLargestRatioByRule;
+    return ratio * concreteArea;
+}
+
+struct PrintedDesign {
+    float z;
+    RunId run;
+    float As;
+    ReinforcementNote note;
+    double concreteArea;
+};
+
+PrintedDesign PrintedAt(const ZPLR_ModelErgebnisse& results, const ZPLRQuerschnitt& section, Location at) {
+    const ZPLR_RegularDesignValue& regular = results.regularDesign[at];
+    const ZPLR_ModelBewehrungII& buckling = results.bucklingDesign[at];
+    if (results.bucklingCheck && regular.As - buckling.As <= -kLeastAreaDifference) {
+        const double area = buckling.b > 0 && buckling.h > 0 ? double{buckling.b} * buckling.h : section.GetArea();
+        return {buckling.z, {buckling.combination, buckling.variant}, buckling.As, buckling.note, area};
+    }
+    return {regular.z, {regular.combination, regular.variant}, regular.As, regular.note, section.GetArea()};
+}
+
+void AddSlendernessFinding(const ZPLR_ModelLagerung& ends, bool examined, const char* plane,
+                           std::vector<std::string>& findings) {
+    if (!examined || ends.slenderness < Lambda_maximum()) return;
+    findings.push_back(Format(text::FindingTooSlender, ends.slenderness, plane, Lambda_maximum()));
+}
+
+}  // namespace
+
+std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results, const ZPLR_ModelGeometrie& column) {
+    std::vector<std::string> findings;
+    if (results.GetPointCount() < 1 || column.section == nullptr) return findings;
+    // The characteristic values, and with them the slenderness, are printed only after a buckling check.
+    if (results.bucklingCheck) {
+        AddSlendernessFinding(*column.endsXZ, column.lateralXZ, "XZ", findings);
+        AddSlendernessFinding(*column.endsYZ, column.lateralYZ, "YZ", findings);
+    }
+    constexpr std::pair<Location, TextId> kLocations[] = {{Location::kHead, text::LocationHead},
+                                                          {Location::kExtreme, text::LocationExtreme},
+                                                          {Location::kFoot, text::LocationFoot}};
+    for (const auto& [at, name] : kLocations) {
+        const PrintedDesign design = PrintedAt(results, *column.section, at);
+        if (design.note != ReinforcementNote::MaximumExceeded) continue;
+        findings.push_back(Format(text::FindingAboveMaximum, LoadText(name), design.z, RunName(design.run),
+                                  design.As * kSquareCentimetres,
+                                  MaximumSteel(*column.section, design.concreteArea) * kSquareCentimetres));
+    }
+    return findings;
+}
+
+std::string NotSettledFinding(int passes, double lastChange) {
+    return Format(text::FindingNotSettled, passes, lastChange);
+}
+
+std::vector<std::string> KernelPointFindings(const ColumnKernelBlock& block, RunId run) {
+    using colsolver::PointCode;
+    std::vector<std::string> findings;
+    const int results = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults);
+    const int pointCount = results / 2;
+    for (int p = 0; p < results; ++p) {
+        TextId what{};
+        switch (static_cast<PointCode>(block.pointReinfCode[p])) {
+            case PointCode::MaximumExceeded: what = text::KernelAboveMaximum; break;
+            case PointCode::NoSolution: what = text::KernelNoSolution; break;
+            case PointCode::HeldBack: what = text::KernelHeldBack; break;
+            default: continue;
+        }
+        const int point = p % pointCount;
+        findings.push_back(Format(text::FindingKernelPoint, block.pointSegment[point], std::abs(block.pointSub[point]),
+                                  LoadText(block.pointAtBottom[point] != 0 ? text::AtBottom : text::AtTop),
+                                  RunName(run), p < pointCount ? "I." : "II.", LoadText(what)));
+        // One point tells the engineer where to look; the printout shows the rest.
+        break;
+    }
+    return findings;
+}
+
+bool HasFiniteResults(const ColumnKernelBlock& block) {
+    const int results = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults);
+    const int pointCount = results / 2;
+    const auto finite = [](const float* values, int count) {
+        return std::all_of(values, values + count, [](float v) { return IsFinite(v); });
+    };
+    for (const float* values : {block.resN, block.resMx, block.resMy, block.resQx, block.resQy, block.resReinfRatio,
+                                block.resWx, block.resWy}) {
+        if (!finite(values, results)) return false;
+    }
+    for (const float* values :
+         {block.resEpsS, block.resEpsC, block.resAxisAngle, block.resWvx, block.resWvy, block.resWkx, block.resWky}) {
+        if (!finite(values, pointCount)) return false;
+    }
+    return finite(block.sectionArea, std::clamp<int>(block.sectionCount, 0, colsolver::kMaxSections));
+}
+
+bool AreFinite(std::span<const ModelPointForces> forces) {
+    return std::ranges::all_of(
+        forces, [](const ModelPointForces& f) { return IsFinite(f.N) && IsFinite(f.My) && IsFinite(f.Mx); });
+}
+
+bool AreFinite(std::span<const ModelEccentricities> eccentricities) {
+    const auto finite = [](const DirectionEccentricities& e) {
+        return IsFinite(e.e0) && IsFinite(e.ea) && IsFinite(e.e2) && IsFinite(e.ec);
+    };
+    return std::ranges::all_of(
+        eccentricities, [&](const ModelEccentricities& e) { return finite(e.direction1) && finite(e.direction2); });
+}
+
+bool IsFinite(const ZPLR_Ergebnisse& r) {
+    for (const ExtremeValues* values :
+         {&r.minN_I,   &r.maxN_I,   &r.minMx_I,  &r.maxMx_I,  &r.minMy_I,  &r.maxMy_I,  &r.minQx_I,  &r.maxQx_I,
+          &r.minQy_I,  &r.maxQy_I,  &r.minN_II,  &r.maxN_II,  &r.minMx_II, &r.maxMx_II, &r.minMy_II, &r.maxMy_II,
+          &r.minQx_II, &r.maxQx_II, &r.minQy_II, &r.maxQy_II, &r.minWx_I,  &r.maxWx_I,  &r.minWy_I,  &r.maxWy_I,
+          &r.minWx_II, &r.maxWx_II, &r.minWy_II, &r.maxWy_II, &r.minWvx,   &r.maxWvx,   &r.minWvy,   &r.maxWvy,
+          &r.minWkx,   &r.maxWkx,   &r.minWky,   &r.maxWky}) {
+        if (!AllFinite(*values)) return false;
+    }
+    const auto reinforcement = [](const ZPLR_BewehrungI& b) { return IsFinite(b.area); };
+    const auto strains = [](const ZPLR_BewehrungII& b) {
+        return IsFinite(b.area) && IsFinite(b.epsS) && IsFinite(b.epsC) && IsFinite(b.axisAngle);
+    };
+    return std::ranges::all_of(r.reinfI, reinforcement) && std::ranges::all_of(r.reinfII, strains);
+}
+
+bool IsFinite(const ZPLR_ModelErgebnisse& r) {
+    for (const ExtremeValues* values :
+         {&r.minN_I,  &r.maxN_I,   &r.minMx_I,  &r.maxMx_I,  &r.minMy_I,  &r.maxMy_I, &r.minN_II,
+          &r.maxN_II, &r.minMx_II, &r.maxMx_II, &r.minMy_II, &r.maxMy_II, &r.minEoX,  &r.maxEoX,
+          &r.minE2X,  &r.maxE2X,   &r.minEoY,   &r.maxEoY,   &r.minE2Y,   &r.maxE2Y}) {
+        if (!AllFinite(*values)) return false;
+    }
+    return std::ranges::all_of(r.pointZ, [](double z) { return std::isfinite(z); }) && AllFinite(r.regularDesign) &&
+           AllFinite(r.bucklingDesign);
+}
+
+RunOutcome NotFiniteFailure(TextId what, RunId run) {
+    const std::string where = run.combination == 0 ? "" : " (" + RunName(run) + ")";
+    return RunOutcome::Failure(Format(text::NotFinite, LoadText(what), where));
+}
+
+}  // namespace colapp
