@@ -59,7 +59,11 @@ void ZPLRView::OnCalculate() {
     if (!combinations.IsGenerated() && !SelectCombinations()) return;
 
     switch (RunCalculation()) {
-        case RunEnd::Succeeded: return Change([this] { pages_.FollowCalculation(); });
+        case RunEnd::Succeeded:
+            Change([this] { pages_.FollowCalculation(); });
+            // Results that do not prove the design are not left to a footnote.
+            if (!document_.GetCalcMessage().empty()) ShowCalcMessages();
+            return;
         case RunEnd::Failed: return ShowCalcMessages();
         case RunEnd::Cancelled: return combinations.SetSelection(selectionOfResults);
         case RunEnd::NothingSelected: return ShowMessage(LoadText(text::NoCombinationSelected));
@@ -77,7 +81,7 @@ void ZPLRView::OnCalcMessages() {
     if (document_.IsResultStale()) {
         SResultsStaleDlg(position, this).DoModal();
     } else if (document_.IsResultValid()) {
-        SResultsValidDlg(position, this).DoModal();
+        SResultsValidDlg(position, document_.GetCalcMessage(), this).DoModal();
     } else {
         SCalcMessagesDlg(position, document_.GetCalcMessage(), this).DoModal();
     }
