@@ -2,7 +2,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "appframe/core/Format.h"
 #include "resources/colinput/Calculation.h"
+#include "resources/colinput/Shell.h"
 #include "tests/colapp/shell/RunningProgram.h"
 
 namespace colapp {
@@ -236,6 +238,52 @@ TEST_F(CalculationCommands, AFailedRunOrInputCheckLeavesNoOldResultOnScreen) {
     ColumnLoads(Document().GetLoadManager())[0]->SetVonKnoten(9);
     Give(command::Calculate, failure("Knoten 9"));
     Give(command::CalcMessages, failure("Knoten 9"));
+}
+
+// The notice of each way a calculation can end, and below it the lines of the calculation message if there are any.
+TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
+    const auto position = [this] { return View().GetPages().GetPageHead().position; };
+    const auto state = [position](const std::string& shot, const std::string& finding) {
+        return On<SResultsValidDlg>([position, shot, finding](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "notice"), Format(text::NotProven, position()));
+            const std::string lines = Find<QPlainTextEdit>(dialog, "message").toPlainText().toStdString();
+            EXPECT_THAT(lines, HasSubstr(finding));
+            EXPECT_THAT(lines + TextOf(dialog, "notice"), Not(HasSubstr("fehlerfrei")));
+            Screenshot(dialog, QString::fromStdString(shot));
+            PressOk(dialog);
+        });
+    };
+
+    // Lambda = 2.126 · 7 m / (0.3 m / √12) = 171.8: the state comes up by itself after the run, and again on request.
+    Enter(CalculationMethod::ModelColumn, [](ZPLRDoc& document) {
+        ColumnBuilder::ModelColumn(document, 7, EndConditionType::KonFrei, Rectangle(0.3f, 0.3f))
+            .Permanent()
+            .Load(LoadKind::VertikalLast, {100})
+            .Load(LoadKind::HorizontalLast, {2, 0})
+            .Finish();
+    });
+    const std::string tooSlender = "in der XZ-Ebene überschreitet den Höchstwert 140";
+    Give(command::Calculate, Passing<RunDlg>(), state("too-slender", tooSlender));
+    EXPECT_TRUE(Document().IsResultValid());
+    EXPECT_THAT(Printed(), HasSubstr("c) Höchstwert 140 überschritten"));
+    Give(command::CalcMessages, state("too-slender", tooSlender));
+
+    Enter(CalculationMethod::ModelColumn, [](ZPLRDoc& document) {
+        ColumnBuilder::ModelColumn(document, 1.5, EndConditionType::KonFrei, Circle(0.2f))
+            .Permanent()
+            .Load(LoadKind::VertikalLast, {280})
+            .Finish();
+    });
+    Give(command::Calculate, Passing<RunDlg>(), state("not-settled", "in 30 Schritten nicht eingestellt"));
+
+    // A design that holds.
+    EnterCantilever();
+    Calculate();
+    Give(command::CalcMessages, On<SResultsValidDlg>([position](QDialog& dialog) {
+             EXPECT_EQ(TextOf(dialog, "notice"), LoadText(text::ResultsValidBefore) + "  " + position());
+             EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(), nullptr);
+             PressOk(dialog);
+         }));
 }
 
 TEST_F(CalculationCommands, AStockyModelColumnDropsTheSlendernessSectionsFromTheList) {
