@@ -40,11 +40,13 @@ bool ZPLRView::SelectCombinations() {
 
 void ZPLRView::OnCombinations() {
     if (!SelectCombinations()) return;
-    Change([this] {
-        SetStepStatus(InputStep::Combinations, StepStatus::Done);
-        if (document_.IsCalculated()) document_.InvalidateResults();
-        document_.SetCalculated(false);
-    });
+    Change(
+        [this] {
+            SetStepStatus(InputStep::Combinations, StepStatus::Done);
+            if (document_.IsCalculated()) document_.InvalidateResults();
+            document_.SetCalculated(false);
+        },
+        Asking::CursorOnly);
 }
 
 void ZPLRView::OnCalculate() {

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "appframe/core/Format.h"
+#include "appframe/ui/dialogs/ZWaitDlg.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colinput/Shell.h"
 #include "tests/colapp/shell/RunningProgram.h"
@@ -117,6 +118,35 @@ TEST_F(CalculationCommands, CombinationsShowTheFactorsOfTheirSituation) {
              EXPECT_THAT(Factors(dialog), Contains("G=1.35|Q=1.35|W=1.35|T=1.00"));
              PressCancel(dialog);
          }));
+}
+
+// Counts the wait windows that are shown while it lives.
+class WaitWindows : public QObject {
+public:
+    WaitWindows() { QApplication::instance()->installEventFilter(this); }
+    ~WaitWindows() override { QApplication::instance()->removeEventFilter(this); }
+    WaitWindows(const WaitWindows&) = delete;
+    WaitWindows& operator=(const WaitWindows&) = delete;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<ZWaitDlg*>(object) != nullptr) ++shown;
+        return false;
+    }
+
+    int shown = 0;
+};
+
+TEST_F(CalculationCommands, TheSelectionOfTheCombinationsAsksWithTheWaitCursorAlone) {
+    EnterHallColumn();
+    Calculate();
+    const WaitWindows selecting;
+    Give(command::Combinations, On<SCombinationDlg>(PressOk));
+    EXPECT_TRUE(Document().IsResultStale());
+    EXPECT_EQ(selecting.shown, 0);
+
+    const WaitWindows calculating;
+    Calculate();
+    EXPECT_GT(calculating.shown, 0);
 }
 
 TEST_F(CalculationCommands, OkFollowsEveryTick) {
