@@ -7,6 +7,7 @@
 #include "codeparam/codeparam.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
+#include "resources/colprint/Texts.h"
 
 using namespace appframe;
 
@@ -61,6 +62,7 @@ struct PrintedDesign {
     float As;
     ReinforcementNote note;
     double concreteArea;
+    const ZPLR_ModelBewehrungII* bucklingCheck;  // null where the regular design is printed
 };
 
 PrintedDesign PrintedAt(const ZPLR_ModelErgebnisse& results, const ZPLRQuerschnitt& section, Location at) {
@@ -68,15 +70,24 @@ PrintedDesign PrintedAt(const ZPLR_ModelErgebnisse& results, const ZPLRQuerschni
     const ZPLR_ModelBewehrungII& buckling = results.bucklingDesign[at];
     if (results.bucklingCheck && regular.As - buckling.As <= -kLeastAreaDifference) {
         const double area = buckling.b > 0 && buckling.h > 0 ? double{buckling.b} * buckling.h : section.GetArea();
-        return {buckling.z, {buckling.combination, buckling.variant}, buckling.As, buckling.note, area};
+        return {buckling.z, {buckling.combination, buckling.variant}, buckling.As, buckling.note, area, &buckling};
     }
-    return {regular.z, {regular.combination, regular.variant}, regular.As, regular.note, section.GetArea()};
+    return {regular.z, {regular.combination, regular.variant}, regular.As, regular.note, section.GetArea(), nullptr};
 }
 
 void AddSlendernessFinding(const ZPLR_ModelLagerung& ends, bool examined, const char* plane,
                            std::vector<std::string>& findings) {
     if (!examined || ends.slenderness < Lambda_maximum()) return;
     findings.push_back(Format(text::FindingTooSlender, ends.slenderness, plane, Lambda_maximum()));
+}
+
+// The printed note of a creep eccentricity that could not be determined, which asks the engineer to check the result.
+std::string CreepQuery(CreepNote note, const char* axis) {
+    switch (note) {
+        case CreepNote::EulerLoadExceeded: return Format(text::NoteCreepBeyondEulerLoad, axis, axis);
+        case CreepNote::NoCompression: return Format(text::NoteCreepNoCompression, axis);
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -94,10 +105,17 @@ std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results
                                                           {Location::kFoot, text::LocationFoot}};
     for (const auto& [at, name] : kLocations) {
         const PrintedDesign design = PrintedAt(results, *column.section, at);
-        if (design.note != ReinforcementNote::MaximumExceeded) continue;
-        findings.push_back(Format(text::FindingAboveMaximum, LoadText(name), design.z, RunName(design.run),
-                                  design.As * kSquareCentimetres,
-                                  MaximumSteel(*column.section, design.concreteArea) * kSquareCentimetres));
+        if (design.note == ReinforcementNote::MaximumExceeded) {
+            findings.push_back(Format(text::FindingAboveMaximum, LoadText(name), design.z, RunName(design.run),
+                                      design.As * kSquareCentimetres,
+                                      MaximumSteel(*column.section, design.concreteArea) * kSquareCentimetres));
+        }
+        if (design.bucklingCheck == nullptr) continue;
+        for (const std::string& query : {CreepQuery(design.bucklingCheck->aboutX.creepNote, "x"),
+                                         CreepQuery(design.bucklingCheck->aboutY.creepNote, "y")}) {
+            if (query.empty()) continue;
+            findings.push_back(Format(text::FindingPrintedQuery, LoadText(name), design.z, RunName(design.run), query));
+        }
     }
     return findings;
 }

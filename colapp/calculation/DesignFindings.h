@@ -20,7 +20,8 @@ struct ColumnKernelBlock;
 namespace colapp {
 
 // The checks that the printout of a model column marks as failed: a slenderness of the maximum or more ("c)") in a
-// plane that the buckling check examined, and a printed design whose steel exceeds the maximum ("d2)"). Each position
+// plane that the buckling check examined, and a printed design whose steel exceeds the maximum ("d2)"); and the notes
+// that ask the engineer to check a creep eccentricity that could not be determined ("hx)", "hy)", "k)"). Each position
 // is judged by the design that the printout shows there.
 std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results, const ZPLR_ModelGeometrie& column);
 

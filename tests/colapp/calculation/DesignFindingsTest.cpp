@@ -116,6 +116,46 @@ TEST_F(Findings, ASectionTooLargeForItsValuesEndsAsAFailure) {
     EXPECT_EQ(document.GetErgebnisse(), before);
 }
 
+// Each position is judged by the design that it prints: the buckling check where it needs more steel.
+TEST(ModelColumnFindings, FollowTheDesignThatThePrintoutShows) {
+    ZPLRRechteck section = Rectangle(0.4f, 0.4f);
+    section.limits = {MinReinfRule::UserRatio, 0, 2};
+    ZPLR_ModelGeometrie column;
+    column.section = &section;
+    ZPLR_ModelErgebnisse results(3);
+    results.bucklingCheck = true;
+
+    using enum ZPLR_ModelErgebnisse::Location;
+    results.regularDesign[kHead].As = 2e-3f;
+    results.bucklingDesign[kHead].As = 1e-3f;
+    results.bucklingDesign[kHead].note = ReinforcementNote::MaximumExceeded;
+    results.bucklingDesign[kHead].aboutY.creepNote = CreepNote::NoCompression;
+
+    results.regularDesign[kFoot].As = 1e-3f;
+    ZPLR_ModelBewehrungII& foot = results.bucklingDesign[kFoot];
+    foot.z = 5;
+    foot.combination = 3;
+    foot.variant = 2;
+    foot.As = 5e-3f;
+    foot.note = ReinforcementNote::MaximumExceeded;
+    foot.b = 0.4f;  // the reduced width of a separate check
+    foot.h = 0.3f;
+    foot.aboutX.creepNote = CreepNote::EulerLoadExceeded;
+    results.bucklingDesign[kExtreme] = foot;
+    results.regularDesign[kExtreme].As = 6e-3f;  // prints the regular design, which holds
+
+    const std::vector<std::string> findings = ModelColumnFindings(results, column);
+    ASSERT_EQ(findings.size(), 2U);
+    // 2 % of 40 × 30 cm.
+    EXPECT_THAT(findings[0], HasSubstr("„Fuß“ (z = 5.00 m, Kombination 3, Variante 2) ist die erforderliche Bewehrung "
+                                       "As = 50.00 cm² größer als die Höchstbewehrung 24.00 cm²"));
+    EXPECT_THAT(findings[1], HasSubstr("Ergebnis prüfen: An der Lage „Fuß“"));
+    EXPECT_THAT(findings[1], HasSubstr("„hx) Ergebnis überprüfen! Ermittlung von 'ec' um die x-Achse nicht möglich"));
+
+    results.bucklingCheck = false;
+    EXPECT_TRUE(ModelColumnFindings(results, column).empty());
+}
+
 ColumnKernelBlock TwoPointBlock() {
     ColumnKernelBlock block{};
     block.sectionCount = 1;
