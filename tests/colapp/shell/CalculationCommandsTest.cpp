@@ -297,6 +297,9 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     EXPECT_TRUE(Document().IsResultValid());
     EXPECT_THAT(Printed(), HasSubstr("c) Höchstwert 140 überschritten"));
     Give(command::CalcMessages, state("too-slender", tooSlender));
+    // The file keeps what the results do not prove.
+    Reopen();
+    Give(command::CalcMessages, state("too-slender", tooSlender));
 
     Enter(CalculationMethod::ModelColumn, [](ZPLRDoc& document) {
         ColumnBuilder::ModelColumn(document, 1.5, EndConditionType::KonFrei, Circle(0.2f))
