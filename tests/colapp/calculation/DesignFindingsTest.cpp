@@ -44,13 +44,7 @@ protected:
 };
 
 TEST_F(Findings, ASlendernessAboveTheMaximumIsNamedForEachPlane) {
-    // l0 = 2.126 · 7 m (the cantilever's beta, as the printout of the 5 m example has it), i = 0.30 m / √12:
-    // Lambda = 171.8 in both planes.
-    ColumnBuilder::ModelColumn(document, 7, kCantilever, Rectangle(0.3f, 0.3f))
-        .Permanent()
-        .Load(VertikalLast, {100})
-        .Load(HorizontalLast, {2, 0})
-        .Finish();
+    EnterTooSlenderColumn(document);
     const std::string message = Succeed();
     ASSERT_TRUE(document.GetModelErgebnisse()->bucklingCheck);
     EXPECT_THAT(message, HasSubstr("Lambda = 171.8"));
@@ -94,8 +88,7 @@ TEST_F(Findings, SteelAboveTheMaximumNamesThePrintedPositionAndBothAreas) {
 }
 
 TEST_F(Findings, AnIterationThatDoesNotSettleSaysWhichResultsStand) {
-    // Here less steel lowers the curvature almost as fast as less curvature lowers the steel.
-    ColumnBuilder::ModelColumn(document, 1.5, kCantilever, Circle(0.2f)).Permanent().Load(VertikalLast, {280}).Finish();
+    EnterUnsettledColumn(document);
     const std::string message = Succeed();
     EXPECT_THAT(message, HasSubstr("hat sich in 30 Schritten nicht eingestellt"));
     EXPECT_THAT(message, HasSubstr("Ergebnisse des ersten Iterationsschritts"));

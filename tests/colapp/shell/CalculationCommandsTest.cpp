@@ -284,14 +284,8 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
         });
     };
 
-    // Lambda = 2.126 · 7 m / (0.3 m / √12) = 171.8: the state comes up by itself after the run, and again on request.
-    Enter(CalculationMethod::ModelColumn, [](ZPLRDoc& document) {
-        ColumnBuilder::ModelColumn(document, 7, EndConditionType::KonFrei, Rectangle(0.3f, 0.3f))
-            .Permanent()
-            .Load(LoadKind::VertikalLast, {100})
-            .Load(LoadKind::HorizontalLast, {2, 0})
-            .Finish();
-    });
+    // The state comes up by itself after the run, and again on request.
+    Enter(CalculationMethod::ModelColumn, EnterTooSlenderColumn);
     const std::string tooSlender = "in der XZ-Ebene überschreitet den Höchstwert 140";
     Give(command::Calculate, Passing<RunDlg>(), state("too-slender", tooSlender));
     EXPECT_TRUE(Document().IsResultValid());
@@ -301,12 +295,7 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     Reopen();
     Give(command::CalcMessages, state("too-slender", tooSlender));
 
-    Enter(CalculationMethod::ModelColumn, [](ZPLRDoc& document) {
-        ColumnBuilder::ModelColumn(document, 1.5, EndConditionType::KonFrei, Circle(0.2f))
-            .Permanent()
-            .Load(LoadKind::VertikalLast, {280})
-            .Finish();
-    });
+    Enter(CalculationMethod::ModelColumn, EnterUnsettledColumn);
     Give(command::Calculate, Passing<RunDlg>(), state("not-settled", "in 30 Schritten nicht eingestellt"));
 
     // A design that holds.

@@ -99,12 +99,7 @@ TEST_F(ColappRender, FailsWithTheProgramsMessageAndWritesNothing) {
 // The checks that the design fails go to standard output; the results are printed all the same.
 TEST_F(ColappRender, PrintsAColumnAboveTheMaximumSlendernessAndNamesTheFailedCheck) {
     PrintedColumn slender(PlainMeasurer::Instance());
-    // Lambda = 2.126 · 7 m / (0.3 m / √12) = 171.8 in both planes.
-    ColumnBuilder::ModelColumn(slender.document, 7, EndConditionType::KonFrei, Rectangle(0.3f, 0.3f))
-        .Permanent()
-        .Load(LoadKind::VertikalLast, {100})
-        .Load(LoadKind::HorizontalLast, {2, 0})
-        .Finish();
+    EnterTooSlenderColumn(slender.document);
     slender.document.SetPositionName("S4 Schlanke Stütze");
     slender.FollowInput();
     slender.document.Save("slender.stu");
