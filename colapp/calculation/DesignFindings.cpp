@@ -5,6 +5,7 @@
 
 #include "appframe/core/Format.h"
 #include "codeparam/codeparam.h"
+#include "colapp/calculation/FailureMessages.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colprint/Texts.h"
@@ -22,30 +23,19 @@ constexpr double kLeastAreaDifference = 1e-7;  // [m²]
 constexpr double kLargestRatioByRule = 0.08;
 constexpr double kSquareCentimetres = 1e4;  // in a m²
 
-std::string RunName(RunId run) {
-    std::string name = Format("%s %d", LoadText(text::RunCombination), run.combination);
-    if (run.variant != 0) name += Format(", %s %d", LoadText(text::FailedVariant), run.variant);
-    return name;
+bool AllFinite(std::initializer_list<float> values) {
+    return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
 }
-
-bool IsFinite(float value) { return std::isfinite(value); }
-bool IsFinite(const ZPLR_ExtremeValue& value) { return IsFinite(value.value); }
-bool IsFinite(const DesignMoment& m) {
-    return std::ranges::all_of(std::initializer_list<float>{m.Msd, m.e0, m.ea, m.e2, m.ec},
-                               [](float v) { return IsFinite(v); });
-}
-bool IsFinite(const ZPLR_RegularDesignValue& d) {
-    return std::ranges::all_of(std::initializer_list<float>{d.z, d.Nsd, d.Msd_x, d.Msd_y, d.As},
-                               [](float v) { return IsFinite(v); });
-}
+bool IsFinite(const ZPLR_ExtremeValue& value) { return std::isfinite(value.value); }
+bool IsFinite(const DesignMoment& m) { return AllFinite({m.Msd, m.e0, m.ea, m.e2, m.ec}); }
+bool IsFinite(const ZPLR_RegularDesignValue& d) { return AllFinite({d.z, d.Nsd, d.Msd_x, d.Msd_y, d.As}); }
 bool IsFinite(const ZPLR_ModelBewehrungII& d) {
-    const std::initializer_list<float> values{
-        d.z, d.Nsd, d.As, d.b, d.h, d.lambdaMax, d.lambdaCritX.value, d.lambdaCritY.value};
-    return std::ranges::all_of(values, [](float v) { return IsFinite(v); }) && IsFinite(d.aboutX) && IsFinite(d.aboutY);
+    return AllFinite({d.z, d.Nsd, d.As, d.b, d.h, d.lambdaMax, d.lambdaCritX.value, d.lambdaCritY.value}) &&
+           IsFinite(d.aboutX) && IsFinite(d.aboutY);
 }
-template <class Values>
-bool AllFinite(const Values& values) {
-    return std::ranges::all_of(values, [](const auto& value) { return IsFinite(value); });
+template <class Records>
+bool EachIsFinite(const Records& records) {
+    return std::ranges::all_of(records, [](const auto& record) { return IsFinite(record); });
 }
 
 // The steel that the design of a record was allowed [m²]; the outline of a buckling check may be narrower than the
@@ -151,7 +141,7 @@ bool HasFiniteResults(const ColumnKernelBlock& block) {
     const int results = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults);
     const int pointCount = results / 2;
     const auto finite = [](const float* values, int count) {
-        return std::all_of(values, values + count, [](float v) { return IsFinite(v); });
+        return std::all_of(values, values + count, [](float value) { return std::isfinite(value); });
     };
     for (const float* values : {block.resN, block.resMx, block.resMy, block.resQx, block.resQy, block.resReinfRatio,
                                 block.resWx, block.resWy}) {
@@ -165,14 +155,11 @@ bool HasFiniteResults(const ColumnKernelBlock& block) {
 }
 
 bool AreFinite(std::span<const ModelPointForces> forces) {
-    return std::ranges::all_of(
-        forces, [](const ModelPointForces& f) { return IsFinite(f.N) && IsFinite(f.My) && IsFinite(f.Mx); });
+    return std::ranges::all_of(forces, [](const ModelPointForces& f) { return AllFinite({f.N, f.My, f.Mx}); });
 }
 
 bool AreFinite(std::span<const ModelEccentricities> eccentricities) {
-    const auto finite = [](const DirectionEccentricities& e) {
-        return IsFinite(e.e0) && IsFinite(e.ea) && IsFinite(e.e2) && IsFinite(e.ec);
-    };
+    const auto finite = [](const DirectionEccentricities& e) { return AllFinite({e.e0, e.ea, e.e2, e.ec}); };
     return std::ranges::all_of(
         eccentricities, [&](const ModelEccentricities& e) { return finite(e.direction1) && finite(e.direction2); });
 }
@@ -184,12 +171,10 @@ bool IsFinite(const ZPLR_Ergebnisse& r) {
           &r.minQx_II, &r.maxQx_II, &r.minQy_II, &r.maxQy_II, &r.minWx_I,  &r.maxWx_I,  &r.minWy_I,  &r.maxWy_I,
           &r.minWx_II, &r.maxWx_II, &r.minWy_II, &r.maxWy_II, &r.minWvx,   &r.maxWvx,   &r.minWvy,   &r.maxWvy,
           &r.minWkx,   &r.maxWkx,   &r.minWky,   &r.maxWky}) {
-        if (!AllFinite(*values)) return false;
+        if (!EachIsFinite(*values)) return false;
     }
-    const auto reinforcement = [](const ZPLR_BewehrungI& b) { return IsFinite(b.area); };
-    const auto strains = [](const ZPLR_BewehrungII& b) {
-        return IsFinite(b.area) && IsFinite(b.epsS) && IsFinite(b.epsC) && IsFinite(b.axisAngle);
-    };
+    const auto reinforcement = [](const ZPLR_BewehrungI& b) { return std::isfinite(b.area); };
+    const auto strains = [](const ZPLR_BewehrungII& b) { return AllFinite({b.area, b.epsS, b.epsC, b.axisAngle}); };
     return std::ranges::all_of(r.reinfI, reinforcement) && std::ranges::all_of(r.reinfII, strains);
 }
 
@@ -198,10 +183,10 @@ bool IsFinite(const ZPLR_ModelErgebnisse& r) {
          {&r.minN_I,  &r.maxN_I,   &r.minMx_I,  &r.maxMx_I,  &r.minMy_I,  &r.maxMy_I, &r.minN_II,
           &r.maxN_II, &r.minMx_II, &r.maxMx_II, &r.minMy_II, &r.maxMy_II, &r.minEoX,  &r.maxEoX,
           &r.minE2X,  &r.maxE2X,   &r.minEoY,   &r.maxEoY,   &r.minE2Y,   &r.maxE2Y}) {
-        if (!AllFinite(*values)) return false;
+        if (!EachIsFinite(*values)) return false;
     }
-    return std::ranges::all_of(r.pointZ, [](double z) { return std::isfinite(z); }) && AllFinite(r.regularDesign) &&
-           AllFinite(r.bucklingDesign);
+    return std::ranges::all_of(r.pointZ, [](double z) { return std::isfinite(z); }) && EachIsFinite(r.regularDesign) &&
+           EachIsFinite(r.bucklingDesign);
 }
 
 RunOutcome NotFiniteFailure(TextId what, RunId run) {
