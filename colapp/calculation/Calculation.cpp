@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "colapp/calculation/DesignFindings.h"
 #include "colapp/calculation/FailureMessages.h"
 #include "colapp/calculation/GeneralRun.h"
 #include "colapp/calculation/modelcolumn/ModelColumnRun.h"
@@ -128,6 +129,13 @@ std::optional<TextId> FindMissingStep(const ZPLRDoc& document) {
         if (!document.IsStepDone(step)) return message;
     }
     return std::nullopt;
+}
+
+std::string ResultFindings(const ZPLRDoc& document) {
+    if (!document.IsResultValid() || !document.GetCalcMessage().empty()) return document.GetCalcMessage();
+    const ZPLR_ModelErgebnisse* results = document.GetModelErgebnisse();
+    if (!document.IsModelColumn() || results == nullptr || document.GetModelGeometrie() == nullptr) return {};
+    return JoinLines(ModelColumnFindings(*results, *document.GetModelGeometrie()));
 }
 
 RunEnd Calculate(ZPLRDoc& document, const Progress& progress) {

@@ -30,4 +30,9 @@ std::optional<appframe::TextId> FindMissingStep(const ZPLRDoc& document);
 // The general method writes the polygon catalogue into the current directory when a polygon is in use.
 RunEnd Calculate(ZPLRDoc& document, const Progress& progress = {});
 
+// What the valid results of the document do not prove, as the lines of a calculation message; empty when the design
+// holds. A file written before a calculation kept this in its message holds none, so for a model column the checks
+// that its printout marks as failed are found again from the results.
+std::string ResultFindings(const ZPLRDoc& document);
+
 }  // namespace colapp

@@ -83,7 +83,7 @@ void ZPLRView::OnCalcMessages() {
     if (document_.IsResultStale()) {
         SResultsStaleDlg(position, this).DoModal();
     } else if (document_.IsResultValid()) {
-        SResultsValidDlg(position, document_.GetCalcMessage(), this).DoModal();
+        SResultsValidDlg(position, ResultFindings(document_), this).DoModal();
     } else {
         SCalcMessagesDlg(position, document_.GetCalcMessage(), this).DoModal();
     }

@@ -291,8 +291,10 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     EXPECT_TRUE(Document().IsResultValid());
     EXPECT_THAT(Printed(), HasSubstr("c) Höchstwert 140 überschritten"));
     Give(command::CalcMessages, state("too-slender", tooSlender));
-    // The file keeps what the results do not prove.
+    // The file keeps what the results do not prove; one written before it did is judged by its results.
     Reopen();
+    Give(command::CalcMessages, state("too-slender", tooSlender));
+    Document().SetCalcMessage("");
     Give(command::CalcMessages, state("too-slender", tooSlender));
 
     Enter(CalculationMethod::ModelColumn, EnterUnsettledColumn);
