@@ -119,7 +119,7 @@ std::vector<std::string> KernelPointFindings(const ColumnKernelBlock& block, Run
     std::vector<std::string> findings;
     const int results = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults);
     const int pointCount = results / 2;
-    for (int p = 0; p < results; ++p) {
+    for (int p = 0; p < 2 * pointCount; ++p) {
         TextId what{};
         switch (static_cast<PointCode>(block.pointReinfCode[p])) {
             case PointCode::MaximumExceeded: what = text::KernelAboveMaximum; break;
