@@ -57,17 +57,9 @@ RunOutcome ModelColumnRun::Run(const Progress& progress) {
     if (auto stop = DesignFirstOrder(progress)) return *stop;
 
     results_->bucklingCheck = PrepareBucklingCheck();
-    if (!std::isfinite(geometry_.endsXZ->slenderness) || !std::isfinite(geometry_.endsYZ->slenderness)) {
-        return NotFiniteFailure(text::NotFiniteSlenderness);
-    }
+    if (auto stop = CheckSlenderness()) return *stop;
     RunOutcome outcome = results_->bucklingCheck ? IterateSecondOrder(progress) : RunOutcome{};
-    if (outcome.end != RunEnd::Succeeded) return outcome;
-    if (!IsFinite(*results_)) return NotFiniteFailure(text::NotFiniteResult);
-
-    std::vector<std::string> findings = ModelColumnFindings(*results_, geometry_);
-    findings.insert(findings.end(), outcome.findings.begin(), outcome.findings.end());
-    outcome.findings = std::move(findings);
-    return outcome;
+    return outcome.end == RunEnd::Succeeded ? Finished(std::move(outcome)) : outcome;
 }
 
 // A kernel error is left to the combinations, whose first-order runs meet the same system.
@@ -153,6 +145,13 @@ bool ModelColumnRun::PrepareBucklingCheck() {
     return TotalCaseCount(lists_) > 0;
 }
 
+RunStop ModelColumnRun::CheckSlenderness() const {
+    if (std::isfinite(geometry_.endsXZ->slenderness) && std::isfinite(geometry_.endsYZ->slenderness)) {
+        return std::nullopt;
+    }
+    return NotFiniteFailure(text::NotFiniteSlenderness);
+}
+
 // The first pass takes the full curvature (K2 = 1) and so lies on the safe side. Its results stand unless the
 // iteration converges, and the engineer is told when they stand for that reason.
 RunOutcome ModelColumnRun::IterateSecondOrder(const Progress& progress) {
@@ -175,6 +174,16 @@ RunOutcome ModelColumnRun::IterateSecondOrder(const Progress& progress) {
     if (auto stop = Report(progress, passText)) return *stop;
     RunOutcome outcome;
     outcome.findings.push_back(NotSettledFinding(kMostPasses, lastChange));
+    return outcome;
+}
+
+// The last guard against values that are not numbers, and the checks that the results fail, ahead of what the iteration
+// found.
+RunOutcome ModelColumnRun::Finished(RunOutcome outcome) const {
+    if (!IsFinite(*results_)) return NotFiniteFailure(text::NotFiniteResult);
+    std::vector<std::string> findings = ModelColumnFindings(*results_, geometry_);
+    findings.insert(findings.end(), outcome.findings.begin(), outcome.findings.end());
+    outcome.findings = std::move(findings);
     return outcome;
 }
 
