@@ -82,7 +82,10 @@ public:
         if (blocks.empty()) return blocks;
 
         blocks.front().spaceBefore = isRuled_ ? kSpaceBeforeRuled : kSpaceBeforePlain;
-        if (isNotes_) blocks.front().role = Block::Role::Note;
+        // Every line of the notes holds on to the one above, so they stay with the rows they explain.
+        if (isNotes_) {
+            for (Block& block : blocks) block.role = Block::Role::Note;
+        }
         if (IsContinued()) {
             for (Block& block : blocks) block.role = Block::Role::Continuation;
         }
