@@ -164,9 +164,7 @@ private:
         return height;
     }
 
-    static bool ShowsHead(const Block& block) {
-        return block.role == Block::Role::TableHead || block.repeatedHead != nullptr;
-    }
+    static bool ShowsHead(const Block& block) { return block.isHeadOfRows || block.repeatedHead != nullptr; }
 
     void OpenPage(const SectionBlock& first) {
         if (pageIsOpen_ && atTop_) return;

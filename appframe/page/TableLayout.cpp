@@ -71,7 +71,8 @@ public:
         std::vector<Block> blocks;
         std::shared_ptr<const Block> repeatedHead;
         if (std::optional<Block> head = Head()) {
-            if (!IsContinued()) repeatedHead = std::make_shared<Block>(*head);
+            head->isHeadOfRows = !IsContinued();
+            if (head->isHeadOfRows) repeatedHead = std::make_shared<Block>(*head);
             blocks.push_back(std::move(*head));
         }
         for (const Rows& rows : RowGroups()) {

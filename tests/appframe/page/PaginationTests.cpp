@@ -147,6 +147,23 @@ TEST(Pages, RowOnAPageThatNotesLongerThanAPageOpenedHasItsHeadAbove) {
     EXPECT_GT(pagesOpenedByNotes, 0);
 }
 
+TEST(Pages, EveryPageOfATableShowsItsHeadOnce) {
+    for (TableKind kind : {TableKind::Ruled, TableKind::Plain}) {
+        SampleDocument sample;
+        sample.AddTable("Optionen", [=](ZTableArea& table) {
+            table.SetTableTyp(kind);
+            table.InputHeadCell(1, 1, 1, 2, "Verfahren", CellFormat::Left);
+            for (int row = 1; row <= 150; ++row) {
+                table.InputCell(row, 1, Format("Option %d", row));
+                table.InputCell(row, 2, "ja");
+            }
+        });
+        const DocumentLayout& layout = sample.Layout();
+        ASSERT_GT(layout.pages.size(), 1u);
+        for (const Page& page : layout.pages) EXPECT_EQ(std::ranges::count(TextsOf(page.picture), "Verfahren"), 1);
+    }
+}
+
 TEST(Pages, HeadOverSeveralTablesIsRepeatedAboveEachOnTheirLaterPages) {
     SampleDocument sample;
     sample.Add("Verformungen", [](ZViewBase& view, int section) {
