@@ -138,8 +138,8 @@ private:
         }
     }
 
-    // The head that a block of a ruled table needs above it on this page, when the page does not show it yet: a page
-    // that notes or a plain table opened, between the tables under one head.
+    // The head that a block of a table needs above it on this page, when the page does not show it yet: one that notes
+    // opened between the tables under one head.
     const Block* MissingHead(const SectionBlock& entry) const {
         const bool shown = headShown_ && entry.section == lastSection_;
         return shown ? nullptr : entry.block->repeatedHead.get();
@@ -197,7 +197,7 @@ private:
     std::vector<int> pagesWithHead_;
     bool pageIsOpen_ = false;
     bool atTop_ = false;  // nothing but a repeated head is on the page
-    // Whether the rows of a ruled table that go on here have their head on this page, in the section placed last.
+    // Whether the rows of the table that goes on here have their head on this page, in the section placed last.
     bool headShown_ = false;
     int lastSection_ = -1;
     double y_ = 0;
