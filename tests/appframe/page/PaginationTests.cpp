@@ -38,12 +38,19 @@ TEST(Pages, LongTableRepeatsItsHeadAndKeepsEachValueWithItsOrigin) {
     }
 }
 
-TEST(Pages, HeadlinesCaptionsAndNotesStayWithTheirContent) {
-    for (int quarters = 68; quarters < 96; ++quarters) {
-        const double filler = quarters / 4.0;
+// A document for each height of a drawing before the rest, in steps of a quarter [cm].
+template <class Check>
+void AfterEveryFiller(double from, double to, Check check) {
+    for (double filler = from; filler < to; filler += 0.25) {
         SCOPED_TRACE(filler);
         SampleDocument sample;
         AddDrawing(sample, "Füller", 1, filler);
+        check(sample);
+    }
+}
+
+TEST(Pages, HeadlinesCaptionsAndNotesStayWithTheirContent) {
+    AfterEveryFiller(17, 24, [](SampleDocument& sample) {
         sample.Add("Überschrift", [](ZViewBase& view, int section) {
             auto& table = view.NewArea<ZTableArea>(section);
             table.InputHeadCell(1, 1, 1, 2, "Kopf", CellFormat::Left);
@@ -60,7 +67,7 @@ TEST(Pages, HeadlinesCaptionsAndNotesStayWithTheirContent) {
         ExpectWellSet(layout);
         EXPECT_EQ(PageOf(layout, "Überschrift"), PageOf(layout, "Fußnote"));
         EXPECT_EQ(PageOf(layout, "Bild"), PageOf(layout, "Legende"));
-    }
+    });
 }
 
 TEST(Pages, GroupOfRowsLongerThanAPageBreaksAtFullSize) {
@@ -112,11 +119,7 @@ void AddDesign(SampleDocument& sample, int notesAtHead, int notesElsewhere) {
 }
 
 TEST(Pages, NotesStayWithTheRowTheyFollowAndEveryRowHasItsHeadAbove) {
-    for (int quarters = 40; quarters < 120; ++quarters) {
-        const double filler = quarters / 4.0;
-        SCOPED_TRACE(filler);
-        SampleDocument sample;
-        AddDrawing(sample, "Füller", 1, filler);
+    AfterEveryFiller(10, 30, [](SampleDocument& sample) {
         AddDesign(sample, 3, 3);
         const DocumentLayout& layout = sample.Layout();
         ExpectWellSet(layout);
@@ -125,7 +128,7 @@ TEST(Pages, NotesStayWithTheRowTheyFollowAndEveryRowHasItsHeadAbove) {
             EXPECT_LT(MarkOf(layout.pages[page], "Lage").start.y, MarkOf(layout.pages[page], place).start.y);
             for (int line = 1; line <= 3; ++line) EXPECT_EQ(PageOf(layout, Format("%s %d", place, line)), page);
         }
-    }
+    });
 }
 
 TEST(Pages, RowOnAPageThatNotesLongerThanAPageOpenedHasItsHeadAbove) {
