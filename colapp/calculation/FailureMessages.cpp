@@ -98,6 +98,7 @@ std::string KernelErrorMessage(colsolver::KernelError error, RunId run) {
         case InvalidSection: return FailedBecause(LoadText(text::CauseInvalidSection));
         case InvalidMaterial: return FailedBecause(LoadText(text::CauseInvalidMaterial));
         case InvalidLoadPosition: return FailedBecause(LoadText(text::CauseInvalidLoadPosition));
+        case SectionOutOfRange: return FailedBecause(LoadText(text::CauseSectionOutOfRange));
         default: return FailedBecause(Format(text::CauseKernelCode, static_cast<int>(error)));
     }
 }
