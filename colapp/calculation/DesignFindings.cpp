@@ -17,8 +17,6 @@ namespace {
 
 using Location = ZPLR_ModelErgebnisse::Location;
 
-// A position shows the buckling check only where it needs more steel than the regular design, as the printout decides.
-constexpr double kLeastAreaDifference = 1e-7;  // [m²]
 // The largest ratio of steel to concrete where the design follows a rule of EC2 5.4.1.2.1 (3) or 5.4.2.1.1 (3).
 constexpr double kLargestRatioByRule = 0.08;
 constexpr double kSquareCentimetres = 1e4;  // in a m²
@@ -58,7 +56,9 @@ struct PrintedDesign {
 PrintedDesign PrintedAt(const ZPLR_ModelErgebnisse& results, const ZPLRQuerschnitt& section, Location at) {
     const ZPLR_RegularDesignValue& regular = results.regularDesign[at];
     const ZPLR_ModelBewehrungII& buckling = results.bucklingDesign[at];
-    if (results.bucklingCheck && regular.As - buckling.As <= -kLeastAreaDifference) {
+    // A location shows the buckling check only where it needs more steel than the regular design, as the printout
+    // decides.
+    if (results.bucklingCheck && double{buckling.As} - regular.As >= kLeastAreaDifference) {
         const double area = buckling.b > 0 && buckling.h > 0 ? double{buckling.b} * buckling.h : section.GetArea();
         return {buckling.z, {buckling.combination, buckling.variant}, buckling.As, buckling.note, area, &buckling};
     }
