@@ -103,7 +103,12 @@ void ReadRunFlags(ArchiveReader& archive, int minor, Results& results) {
 
 void ReadPointsAndDesigns(ArchiveReader& archive, ClassVersion version, Results& results) {
     const int minor = EffectiveMinor(version);
-    for (double& z : results.pointZ) z = archive.ReadFiniteDouble();
+    for (std::size_t point = 0; point < results.pointZ.size(); ++point) {
+        results.pointZ[point] = archive.ReadDouble();
+        if (!std::isfinite(results.pointZ[point])) {
+            archive.Require(false, Format(text::StoredResultNotFinite, "z", static_cast<int>(point) + 1));
+        }
+    }
     for (const PointArray& array : kPointArrays) ReadExtremeValues(archive, results.*array.values, array.label);
     if (minor >= kSinceDesignObjects) {
         ReadFlags(archive, results.eoXMinimumMoment);

@@ -127,6 +127,7 @@ TEST(ModelResults, AStoredValueThatIsNoNumberIsDamageNamedWithItsPlace) {
         std::function<void(ZPLR_ModelErgebnisse&)> damage;
         const char* reason;
     } cases[] = {
+        {[](ZPLR_ModelErgebnisse& r) { r.pointZ[0] = -kInfinity; }, "Das gespeicherte Ergebnis z am Ergebnispunkt 1"},
         {[](ZPLR_ModelErgebnisse& r) { r.maxMy_II[0].value = kNaN; }, "Ergebnis max. My_II am Ergebnispunkt 1 ist"},
         {[](ZPLR_ModelErgebnisse& r) { r.minE2Y[0].value = kInfinity; }, "Ergebnis min. e2_y am Ergebnispunkt 1"},
         {[](ZPLR_ModelErgebnisse& r) { r.regularDesign[kExtreme].As = -kInfinity; },
