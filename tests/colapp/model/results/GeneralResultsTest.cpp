@@ -1,13 +1,11 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include <limits>
 
 #include "colapp/model/results/ZPLR_Ergebnisse.h"
 #include "colapp/model/results/ZPLR_ModelErgebnisse.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "tests/colapp/model/results/DamagedResults.h"
 #include "tests/support/StoredBytes.h"
 
 namespace colapp {
@@ -165,23 +163,9 @@ TEST(GeneralResults, AreReadWithAndWithoutPaddingAndStoredWithIt) {
     EXPECT_EQ(StoredBytesOf(ZPLR_Ergebnisse()), HandBuilt().Version(20, 0).Words({0, 0}).Data());
 }
 
-std::string RefusalOf(const Bytes& bytes) {
-    try {
-        ReadResults(bytes);
-    } catch (const DamagedFile& damage) {
-        return damage.what();
-    }
-    return "";
-}
-
 // A flipped bit can turn any stored value into one that is no number, which the printout would show as "inf" or "nan".
 TEST(GeneralResults, AStoredValueThatIsNoNumberIsDamageNamedWithItsPoint) {
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    const struct {
-        std::function<void(ZPLR_Ergebnisse&)> damage;
-        const char* reason;
-    } cases[] = {
+    const Damage<ZPLR_Ergebnisse> damages[] = {
         {[](ZPLR_Ergebnisse& r) { r.maxN_I[1].value = kNaN; }, "Das gespeicherte Ergebnis max. N_I am Ergebnispunkt 2"},
         {[](ZPLR_Ergebnisse& r) { r.minWky[0].value = -kInfinity; }, "Ergebnis min. Wky am Ergebnispunkt 1 ist keine"},
         {[](ZPLR_Ergebnisse& r) { r.reinfI[1].area = kNaN; }, "Ergebnis As_I am Ergebnispunkt 2"},
@@ -189,11 +173,7 @@ TEST(GeneralResults, AStoredValueThatIsNoNumberIsDamageNamedWithItsPoint) {
         {[](ZPLR_Ergebnisse& r) { r.reinfII[1].epsC = -kInfinity; }, "Ergebnis EpsB am Ergebnispunkt 2"},
         {[](ZPLR_Ergebnisse& r) { r.reinfII[1].axisAngle = kNaN; }, "Ergebnis Phi am Ergebnispunkt 2"},
     };
-    for (const auto& test : cases) {
-        ZPLR_Ergebnisse results = ReadResults(StoredResults(20));
-        test.damage(results);
-        EXPECT_THAT(RefusalOf(StoredBytesOf(results)), testing::HasSubstr(test.reason));
-    }
+    ExpectEachRefused<ZPLR_Ergebnisse>(ReadResults(StoredResults(20)), damages);
     // Only the area of a point that was not designed may be minus infinity, in the current format as in the old.
     ZPLR_Ergebnisse undesigned = ReadResults(StoredResults(20));
     undesigned.reinfII[1].area = -kInfinity;

@@ -1,11 +1,9 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
-#include <limits>
 
 #include "colapp/model/results/ZPLR_ModelErgebnisse.h"
+#include "tests/colapp/model/results/DamagedResults.h"
 #include "tests/support/StoredBytes.h"
 
 namespace colapp {
@@ -108,25 +106,11 @@ TEST(ModelResults, AnUnknownNoteIsDamage) {
     EXPECT_THROW(ReadResults(StoredResults(true, kAllFields, 4)), DamagedFile);
 }
 
-std::string RefusalOf(const Bytes& bytes) {
-    try {
-        ReadResults(bytes);
-    } catch (const DamagedFile& damage) {
-        return damage.what();
-    }
-    return "";
-}
-
 // The marks of the results are finite (As -1 where nothing was designed, 1e10 for an eccentricity without axial
 // force); a value that is no number is damage, named with its place.
 TEST(ModelResults, AStoredValueThatIsNoNumberIsDamageNamedWithItsPlace) {
     using enum ZPLR_ModelErgebnisse::Location;
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    const struct {
-        std::function<void(ZPLR_ModelErgebnisse&)> damage;
-        const char* reason;
-    } cases[] = {
+    const Damage<ZPLR_ModelErgebnisse> damages[] = {
         {[](ZPLR_ModelErgebnisse& r) { r.pointZ[0] = -kInfinity; }, "Das gespeicherte Ergebnis z am Ergebnispunkt 1"},
         {[](ZPLR_ModelErgebnisse& r) { r.maxMy_II[0].value = kNaN; }, "Ergebnis max. My_II am Ergebnispunkt 1 ist"},
         {[](ZPLR_ModelErgebnisse& r) { r.minE2Y[0].value = kInfinity; }, "Ergebnis min. e2_y am Ergebnispunkt 1"},
@@ -139,11 +123,7 @@ TEST(ModelResults, AStoredValueThatIsNoNumberIsDamageNamedWithItsPlace) {
         {[](ZPLR_ModelErgebnisse& r) { r.bucklingDesign[kHead].lambdaCritX.value = kNaN; },
          "Lambda_crit_x des Knicksicherheitsnachweises am Stützenkopf"},
     };
-    for (const auto& test : cases) {
-        ZPLR_ModelErgebnisse results = ReadResults(StoredResults(true, kAllFields));
-        test.damage(results);
-        EXPECT_THAT(RefusalOf(StoredBytesOf(results)), testing::HasSubstr(test.reason));
-    }
+    ExpectEachRefused<ZPLR_ModelErgebnisse>(ReadResults(StoredResults(true, kAllFields)), damages);
     // Packed records of the old format are checked as well.
     Bytes old = StoredResults(false, 3);
     // The foot's λmax, before its two λcrit and the trailer of three words.
@@ -152,7 +132,8 @@ TEST(ModelResults, AStoredValueThatIsNoNumberIsDamageNamedWithItsPlace) {
     std::memcpy(&stored, lambdaMax, sizeof stored);
     ASSERT_EQ(stored, 25);
     std::memcpy(lambdaMax, &kNaN, sizeof kNaN);
-    EXPECT_THAT(RefusalOf(old), testing::HasSubstr("Lambda_max des Knicksicherheitsnachweises am Stützenfuß"));
+    EXPECT_THAT(RefusalOf<ZPLR_ModelErgebnisse>(old),
+                testing::HasSubstr("Lambda_max des Knicksicherheitsnachweises am Stützenfuß"));
 
     ZPLR_ModelErgebnisse marked = ReadResults(StoredResults(true, kAllFields));
     marked.regularDesign[kHead].As = -1;
