@@ -208,22 +208,20 @@ bool IsLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
 }
 
-// Whether the text holds "inf" or "nan", in any case, where a number would stand: not as a part of a word such as
-// "Information" or "Nanometer".
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix) {
+    return text.size() >= lowerCasePrefix.size() &&
+           std::equal(lowerCasePrefix.begin(), lowerCasePrefix.end(), text.begin(),
+                      [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
+}
+
+// Whether the text holds "inf", "infinity" or "nan", in any case, where a number would stand: not as a part of a word
+// such as "Information" or "Nanometer".
 bool HoldsNonNumber(std::string_view text) {
-    for (std::string_view word : {"inf", "nan"}) {
-        for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
-            const bool matches =
-                std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
-                           [](char w, char t) { return std::tolower(static_cast<unsigned char>(t)) == w; });
-            if (!matches || (at > 0 && IsLetter(text[at - 1]))) continue;
-            std::size_t end = at + word.size();
-            if (word == "inf" && text.substr(end, 5).size() == 5 &&
-                std::equal(text.begin() + static_cast<std::ptrdiff_t>(end),
-                           text.begin() + static_cast<std::ptrdiff_t>(end + 5), "inity",
-                           [](char t, char w) { return std::tolower(static_cast<unsigned char>(t)) == w; })) {
-                end += 5;
-            }
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at > 0 && IsLetter(text[at - 1])) continue;
+        for (std::string_view word : {"infinity", "inf", "nan"}) {
+            if (!StartsWithIgnoringCase(text.substr(at), word)) continue;
+            const std::size_t end = at + word.size();
             if (end == text.size() || !IsLetter(text[end])) return true;
         }
     }
