@@ -107,7 +107,7 @@ TEST_F(ColappRender, PrintsAColumnAboveTheMaximumSlendernessAndNamesTheFailedChe
     const Outcome outcome = Render("slender.stu");
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.errors, "");
-    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotProven, "S4 Schlanke Stütze") + "\n"));
+    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotMet, "S4 Schlanke Stütze") + "\n"));
     EXPECT_THAT(outcome.output, ContainsRegex("Lambda = 171.8. in der XZ-Ebene überschreitet den Höchstwert 140"));
     EXPECT_THAT(outcome.output, HasSubstr("in der YZ-Ebene"));
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("fehlerfrei")));
