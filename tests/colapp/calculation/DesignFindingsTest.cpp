@@ -40,6 +40,16 @@ protected:
         return document.GetCalcMessage();
     }
 
+    // A cantilever of one segment in the general method.
+    void EnterGeneralColumn(const ZPLRRechteck& section) {
+        ColumnBuilder::General(document, SupportScheme::FreeFixed)
+            .Segment(3, 2, section)
+            .Permanent()
+            .Load(VertikalLast, {1500})
+            .Load(HorizontalLast, {10, 0})
+            .Finish();
+    }
+
     TemporaryWorkingFolder folder;
     ZPLRDoc document;
 };
@@ -134,12 +144,7 @@ TEST(FindingsHeading, TheStrongerFindingGoverns) {
 
 TEST_F(Findings, ASectionTooLargeForItsValuesEndsAsAFailure) {
     // Finite dimensions whose area overflows the kernel's float.
-    ColumnBuilder::General(document, SupportScheme::FreeFixed)
-        .Segment(3, 2, Rectangle(1e20f, 1e20f))
-        .Permanent()
-        .Load(VertikalLast, {1500})
-        .Load(HorizontalLast, {10, 0})
-        .Finish();
+    EnterGeneralColumn(Rectangle(1e20f, 1e20f));
     const ZPLR_Ergebnisse* before = document.GetErgebnisse();
     EXPECT_EQ(Calculate(document), RunEnd::Failed);
     EXPECT_THAT(document.GetCalcMessage(), HasSubstr("außerhalb des Zahlenbereichs"));
@@ -265,12 +270,7 @@ TEST(StoredPointFindings, NameTheFirstFlaggedPointOfTheStoredResults) {
 
 // A reopened general-method file without a stored message is judged by its stored point codes.
 TEST_F(Findings, AGeneralMethodFileWithoutItsMessageIsJudgedByItsPointCodes) {
-    ColumnBuilder::General(document, SupportScheme::FreeFixed)
-        .Segment(3, 2, Rectangle(0.4f, 0.4f))
-        .Permanent()
-        .Load(VertikalLast, {1500})
-        .Load(HorizontalLast, {10, 0})
-        .Finish();
+    EnterGeneralColumn(Rectangle(0.4f, 0.4f));
     EXPECT_EQ(Succeed(), "");
     EXPECT_EQ(ResultFindings(document), "");
     ZPLR_Ergebnisse& results = *document.GetErgebnisse();
