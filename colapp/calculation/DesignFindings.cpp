@@ -79,7 +79,6 @@ void AddSlendernessFinding(const ZPLR_ModelLagerung& ends, bool examined, const 
     findings.push_back(NotMet(Format(text::FindingTooSlender, ends.slenderness, plane, Lambda_maximum())));
 }
 
-// The printed note of a creep eccentricity that could not be determined, which asks the engineer to check the result.
 struct KernelPoint {
     int segment;
     int subSegment;  // the sign is ignored
@@ -102,6 +101,7 @@ std::optional<std::string> PointFinding(KernelPoint at, RunId run, bool firstOrd
                          LoadText(what)));
 }
 
+// The printed note of a creep eccentricity that could not be determined, which asks the engineer to check the result.
 std::string CreepQuery(CreepNote note, const char* axis) {
     switch (note) {
         case CreepNote::EulerLoadExceeded: return Format(text::NoteCreepBeyondEulerLoad, axis, axis);
@@ -156,14 +156,20 @@ std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results
     return findings;
 }
 
-TextId FindingsHeading(std::string_view findings) {
-    const std::string failed = LoadText(text::CheckNotMet);
-    for (std::string_view rest = findings; !rest.empty();) {
+std::vector<std::string_view> MessageLines(std::string_view message) {
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = message; !rest.empty();) {
         const std::size_t end = std::min(rest.find("\r\n"), rest.size());
-        if (rest.substr(0, end).starts_with(failed)) return text::NotMet;
+        lines.push_back(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 2, rest.size()));
     }
-    return text::ToBeChecked;
+    return lines;
+}
+
+TextId FindingsHeading(std::string_view findings) {
+    const std::string failed = LoadText(text::CheckNotMet);
+    const auto fails = [&failed](std::string_view line) { return line.starts_with(failed); };
+    return std::ranges::any_of(MessageLines(findings), fails) ? text::NotMet : text::ToBeChecked;
 }
 
 std::string NotSettledFinding(int passes, double lastChange) {

@@ -39,6 +39,9 @@ std::vector<std::string> KernelPointFindings(const ColumnKernelBlock& block, Run
 // whose governing run the kernel marked so. A point flagged in a run that did not govern its steel is not seen.
 std::vector<std::string> StoredPointFindings(const ZPLR_Ergebnisse& results);
 
+// The lines of a calculation message, which separates them by CR LF.
+std::vector<std::string_view> MessageLines(std::string_view message);
+
 // The heading of the findings of a finished run (lines separated by CR LF): text::NotMet where some check fails,
 // text::ToBeChecked where the results only ask for a check (an iteration that did not settle, a printed query).
 appframe::TextId FindingsHeading(std::string_view findings);

@@ -49,11 +49,7 @@ void Render(const std::filesystem::path& file, const std::filesystem::path& pdf)
     WritePdf(column.pages.GetLayout(), pdf, position);
     if (const std::string& findings = column.document.GetCalcMessage(); !findings.empty()) {
         std::cout << Format(FindingsHeading(findings), position) << '\n';
-        for (std::string_view rest = findings; !rest.empty();) {
-            const std::size_t end = std::min(rest.find("\r\n"), rest.size());
-            std::cout << rest.substr(0, end) << '\n';
-            rest.remove_prefix(std::min(end + 2, rest.size()));
-        }
+        for (std::string_view line : MessageLines(findings)) std::cout << line << '\n';
     }
 }
 
