@@ -156,7 +156,8 @@ TEST(Calculate, FailsBeforeAnyRunWhenThePolygonFileCannotBeWritten) {
 TEST(FailureMessages, KernelCodesHaveTheirTextAndOnlySomeTheirRun) {
     for (int code = 1; code <= 20; ++code) {
         const std::string message = KernelErrorMessage(static_cast<colsolver::KernelError>(code), {3, 0});
-        const std::string text = LoadText(TextId(11402 + std::min(code, 10)));
+        // A catalogue that colapp wrote and the kernel cannot use holds an unusable polygon.
+        const std::string text = LoadText(code == 9 ? text::KernelPolygonUnusable : TextId(11402 + std::min(code, 10)));
         ASSERT_FALSE(text.empty());
         if (code <= 9) {
             EXPECT_EQ(message, code <= 5 ? text : text + ",     Kombination 3");
