@@ -6,6 +6,7 @@
 
 #include "colapp/calculation/Calculation.h"
 #include "colapp/calculation/FailureMessages.h"
+#include "colapp/model/sections/ZPLRPolygon.h"
 #include "resources/colinput/Calculation.h"
 #include "tests/support/Folders.h"
 #include "tests/support/column/ColumnBuilder.h"
@@ -151,6 +152,22 @@ TEST(Calculate, FailsBeforeAnyRunWhenThePolygonFileCannotBeWritten) {
         .Finish();
     EXPECT_EQ(Calculate(document, [](const std::string&) { return false; }), RunEnd::Failed);
     EXPECT_EQ(document.GetCalcMessage(), LoadText(text::KernelCatalogUnusable) + ".");
+}
+
+// Four corners on one line: the outline page asks about each middle one, and a file may hold them.
+TEST(Calculate, APolygonWithoutAreaIsNamedUnusable) {
+    const TemporaryWorkingFolder folder;
+    ZPLRPolygon flat;
+    flat.points = {{0, 0}, {0.2f, 0}, {0.4f, 0}, {0.6f, 0}, {0, 0}};
+    flat.bars = {{0.3f, 0}};
+    ZPLRDoc document;
+    ColumnBuilder::General(document, SupportScheme::FreeFixed)
+        .Segment(3, 3, flat)
+        .Permanent()
+        .Load(VertikalLast, {100})
+        .Finish();
+    EXPECT_EQ(Calculate(document, [](const std::string&) { return true; }), RunEnd::Failed);
+    EXPECT_THAT(document.GetCalcMessage(), testing::StartsWith(LoadText(text::KernelPolygonUnusable)));
 }
 
 TEST(FailureMessages, KernelCodesHaveTheirTextAndOnlySomeTheirRun) {
