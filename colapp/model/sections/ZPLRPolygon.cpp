@@ -232,10 +232,10 @@ void ZPLRPolygon::RequireSoundOutline(ArchiveReader& archive) const {
     archive.Require(points.size() >= kMinPoints, Format(text::PolygonTooFewPoints, GetName()));
     std::vector<PlanePoint> outline;
     for (const auto& [x, y] : points) outline.push_back({x, y});
-    const auto crossing = FindCrossingEdges(outline);
-    archive.Require(!crossing, crossing ? Format(text::PolygonOutlineCrosses, GetName(), crossing->first + 1,
-                                                 crossing->first + 2, crossing->second + 1, crossing->second + 2)
-                                        : std::string());
+    if (const auto crossing = FindCrossingEdges(outline)) {
+        archive.Require(false, Format(text::PolygonOutlineCrosses, GetName(), crossing->first + 1, crossing->first + 2,
+                                      crossing->second + 1, crossing->second + 2));
+    }
 }
 
 }  // namespace colapp
