@@ -38,7 +38,7 @@ private:
 RunStop StopUnlessFilled(FillOutcome outcome) {
     if (outcome == FillOutcome::Filled) return std::nullopt;
     if (outcome == FillOutcome::CatalogNotWritten) {
-        return RunOutcome::Failure(KernelErrorMessage(colsolver::KernelError::CatalogUnreadable, {}));
+        return RunOutcome::Failure(LoadText(text::KernelCatalogUnusable) + ".");
     }
     return RunOutcome::Failure(RefusalMessage(outcome));
 }

@@ -88,7 +88,7 @@ std::string KernelErrorMessage(colsolver::KernelError error, RunId run) {
         case NoConvergenceBestReturned: return WithLocation(LoadText(text::KernelOscillates), run);
         case RaiseExhausted: return WithLocation(LoadText(text::KernelRaiseExhausted), run);
         case MaximumReinforcementExceeded: return WithLocation(LoadText(text::KernelMaximumExceeded), run);
-        case CatalogUnreadable: return WithLocation(LoadText(text::KernelCatalogUnusable), run);
+        case CatalogUnreadable: return WithLocation(LoadText(text::KernelPolygonUnusable), run);
         case SingularSegment: return FailedBecause(LoadText(text::CauseSingularSegment));
         case TooManyBars: return FailedBecause(LoadText(text::CauseTooManyBars));
         case NotFinite: return FailedBecause(LoadText(text::CauseNotFinite));

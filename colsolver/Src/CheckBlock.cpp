@@ -50,8 +50,24 @@ bool IsValidSection(const ColumnKernelBlock& block, int index) {
     return true;
 }
 
+bool IsLength(float value) { return value <= kMaxSectionLength; }
+
+// The lengths of a section given in the block; a polygon's come from the catalogue.
+bool IsInRange(const ColumnKernelBlock& block, int index) {
+    const float dim1 = block.sectionDim1[index];
+    switch (KindOfSection(block, index)) {
+        case SectionKind::Rectangle: return IsLength(dim1) && IsLength(block.sectionDim2[index]);
+        case SectionKind::Circle: return IsLength(dim1);
+        case SectionKind::GivenValues:
+            return IsLength(block.minReinfRatio[index]) && IsLength(block.maxReinfRatio[index]);
+        case SectionKind::Polygon: break;
+    }
+    return true;
+}
+
 KernelError CheckSection(const ColumnKernelBlock& block, int index) {
     if (!IsValidSection(block, index)) return KernelError::InvalidSection;
+    if (!IsInRange(block, index)) return KernelError::SectionOutOfRange;
     const SectionKind kind = KindOfSection(block, index);
     const bool isDesigned = block.methodFlag != 1 && kind != SectionKind::GivenValues;
     if (!isDesigned) return KernelError::None;

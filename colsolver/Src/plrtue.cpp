@@ -54,7 +54,7 @@ private:
         if (work_.sections[index].area > 0) return KernelError::None;
         const auto section = qwerte(block_, index);
         if (!section) return KernelError::CatalogUnreadable;
-        if (!FitsSinglePrecision(*section)) return KernelError::SectionOutOfRange;
+        if (!FitsSinglePrecision(*section) || !IsWithinSectionRange(*section)) return KernelError::SectionOutOfRange;
         work_.sections[index] = *section;
         block_.sectionArea[index] = static_cast<float>(section->area);
         return KernelError::None;

@@ -124,6 +124,11 @@ bool FitsSinglePrecision(const Section& section) {
     return std::ranges::all_of(values, [](double value) { return std::abs(value) <= kLargest; });
 }
 
+bool IsWithinSectionRange(const Section& section) {
+    constexpr double kLargestExtent = 2 * kMaxSectionLength;
+    return section.width <= kLargestExtent && section.depth <= kLargestExtent;
+}
+
 std::optional<Section> qwerte(const ColumnKernelBlock& block, int index) {
     const double dim1 = block.sectionDim1[index];
     const double dim2 = block.sectionDim2[index];

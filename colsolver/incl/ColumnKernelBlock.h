@@ -26,6 +26,10 @@ inline constexpr int kMaxResults = 2 * kMaxPoints;
 inline constexpr int kMaxOutlinePoints = 51;  // the last repeats the first
 inline constexpr int kMaxBars = 100;
 
+// The largest dimension of a section, and the largest magnitude of a polygon's coordinates [m]. Far beyond any column
+// that is built, it keeps areas, second moments and steel areas finite in 4-byte floats.
+inline constexpr double kMaxSectionLength = 1000;
+
 // Outlines and bars of the polygon sections are read from this file in the current directory.
 inline constexpr char kPolygonCatalogName[] = "PLRDAT.POL";
 

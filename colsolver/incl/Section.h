@@ -81,6 +81,10 @@ std::optional<PolygonRecord> ReadPolygonCatalog(std::string_view key);
 // dimensions can still give a square or a fourth power beyond that range.
 bool FitsSinglePrecision(const Section& section);
 
+// Whether the extents stay within those of coordinates up to kMaxSectionLength from the origin. The block check
+// holds the dimensions in the block to kMaxSectionLength; this also holds a polygon from the catalogue.
+bool IsWithinSectionRange(const Section& section);
+
 // The section with this index in the block; nothing for a polygon that the catalogue does not supply.
 std::optional<Section> qwerte(const ColumnKernelBlock& block, int index);
 

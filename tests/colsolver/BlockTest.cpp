@@ -133,6 +133,12 @@ TEST(KernelBlock, RefusesWhatItCannotCompute) {
         {SectionOutOfRange, [](auto& b) { b.sectionDim1[1] = b.sectionDim3[1] = 2e19f; }},
         {SectionOutOfRange, [](auto& b) { b.sectionDim1[1] = b.sectionDim3[1] = 5e29f; }},
         {None, [](auto& b) { b.sectionDim1[1] = b.sectionDim3[1] = 500; }},
+        // Finite values beyond the longest dimension of a section.
+        {SectionOutOfRange, [](auto& b) { b.sectionDim1[0] = b.sectionDim2[0] = 1e9f; }},
+        {SectionOutOfRange, [](auto& b) { b.sectionDim2[0] = 1000.1f; }},
+        {SectionOutOfRange, [](auto& b) { b.sectionDim1[1] = 1000.1f; }},
+        {SectionOutOfRange, [](auto& b) { b.minReinfRatio[2] = 1e9f; }},
+        {SectionOutOfRange, [](auto& b) { b.maxReinfRatio[2] = 1000.1f; }},
         {None, [](auto& b) { b.loadCount = 0; }},
         {None, [](auto& b) { b.fctm = 0; }},
         {None, [](auto& b) { b.loadPosA[1] = b.loadPosB[1] = 4; }},
@@ -148,6 +154,13 @@ TEST(KernelBlock, RefusesWhatItCannotCompute) {
         const bool refusedBlock = testCase.first >= InvalidCounts || testCase.first == TooManyBars;
         EXPECT_TRUE(!refusedBlock || run.creepConsidered == 0) << "case " << &testCase - cases;
     }
+}
+
+TEST(KernelBlock, TheLongestDimensionIsInRange) {
+    auto column = MixedColumn();
+    column.block.sectionDim1[0] = column.block.sectionDim2[0] = 1000;
+    column.block.maxReinfRatio[2] = 1000;
+    EXPECT_NE(KernelRun(column).Error(), KernelError::SectionOutOfRange);
 }
 
 TEST(KernelCatalog, FindsARecordByItsKey) {

@@ -34,5 +34,18 @@ TEST(KernelKeptInput, AHugeSquareOfTheCatalogueIsRefused) {
     EXPECT_EQ(ErrorOf(column), KernelError::SectionOutOfRange);
 }
 
+// Each section finite in floats, but wider than a section may be.
+TEST(KernelKeptInput, ASquareOfTheCatalogueBeyondTheLongestDimensionIsRefused) {
+    const TemporaryWorkingFolder folder;
+    const auto column = KernelColumn().Polygon(1).Segment(2, 2).Cantilever().HeadLoad("V ", 0, 500);
+    for (const float half : {3e9f, 1000.1f}) {
+        CatalogPolygon square{{{-half, -half}, {half, -half}, {half, half}, {-half, half}}, {{0, 0}}};
+        WriteCatalog(CatalogBytes({square}));
+        EXPECT_EQ(ErrorOf(column), KernelError::SectionOutOfRange) << half;
+    }
+    WriteCatalog(CatalogBytes({testsupport::RectanglePolygon(1000, 1000)}));
+    EXPECT_NE(ErrorOf(column), KernelError::SectionOutOfRange);
+}
+
 }  // namespace
 }  // namespace colsolver

@@ -299,7 +299,8 @@ TEST(DamagedInput, ACircleWithAFlippedBitInItsDiameterIsRefusedOrCalculated) {
         } catch (const DamagedFile& damage) {
             const std::string reason = damage.what();
             EXPECT_TRUE(reason.find(outOfRange) != std::string::npos ||
-                        reason.find("Die Werte eines Kreises sind ungültig.") != std::string::npos)
+                        reason.find("Die Werte eines Kreises sind ungültig.") != std::string::npos ||
+                        reason.find("hat einen Randabstand der Bewehrung") != std::string::npos)
                 << reason;
             // The highest bit makes the diameter some 1e38 m, which only the range check can tell.
             if (bit == kSignBit - 1) {

@@ -62,16 +62,17 @@ RunOutcome ModelColumnRun::Run(const Progress& progress) {
     return outcome.end == RunEnd::Succeeded ? Finished(std::move(outcome)) : outcome;
 }
 
-// A kernel error is left to the combinations, whose first-order runs meet the same system.
+// The long-term forces shape the creep eccentricity of every combination, so a failed run ends the calculation.
 RunStop ModelColumnRun::CollectPermanentForces() {
     std::vector<EndMoments> endMoments;
     column_.options.FillSafetyFactors(block_, true);
     if (!combinations_.FillKernelPermanentLoads(block_, &endMoments)) {
         return RunOutcome::Failure(TooManyLoadsMessage({}));
     }
-    entry1(&block_);
+    if (auto stop = RunKernel(block_, {})) return stop;
     column_.longTermForces = KernelForces(block_);
     SubtractEndMoments(endMoments, column_.longTermForces);
+    if (!AreFinite(column_.longTermForces)) return NotFiniteFailure(text::NotFiniteKernelResult);
     return std::nullopt;
 }
 

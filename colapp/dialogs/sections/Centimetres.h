@@ -12,7 +12,4 @@ inline constexpr double kCm4PerM4 = 1e8;
 // The largest magnitude of a polygon's coordinates in the grids [cm].
 inline constexpr double kLargestCoordinate = kMaxSectionLength * kCmPerM;
 
-// Stored lengths are floats. Two that were typed as equal differ by less than this [m].
-inline constexpr double kLengthNoise = 1e-6;
-
 }  // namespace colapp

@@ -115,8 +115,8 @@ void SRechteckDlg::ExchangeDimensions(DataExchange& exchange) {
 
 bool SRechteckDlg::ValidateDimensions() {
     const auto& rectangle = Section<ZPLRRechteck>();
-    if (2 * rectangle.edgeY >= rectangle.h) return Refuse(*edgeY_, text::EdgeDistanceYTooLarge);
-    if (2 * rectangle.edgeX >= rectangle.b) return Refuse(*edgeX_, text::EdgeDistanceXTooLarge);
+    if (!HoldsBars(rectangle.h, rectangle.edgeY)) return Refuse(*edgeY_, text::EdgeDistanceYTooLarge);
+    if (!HoldsBars(rectangle.b, rectangle.edgeX)) return Refuse(*edgeX_, text::EdgeDistanceXTooLarge);
     if (rectangle.barsY < ZPLRRechteck::kMinBarsPerFace) return Refuse(*barsY_, text::TooFewBarsY);
     if (rectangle.barsX < ZPLRRechteck::kMinBarsPerFace) return Refuse(*barsX_, text::TooFewBarsX);
 
@@ -141,7 +141,7 @@ void SKreisDlg::ExchangeDimensions(DataExchange& exchange) {
 
 bool SKreisDlg::ValidateDimensions() {
     const auto& circle = Section<ZPLRKreis>();
-    return 2 * circle.dd < circle.d || Refuse(*cover_, text::RingDistanceTooLarge);
+    return HoldsBars(circle.d, circle.dd) || Refuse(*cover_, text::RingDistanceTooLarge);
 }
 
 SKreisringDlg::SKreisringDlg(const ZPLRKreisring& section, QWidget* parent)
@@ -161,10 +161,9 @@ void SKreisringDlg::ExchangeDimensions(DataExchange& exchange) {
 
 bool SKreisringDlg::ValidateDimensions() {
     const auto& annulus = Section<ZPLRKreisring>();
-    if (2 * annulus.dd >= annulus.da) return Refuse(*cover_, text::RingDistanceTooLarge);
+    if (!HoldsBars(annulus.da, annulus.dd)) return Refuse(*cover_, text::RingDistanceTooLarge);
     if (annulus.da <= annulus.di) return Refuse(*innerDiameter_, text::InnerDiameterTooLarge);
-    const double wall = (annulus.da - annulus.di) / 2;
-    return wall > annulus.dd + kLengthNoise || Refuse(*cover_, text::BarsInHole);
+    return RingLiesInWall(annulus.da, annulus.di, annulus.dd) || Refuse(*cover_, text::BarsInHole);
 }
 
 SAllgemeinDlg::SAllgemeinDlg(const ZPLRAllgemein& section, QWidget* parent)

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "appframe/core/Format.h"
 #include "appframe/ui/dialogs/Messages.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "resources/colinput/InputDialogs.h"
+#include "resources/colinput/Model.h"
 #include "resources/colinput/SectionDialogs.h"
 
 namespace colapp {
@@ -57,12 +61,14 @@ std::optional<MinReinfRule> LimitFields::ChosenRule() const {
 void LimitFields::ShowRule(MinReinfRule rule) { rule_->setCurrentIndex(rule_->findData(static_cast<int>(rule))); }
 
 void LimitFields::ExchangeRatios(DataExchange& exchange, ReinforcementLimits& limits) {
-    exchange.Number(*minRatio_, limits.minRatio).AtLeast(0, text::MustNotBeNegative);
-    exchange.Number(*maxRatio_, limits.maxRatio).AtLeast(0, text::MustNotBeNegative);
+    const std::string tooLarge = Format(text::SectionValueTooLarge, LimitText(kMaxReinforcementRatio), "%");
+    for (auto [field, ratio] : {std::pair{minRatio_, &limits.minRatio}, std::pair{maxRatio_, &limits.maxRatio}}) {
+        exchange.Number(*field, *ratio).AtLeast(0, text::MustNotBeNegative).AtMost(kMaxReinforcementRatio, tooLarge);
+    }
 }
 
 bool LimitFields::Validate(const ReinforcementLimits& limits) {
-    return limits.maxRatio >= limits.minRatio || Refuse(*maxRatio_, text::MaxRatioBelowMin);
+    return AreRatiosInOrder(limits.minRatio, limits.maxRatio) || Refuse(*maxRatio_, text::MaxRatioBelowMin);
 }
 
 bool LimitFields::StoreRule(ReinforcementLimits& limits) {

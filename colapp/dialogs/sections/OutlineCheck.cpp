@@ -13,7 +13,6 @@ namespace {
 using namespace appframe;
 using Fault = std::optional<OutlineFault>;
 
-constexpr std::size_t kMinPoints = 4;
 constexpr double kSmallestTolerance = 1e-10;
 constexpr double kRelativeTolerance = 1e-6;
 
@@ -24,8 +23,7 @@ EdgeRelation ClassifySegments(const TypedOutline& outline, int first, int second
     const auto meeting =
         ClassifySegmentIntersection({outline[first], outline[first + 1]}, {outline[second], outline[second + 1]});
     if (meeting.Parallel()) return EdgeRelation::Parallel;
-    const bool insideBoth = meeting.onFirst == SegmentPlace::Between && meeting.onSecond == SegmentPlace::Between;
-    return insideBoth ? EdgeRelation::Crossing : EdgeRelation::ApartOrTouching;
+    return IsCrossing(meeting) ? EdgeRelation::Crossing : EdgeRelation::ApartOrTouching;
 }
 
 double Tolerance(const TypedOutline& outline) {
@@ -97,7 +95,7 @@ std::vector<OutlinePoint> ToStoredOutline(const TypedOutline& outline) {
 }
 
 std::optional<OutlineFault> FindOutlineFault(const TypedOutline& outline) {
-    if (outline.size() < kMinPoints) return OutlineFault{LoadText(text::OutlineTooShort), {}};
+    if (outline.size() < ZPLRPolygon::kMinPoints) return OutlineFault{LoadText(text::OutlineTooShort), {}};
     const double tolerance = Tolerance(outline);
     if (auto fault = FindRepeatedPoint(outline, tolerance)) return fault;
     if (auto fault = FindGap(outline, tolerance)) return fault;

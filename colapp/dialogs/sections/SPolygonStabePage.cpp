@@ -102,7 +102,7 @@ void SPolygonStabePage::WriteGridRow(int row, const PolygonBar& bar) {
 
 bool SPolygonStabePage::ValidateBars() {
     const auto& bars = polygon_.bars;
-    if (!bars.empty() && std::ranges::none_of(bars, [](const PolygonBar& bar) { return bar.share > 0; })) {
+    if (!ZPLRPolygon::SharesSteel(bars)) {
         Opra_MessageBox(text::BarSharesAreZero, text::KindPolygon, MessageStyle::Warning);
         return false;
     }

@@ -40,8 +40,6 @@ DesignLimits DesignLimitsOf(const ReinforcementLimits& limits) {
     return {MinReinforcementMode::GivenRatios, limits.minRatio / 100, limits.maxRatio / 100};
 }
 
-bool HoldsBars(float size, float edgeDistance) { return size > 0 && 2 * edgeDistance <= size; }
-
 // The edge distances and the hole are smaller than the outer dimensions, which keeps them in range too.
 void RequireLengths(ArchiveReader& archive, const ZPLRQuerschnitt& section, std::initializer_list<float> lengths) {
     archive.Require(std::ranges::all_of(lengths, IsSectionLength),
@@ -108,9 +106,9 @@ void ZPLRRechteck::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) 
     barsY = archive.ReadUInt16();
     edgeX = archive.ReadNonNegativeFloat();
     barsX = archive.ReadUInt16();
-    limits.Serialize(archive);
-    archive.Require(HoldsBars(h, edgeY) && HoldsBars(b, edgeX), "Die Abmessungen eines Rechtecks sind ungültig.");
+    limits.Serialize(archive, GetName());
     RequireLengths(archive, *this, {h, b});
+    archive.Require(HoldsBars(h, edgeY) && HoldsBars(b, edgeX), Format(text::EdgeDistanceOutOfSection, GetName()));
     archive.Require(barsX >= kMinBarsPerFace && barsY >= kMinBarsPerFace && GetDesignBarCount() <= colsolver::kMaxBars,
                     "Die Anzahl der Stäbe eines Rechtecks ist ungültig.");
 }
@@ -148,9 +146,10 @@ void ZPLRKreis::WriteFields(ArchiveWriter& archive) const {
 void ZPLRKreis::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
     d = archive.ReadNonNegativeFloat();
     dd = archive.ReadNonNegativeFloat();
-    limits.Serialize(archive);
-    archive.Require(HoldsBars(d, dd) && limits.rule != MinReinfRule::Wall, "Die Werte eines Kreises sind ungültig.");
+    limits.Serialize(archive, GetName());
+    archive.Require(limits.rule != MinReinfRule::Wall, "Die Werte eines Kreises sind ungültig.");
     RequireLengths(archive, *this, {d});
+    archive.Require(HoldsBars(d, dd), Format(text::EdgeDistanceOutOfSection, GetName()));
 }
 
 // The hole does not dry out, so only the outer face counts as perimeter.
@@ -175,10 +174,12 @@ void ZPLRKreisring::WriteFields(ArchiveWriter& archive) const {
 
 void ZPLRKreisring::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
     for (float* value : {&da, &di, &dd}) *value = archive.ReadNonNegativeFloat();
-    limits.Serialize(archive);
-    archive.Require(da > di && HoldsBars(da, dd) && limits.rule != MinReinfRule::Wall,
+    limits.Serialize(archive, GetName());
+    archive.Require(di > 0 && da > di && limits.rule != MinReinfRule::Wall,
                     "Die Werte eines Kreisrings sind ungültig.");
     RequireLengths(archive, *this, {da});
+    archive.Require(HoldsBars(da, dd), Format(text::EdgeDistanceOutOfSection, GetName()));
+    archive.Require(RingLiesInWall(da, di, dd), Format(text::RingInHole, GetName()));
 }
 
 double ZPLRAllgemein::GetNotionalSize() const { return NotionalSize(A, 2.0 * h + 2.0 * b); }
@@ -205,6 +206,7 @@ void ZPLRAllgemein::ReadFields(ArchiveReader& archive, ClassVersion /*version*/)
     archive.Require(h > 0 && b > 0 && rule <= MinReinfRule::Wall,
                     "Die Werte eines allgemeinen Querschnitts sind ungültig.");
     RequireLengths(archive, *this, {h, b});
+    archive.Require(A > 0 && Ix > 0 && Iy > 0, Format(text::GeneralSectionNotPositive, GetName()));
     archive.Require(
         A <= kMaxSectionArea && Ix <= kMaxSectionInertia && Iy <= kMaxSectionInertia,
         Format(text::GeneralSectionOutOfRange, GetName(), LimitText(kMaxSectionArea), LimitText(kMaxSectionInertia)));

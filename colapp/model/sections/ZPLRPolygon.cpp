@@ -164,6 +164,10 @@ std::string ZPLRPolygon::GetSummary() const {
     return Format("Punkte: %dx, Bewehrungstäbe: %dx", points.size(), bars.size());
 }
 
+bool ZPLRPolygon::SharesSteel(std::span<const PolygonBar> bars) {
+    return bars.empty() || std::ranges::any_of(bars, [](const PolygonBar& bar) { return bar.share > 0; });
+}
+
 bool ZPLRPolygon::Validate(std::vector<std::string>& messages) const {
     if (bars.empty()) messages.push_back(Format("\"%s\" %s", GetName(), LoadText(text::PolygonHasNoBars)));
     return !bars.empty();
@@ -200,9 +204,9 @@ void ZPLRPolygon::ReadFields(ArchiveReader& archive, ClassVersion version) {
     const auto read = [&](float& value) { value = archive.ReadFloat(); };
     if (IsOldFormat(version)) {
         tables.VisitByColumn(read);
-        limits.Serialize(archive);
+        limits.Serialize(archive, GetName());
     } else {
-        limits.Serialize(archive);
+        limits.Serialize(archive, GetName());
         tables.VisitByRow(read);
     }
     points.assign(tables.points.begin(), tables.points.begin() + static_cast<std::ptrdiff_t>(pointCount));
@@ -219,6 +223,19 @@ void ZPLRPolygon::ReadFields(ArchiveReader& archive, ClassVersion version) {
     const auto bar = std::ranges::find_if_not(bars, isSoundBar);
     archive.Require(bar == bars.end(), Format(text::PolygonBarOutOfRange, bar - bars.begin() + 1, GetName(),
                                               LimitText(kMaxSectionLength), LimitText(kMaxBarShare)));
+    archive.Require(SharesSteel(bars), Format(text::PolygonSharesZero, GetName()));
+    RequireSoundOutline(archive);
+}
+
+// What the outline page refuses outright; what it only asks about, the kernel copes with.
+void ZPLRPolygon::RequireSoundOutline(ArchiveReader& archive) const {
+    archive.Require(points.size() >= kMinPoints, Format(text::PolygonTooFewPoints, GetName()));
+    std::vector<PlanePoint> outline;
+    for (const auto& [x, y] : points) outline.push_back({x, y});
+    if (const auto crossing = FindCrossingEdges(outline)) {
+        archive.Require(false, Format(text::PolygonOutlineCrosses, GetName(), crossing->first + 1, crossing->first + 2,
+                                      crossing->second + 1, crossing->second + 2));
+    }
 }
 
 }  // namespace colapp

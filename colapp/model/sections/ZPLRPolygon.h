@@ -20,12 +20,17 @@ public:
     // A polygon with more cannot be stored: writing it throws std::length_error.
     static constexpr std::size_t kMaxPoints = 51;
     static constexpr std::size_t kMaxBars = 100;
+    // A closed triangle.
+    static constexpr std::size_t kMinPoints = 4;
 
     // Closed: the last point repeats the first. The outline turns from x towards y, which is clockwise in the drawings,
     // where y runs down.
     std::vector<OutlinePoint> points{{0, 0}, {0.40f, 0}, {0.40f, 0.40f}, {0, 0.40f}, {0, 0}};
     std::vector<PolygonBar> bars{{0.05f, 0.05f}, {0.35f, 0.05f}, {0.35f, 0.35f}, {0.05f, 0.35f}};
     ReinforcementLimits limits;
+
+    // No bars, or a share of the steel for at least one of them.
+    static bool SharesSteel(std::span<const PolygonBar> bars);
 
     // The number, from 1, of the first bar that lies on or outside the outline; 0 when all lie inside.
     int FindBarOutside() const;
@@ -53,6 +58,7 @@ private:
     KernelEntry GetKernelEntry() const override;
     void WriteFields(appframe::ArchiveWriter& archive) const override;
     void ReadFields(appframe::ArchiveReader& archive, appframe::ClassVersion version) override;
+    void RequireSoundOutline(appframe::ArchiveReader& archive) const;
 };
 
 }  // namespace colapp

@@ -37,12 +37,14 @@ void ReinforcementLimits::Serialize(ArchiveWriter& archive) const {
     archive.WriteFloat(maxRatio);
 }
 
-void ReinforcementLimits::Serialize(ArchiveReader& archive) {
+void ReinforcementLimits::Serialize(ArchiveReader& archive, const std::string& owner) {
     rule = static_cast<MinReinfRule>(archive.ReadUInt16());
     minRatio = archive.ReadFiniteFloat();
     maxRatio = archive.ReadFiniteFloat();
-    archive.Require(rule <= MinReinfRule::Wall && minRatio >= 0 && maxRatio >= 0,
-                    "Die Bewehrungsgrenzen eines Querschnitts sind ungültig.");
+    archive.Require(rule <= MinReinfRule::Wall, "Die Bewehrungsgrenzen eines Querschnitts sind ungültig.");
+    archive.Require(IsReinforcementRatio(minRatio) && IsReinforcementRatio(maxRatio),
+                    Format(text::RatioOutOfRange, owner, LimitText(kMaxReinforcementRatio)));
+    archive.Require(AreRatiosInOrder(minRatio, maxRatio), Format(text::RatiosReversed, owner));
 }
 
 ZPLRQuerschnitt::ZPLRQuerschnitt(const ZPLRQuerschnitt& other)

@@ -33,7 +33,8 @@ struct ReinforcementLimits {
     float maxRatio = 8;
 
     void Serialize(appframe::ArchiveWriter& archive) const;
-    void Serialize(appframe::ArchiveReader& archive);
+    // Refuses ratios outside 0 to 100 % and a maximum below the minimum, naming the section that holds them.
+    void Serialize(appframe::ArchiveReader& archive, const std::string& owner);
     bool operator==(const ReinforcementLimits&) const = default;
 };
 

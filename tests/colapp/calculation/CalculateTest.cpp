@@ -6,6 +6,7 @@
 
 #include "colapp/calculation/Calculation.h"
 #include "colapp/calculation/FailureMessages.h"
+#include "colapp/model/sections/ZPLRPolygon.h"
 #include "resources/colinput/Calculation.h"
 #include "tests/support/Folders.h"
 #include "tests/support/column/ColumnBuilder.h"
@@ -153,10 +154,27 @@ TEST(Calculate, FailsBeforeAnyRunWhenThePolygonFileCannotBeWritten) {
     EXPECT_EQ(document.GetCalcMessage(), LoadText(text::KernelCatalogUnusable) + ".");
 }
 
+// Four corners on one line: the outline page asks about each middle one, and a file may hold them.
+TEST(Calculate, APolygonWithoutAreaIsNamedUnusable) {
+    const TemporaryWorkingFolder folder;
+    ZPLRPolygon flat;
+    flat.points = {{0, 0}, {0.2f, 0}, {0.4f, 0}, {0.6f, 0}, {0, 0}};
+    flat.bars = {{0.3f, 0}};
+    ZPLRDoc document;
+    ColumnBuilder::General(document, SupportScheme::FreeFixed)
+        .Segment(3, 3, flat)
+        .Permanent()
+        .Load(VertikalLast, {100})
+        .Finish();
+    EXPECT_EQ(Calculate(document, [](const std::string&) { return true; }), RunEnd::Failed);
+    EXPECT_THAT(document.GetCalcMessage(), testing::StartsWith(LoadText(text::KernelPolygonUnusable)));
+}
+
 TEST(FailureMessages, KernelCodesHaveTheirTextAndOnlySomeTheirRun) {
     for (int code = 1; code <= 20; ++code) {
         const std::string message = KernelErrorMessage(static_cast<colsolver::KernelError>(code), {3, 0});
-        const std::string text = LoadText(TextId(11402 + std::min(code, 10)));
+        // A catalogue that colapp wrote and the kernel cannot use holds an unusable polygon.
+        const std::string text = LoadText(code == 9 ? text::KernelPolygonUnusable : TextId(11402 + std::min(code, 10)));
         ASSERT_FALSE(text.empty());
         if (code <= 9) {
             EXPECT_EQ(message, code <= 5 ? text : text + ",     Kombination 3");

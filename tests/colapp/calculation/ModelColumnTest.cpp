@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "colapp/calculation/Calculation.h"
+#include "colapp/calculation/FailureMessages.h"
 #include "colapp/calculation/modelcolumn/FirstOrderForces.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
@@ -293,6 +294,20 @@ TEST_F(ModelColumnMethod, ACircleIsDesignedForTheResultantWithItsOwnAlpha) {
     const float resultant = std::hypot(design.aboutX.Msd, design.aboutY.Msd) / 1.35f;
     Column(1, kPinned, Circle(0.4f)).Load(VertikalLast, {800}).Load(EndeMomente, {resultant, 0, 0, 0}).Finish();
     EXPECT_NEAR(Results().regularDesign[kExtreme].As, design.As, 1e-5 * design.As);
+}
+
+// The long-term forces enter every combination, so the run that gives them ends the calculation when it fails.
+TEST_F(ModelColumnMethod, AFailedRunOfThePermanentLoadsEndsTheCalculation) {
+    Column(5, kCantilever).Load(VertikalLast, {3e38}).Finish();
+    std::vector<std::string> reports;
+    const RunEnd end = Calculate(document, [&](const std::string& text) {
+        reports.push_back(text);
+        return true;
+    });
+    EXPECT_EQ(end, RunEnd::Failed);
+    EXPECT_EQ(document.GetCalcMessage(), KernelErrorMessage(colsolver::KernelError::NotFinite, {}));
+    // No combination is calculated on long-term forces that are not there.
+    EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 TEST_F(ModelColumnMethod, TheAccidentalSituationHasItsOwnFactorsAndNamesItsVariant) {

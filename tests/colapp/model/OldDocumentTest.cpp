@@ -303,7 +303,7 @@ TEST(OldSections, LibraryHoldsPolygonsColumnByColumn) {
 
                  PutWords(out, {1});
                  PutOldSectionHead(out, "P");
-                 PutWords(out, {2, 1});
+                 PutWords(out, {4, 1});
                  for (int i = 0; i < 2 * 51 + 3 * 100; ++i) out.WriteFloat(static_cast<float>(i));
                  PutWords(out, {2});
                  PutFloats(out, {0.5f, 7});
@@ -317,7 +317,8 @@ TEST(OldSections, LibraryHoldsPolygonsColumnByColumn) {
     EXPECT_EQ(library.FindInArray(SectionType::Allgemein, "A")->GetSummary(),
               "A:10000.0, Ix:2e+08, Iy:3e+08, b:500.0, h:400.0");
     const auto& polygon = *static_cast<ZPLRPolygon*>(library.FindInArray(SectionType::Polygon, "P"));
-    EXPECT_THAT(polygon.points, ElementsAre(OutlinePoint{0, 51}, OutlinePoint{1, 52}));
+    EXPECT_THAT(polygon.points,
+                ElementsAre(OutlinePoint{0, 51}, OutlinePoint{1, 52}, OutlinePoint{2, 53}, OutlinePoint{3, 54}));
     EXPECT_THAT(polygon.bars, ElementsAre(PolygonBar{102, 202, 302}));
     EXPECT_EQ(polygon.limits, (ReinforcementLimits{MinReinfRule::CompressionMember, 0.5f, 7}));
     EXPECT_TRUE(polygon.GetInUse());

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
 #include <numbers>
+#include <tuple>
 
 #include "appframe/core/Files.h"
 #include "colapp/model/sections/SectionLimits.h"
@@ -176,6 +179,93 @@ TEST(Sections, ReadersRefuseValuesThatNoDialogAccepts) {
     EXPECT_THAT(RefusalOf(polygon), HasSubstr("Der Stab 2 des Polygons \"S1\""));
     polygon.bars[1] = {0.2f, 1e6f, 1};
     EXPECT_THAT(RefusalOf(polygon), HasSubstr("Der Stab 2 des Polygons"));
+}
+
+// Each case changes a default section of its kind; an empty reason means that the section is read.
+TEST(Sections, ReadersRefuseWhatTheDialogsRefuseWithTheReason) {
+    struct Case {
+        std::function<std::unique_ptr<ZPLRQuerschnitt>()> section;
+        std::string reason;
+    };
+    const auto rectangle = [](auto change) {
+        return [change] {
+            auto section = std::make_unique<ZPLRRechteck>();
+            change(*section);
+            return section;
+        };
+    };
+    const auto circle = [](float d, float dd) {
+        return [=] {
+            auto section = std::make_unique<ZPLRKreis>();
+            section->d = d;
+            section->dd = dd;
+            return section;
+        };
+    };
+    const auto annulus = [](float da, float di, float dd) {
+        return [=] {
+            auto section = std::make_unique<ZPLRKreisring>();
+            std::tie(section->da, section->di, section->dd) = std::tuple(da, di, dd);
+            return section;
+        };
+    };
+    const auto general = [](float A, float Ix, float Iy) {
+        return [=] {
+            auto section = std::make_unique<ZPLRAllgemein>();
+            std::tie(section->A, section->Ix, section->Iy) = std::tuple(A, Ix, Iy);
+            return section;
+        };
+    };
+    const auto polygon = [](std::vector<OutlinePoint> points, std::vector<PolygonBar> bars) {
+        return [=] {
+            auto section = std::make_unique<ZPLRPolygon>();
+            if (!points.empty()) section->points = points;
+            if (!bars.empty()) section->bars = bars;
+            return section;
+        };
+    };
+    const std::string edge = "Der Querschnitt \"S1\" hat einen Randabstand der Bewehrung, der nicht über 0";
+    const std::string ratio = "Der Querschnitt \"S1\" hat einen Bewehrungsgehalt außerhalb von 0 bis 100 %.";
+    const PolygonBar noSteel{0.2f, 0.2f, 0};
+    const Case cases[] = {
+        {rectangle([](auto& r) { r.edgeX = 0; }), edge},
+        {rectangle([](auto& r) { r.edgeY = 0.2f; }), edge},
+        {rectangle([](auto& r) { r.edgeY = 0.199f; }), ""},
+        {circle(0.4f, 0), edge},
+        {circle(0.4f, 0.2f), edge},
+        {circle(0.4f, 0.199f), ""},
+        {annulus(0.4f, 0.3f, 0.1f), "Die Bewehrung des Kreisrings \"S1\" liegt im Hohlraum"},
+        {annulus(0.4f, 0.3f, 0.05f), "liegt im Hohlraum"},
+        {annulus(0.4f, 0.3f, 0.049f), ""},
+        {annulus(0.4f, 0.15f, 0), edge},
+        {general(0, 1, 1), "Der allgemeine Querschnitt \"S1\" hat eine Fläche oder ein Trägheitsmoment, das nicht"},
+        {general(1, 0, 1), "nicht größer als 0 ist."},
+        {general(1, 1, 0), "nicht größer als 0 ist."},
+        {polygon({}, {noSteel, noSteel}), "Kein Stab des Polygons \"S1\" hat einen Anteil größer als 0."},
+        {polygon({}, {noSteel, {0.1f, 0.1f, 0.5f}}), ""},
+        {polygon({{0, 0}, {0.4f, 0.4f}, {0.4f, 0}, {0, 0.4f}, {0, 0}}, {}),
+         "Der Umriss des Polygons \"S1\" überschneidet sich: Die Kanten 1-2 und 3-4 kreuzen sich."},
+        {polygon({{0, 0}, {0.4f, 0}, {0, 0}}, {}), "Der Umriss des Polygons \"S1\" hat weniger als drei Eckpunkte."},
+        // The outline page asks before it turns a clockwise outline or drops a point on a straight edge.
+        {polygon({{0, 0}, {0, 0.4f}, {0.4f, 0.4f}, {0.4f, 0}, {0, 0}}, {}), ""},
+        {polygon({{0, 0}, {0.2f, 0}, {0.4f, 0}, {0.4f, 0.4f}, {0, 0.4f}, {0, 0}}, {}), ""},
+        {rectangle([](auto& r) { r.limits.minRatio = r.limits.maxRatio = 1e30f; }), ratio},
+        {rectangle([](auto& r) { r.limits.maxRatio = 100.5f; }), ratio},
+        {rectangle([](auto& r) { r.limits.minRatio = r.limits.maxRatio = 100; }), ""},
+        {rectangle([](auto& r) {
+             r.limits = {MinReinfRule::Beam, 5, 4};
+         }),
+         "Der Querschnitt \"S1\" hat einen maximalen Bewehrungsgehalt unter dem minimalen."},
+    };
+    for (const Case& testCase : cases) {
+        const auto section = testCase.section();
+        const std::string refusal = RefusalOf(*section);
+        if (testCase.reason.empty()) {
+            EXPECT_EQ(refusal, "") << "case " << &testCase - cases;
+        } else {
+            EXPECT_THAT(refusal, HasSubstr(testCase.reason)) << "case " << &testCase - cases;
+        }
+    }
 }
 
 // A library in the older layout, as a fuzzer found it: a circle of a radius whose area is not finite as a float.

@@ -86,6 +86,8 @@ TEST(DimensionDialogs, RefuseValuesBeyondWhatASectionMayHold) {
         {Kreisring, "diameter", "200000", Format(text::SectionValueTooLarge, "100000", "cm")},
         {Allgemein, "area", "1.1e10", Format(text::SectionValueTooLarge, "10¹⁰", "cm²")},
         {Allgemein, "inertiaX", "1e21", Format(text::SectionValueTooLarge, "10²⁰", "cm⁴")},
+        {Rechteck, "maxRatio", "1e30", Format(text::SectionValueTooLarge, "100", "%")},
+        {Kreis, "minRatio", "100,5", Format(text::SectionValueTooLarge, "100", "%")},
     };
     for (const auto& fault : cases) {
         const auto section = CreateSection(fault.type);
@@ -99,6 +101,9 @@ TEST(DimensionDialogs, RefuseValuesBeyondWhatASectionMayHold) {
     EXPECT_TRUE(Confirms(general, {{"width", "100000"}, {"area", "1e10"}, {"inertiaY", "1e20"}}));
     EXPECT_EQ(general.b, kMaxSectionLength);
     EXPECT_EQ(general.A, kMaxSectionArea);
+    ZPLRKreisring annulus;
+    EXPECT_TRUE(Confirms(annulus, {{"minRatio", "100"}, {"maxRatio", "100"}}));
+    EXPECT_EQ(annulus.limits.maxRatio, kMaxReinforcementRatio);
 }
 
 TEST(DimensionDialogs, RectangleTakesCentimetresAndKeepsItsNumber) {
