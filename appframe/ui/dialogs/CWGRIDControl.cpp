@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
@@ -45,6 +46,12 @@ QString Expectation(const GridColumn& column, const QString& entry) {
     }
     return QString("%1: Bitte geben Sie eine %2%3 ein.")
         .arg(title, column.decimals == 0 ? "ganze Zahl" : "Zahl", range);
+}
+
+bool IsReturn(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 bool CancelHasFocus(const QWidget& window) {
@@ -92,6 +99,13 @@ public:
         } else {
             grid_.TakeEntry(cell, static_cast<QLineEdit*>(editor)->text());
         }
+    }
+
+    // Qt would close the editor later and let the key go on to the window, whose default button would end it.
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (!IsReturn(*event)) return QStyledItemDelegate::eventFilter(editor, event);
+        grid_.CommitAndMoveOn();
+        return true;
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override {
@@ -214,6 +228,14 @@ bool CWGRIDControl::edit(const QModelIndex& cell, EditTrigger trigger, QEvent* e
     return QTableWidget::edit(cell, trigger, event);
 }
 
+void CWGRIDControl::keyPressEvent(QKeyEvent* event) {
+    if (IsReturn(*event)) {
+        CommitAndMoveOn();
+    } else {
+        QTableWidget::keyPressEvent(event);
+    }
+}
+
 void CWGRIDControl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     if (editor == editor_) editor_ = nullptr;
     const QPersistentModelIndex edited = std::exchange(editedCell_, {});
@@ -245,6 +267,20 @@ void CWGRIDControl::CloseOpenEditor() {
     if (!editor) return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// The last cell of the last row stays current.
+void CWGRIDControl::CommitAndMoveOn() {
+    CloseOpenEditor();
+    // A refused entry comes back in its editor after the message.
+    if (refusal_ || showsRefusal_ || !currentIndex().isValid()) return;
+    const int row = currentRow();
+    const int column = currentColumn();
+    if (column + 1 < columnCount()) {
+        setCurrentCell(row, column + 1);
+    } else if (row + 1 < rowCount()) {
+        setCurrentCell(row + 1, 0);
+    }
 }
 
 void CWGRIDControl::TakeEntry(const QModelIndex& cell, const QString& entry) {

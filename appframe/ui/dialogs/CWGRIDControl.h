@@ -36,7 +36,8 @@ struct GridColumn {
 
 // A table of typed cells. Rows and columns count from 0, while the row header shows numbers from 1. There is a current
 // row whenever there are rows. Pressing any button of the window first commits an open editor; a refused entry leaves
-// the cell as it was, and comes back in the editor after its message.
+// the cell as it was, and comes back in the editor after its message. Return takes what is typed and moves on along
+// the row and then to the start of the next one, as one fills in a table; it never confirms the window.
 class CWGRIDControl : public QTableWidget {
     Q_OBJECT
 
@@ -80,6 +81,7 @@ public:
 
 protected:
     bool edit(const QModelIndex& cell, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -94,6 +96,7 @@ private:
     void FillRow(int row);
     void WatchEditor(QWidget* editor);
     void CloseOpenEditor();
+    void CommitAndMoveOn();
     void TakeEntry(const QModelIndex& cell, const QString& entry);
     void TakeChoice(const QModelIndex& cell, int choice);
     void ReportRefusal();

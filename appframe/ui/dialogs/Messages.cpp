@@ -13,7 +13,9 @@ QMessageBox::Icon IconOf(MessageStyle style) {
         case MessageStyle::Information: return QMessageBox::Information;
         case MessageStyle::Warning: return QMessageBox::Warning;
         case MessageStyle::Stop: return QMessageBox::Critical;
-        case MessageStyle::YesNo: return QMessageBox::Question;
+        case MessageStyle::Question: return QMessageBox::Question;
+        case MessageStyle::Plain:
+        case MessageStyle::YesNo: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -23,13 +25,15 @@ QWidget* TopWindow() {
     return modal ? modal : QApplication::activeWindow();
 }
 
+bool AsksYesOrNo(MessageStyle style) { return style == MessageStyle::YesNo || style == MessageStyle::Question; }
+
 }  // namespace
 
 MessageAnswer Opra_MessageBox(const Wording& text, const Wording& caption, MessageStyle style) {
     QMessageBox box(IconOf(style), caption, text, QMessageBox::NoButton, TopWindow());
     // Messages quote names that the user typed, which must not be taken for markup.
     box.setTextFormat(Qt::PlainText);
-    if (style != MessageStyle::YesNo) {
+    if (!AsksYesOrNo(style)) {
         box.addButton(QMessageBox::Ok)->setText("OK");
         box.exec();
         return MessageAnswer::Ok;
@@ -40,8 +44,8 @@ MessageAnswer Opra_MessageBox(const Wording& text, const Wording& caption, Messa
     return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-bool Confirm(const Wording& question, const Wording& caption) {
-    return Opra_MessageBox(question, caption, MessageStyle::YesNo) == MessageAnswer::Yes;
+bool Confirm(const Wording& question, const Wording& caption, MessageStyle style) {
+    return Opra_MessageBox(question, caption, style) == MessageAnswer::Yes;
 }
 
 void Opra_Error(const Wording& message) { Opra_MessageBox(message, "Eingabefehler", MessageStyle::Warning); }

@@ -49,7 +49,8 @@ std::string SLoadManagerDlg::DescribeLoad(const ZLoadBase& load) const {
     return SummaryOf(dynamic_cast<const ZPLR_Last&>(load), conditions_);
 }
 
-// The column's own weight always acts, so nothing can take the place of its load case.
+// The column's own weight always acts, so nothing can take the place of its load case. A new alternative joins the
+// load case of the focused line, whether that is the case itself, one of its loads or one of its alternatives.
 void SLoadManagerDlg::AdjustControls(const LoadTreePlace& place) {
     if (!place.loadCase) return;
     const auto loads = ColumnLoads(place.loadCase->GetLoadGroup());

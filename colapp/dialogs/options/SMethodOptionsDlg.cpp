@@ -36,10 +36,12 @@ void SMethodOptionsDlg::DoDataExchange(DataExchange& exchange) {
 
 bool SMethodOptionsDlg::OnOK() {
     const bool replacesLoads = loads_.holdImperfections && Options().imperfection > kNegligibleImperfection;
-    if (replacesLoads && !Confirm(text::AskDeleteImperfectionLoads, text::CaptionImperfection)) return false;
+    if (replacesLoads && !Confirm(text::AskDeleteImperfectionLoads, text::CaptionImperfection, MessageStyle::YesNo)) {
+        return false;
+    }
 
     const bool dropsAPlane = Options().plane != initialPlane_ && Options().plane != BendingPlane::Skew;
-    if (loads_.entered && dropsAPlane && !Confirm(text::AskChangeBendingPlane, windowTitle())) {
+    if (loads_.entered && dropsAPlane && !Confirm(text::AskChangeBendingPlane, windowTitle(), MessageStyle::YesNo)) {
         planes_->SetValue(initialPlane_);
         return false;
     }

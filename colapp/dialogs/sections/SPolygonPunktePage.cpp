@@ -100,7 +100,7 @@ bool SPolygonPunktePage::ValidatePolygon() {
     if (!fault) return true;
     if (!fault->repair) {
         Opra_MessageBox(fault->message, text::KindPolygon, MessageStyle::Stop);
-    } else if (Confirm(fault->message, text::KindPolygon)) {
+    } else if (Confirm(fault->message, text::KindPolygon, MessageStyle::YesNo)) {
         fault->repair(outline);
         WriteGrid(outline);
     }

@@ -41,7 +41,7 @@ QString RatioText(float ratio) { return Wording(Format("%.*g", NumberField::kFlo
 bool CheckBarsInside(const ZPLRPolygon& polygon) {
     const int outside = polygon.FindBarOutside();
     if (outside == 0) return true;
-    Opra_MessageBox(Format(text::BarOutsideOutline, outside), text::KindPolygon, MessageStyle::Warning);
+    Opra_MessageBox(Format(text::BarOutsideOutline, outside), text::KindPolygon, MessageStyle::Plain);
     return false;
 }
 
@@ -116,13 +116,16 @@ bool SPolygonStabePage::ValidateBars() {
 
 bool SPolygonStabePage::ConfirmDistances(int bar) const {
     if (const auto edge = polygon_.FindEdgeTooClose(bar, kLeastDistance)) {
-        return Confirm(Format(text::AskBarNearEdge, bar + 1, edge->from + 1, edge->to + 1), text::KindPolygon);
+        return Confirm(Format(text::AskBarNearEdge, bar + 1, edge->from + 1, edge->to + 1), text::KindPolygon,
+                       MessageStyle::YesNo);
     }
     const PolygonBar& centre = polygon_.bars[bar];
     for (int index = 0; index < std::ssize(polygon_.points); ++index) {
         const OutlinePoint& corner = polygon_.points[index];
         if (std::hypot(centre.x - corner.x, centre.y - corner.y) >= kLeastDistance) continue;
-        if (!Confirm(Format(text::AskBarNearCorner, bar + 1, index + 1), text::KindPolygon)) return false;
+        if (!Confirm(Format(text::AskBarNearCorner, bar + 1, index + 1), text::KindPolygon, MessageStyle::YesNo)) {
+            return false;
+        }
     }
     return true;
 }

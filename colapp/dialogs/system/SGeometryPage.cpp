@@ -172,7 +172,7 @@ bool SGeometryPage::CheckFit() const {
     for (int lower = geometry_.GetCount() - 1; lower > 0; --lower) {
         if (StandsWithin(BoxInPlan(segments[lower - 1], sections_), BoxInPlan(segments[lower], sections_))) continue;
         Opra_MessageBox(Format(text::SegmentsDoNotFit, lower, lower + 1), text::CaptionSegmentsDoNotFit,
-                        MessageStyle::Warning);
+                        MessageStyle::Plain);
         return false;
     }
     return true;

@@ -175,7 +175,7 @@ bool SModelGeometryPage::ValidateGeometry() {
 bool SModelGeometryPage::DecideOnEndMoments() {
     if (!hasEndMoments_) return true;
     const bool givesUp = std::ranges::any_of(planes_, &EndConditionBox::GivesUpEndMoments);
-    if (givesUp && !Confirm(text::AskGiveUpEndMoments, text::CaptionSystemSheet)) return false;
+    if (givesUp && !Confirm(text::AskGiveUpEndMoments, text::CaptionSystemSheet, MessageStyle::YesNo)) return false;
     removesEndMoments_ = givesUp || std::ranges::none_of(planes_, &EndConditionBox::AdmittedEndMoments);
     return true;
 }

@@ -149,6 +149,30 @@ TEST(Messages, AQuestionClosedWithoutAnAnswerIsNo) {
     Drive([] { EXPECT_FALSE(Confirm("Wirklich?", "Frage")); }, On([](QDialog& box) { box.close(); }));
 }
 
+TEST(Messages, EachStyleHasItsIconAndButtons) {
+    using Buttons = QMessageBox::StandardButtons;
+    const struct {
+        MessageStyle style;
+        QMessageBox::Icon icon;
+        Buttons buttons;
+    } styles[] = {
+        {MessageStyle::Plain, QMessageBox::NoIcon, QMessageBox::Ok},
+        {MessageStyle::YesNo, QMessageBox::NoIcon, Buttons(QMessageBox::Yes | QMessageBox::No)},
+        {MessageStyle::Stop, QMessageBox::Critical, QMessageBox::Ok},
+        {MessageStyle::Question, QMessageBox::Question, Buttons(QMessageBox::Yes | QMessageBox::No)},
+        {MessageStyle::Warning, QMessageBox::Warning, QMessageBox::Ok},
+        {MessageStyle::Information, QMessageBox::Information, QMessageBox::Ok},
+    };
+    for (const auto& expected : styles) {
+        SCOPED_TRACE(static_cast<int>(expected.style));
+        Drive([&] { Opra_MessageBox("Hinweis", "Titel", expected.style); }, On<QMessageBox>([&](QMessageBox& box) {
+                  EXPECT_EQ(box.icon(), expected.icon);
+                  EXPECT_EQ(box.standardButtons(), expected.buttons);
+                  box.close();
+              }));
+    }
+}
+
 TEST(WaitWindow, IsShownWhileItLives) {
     const ZWaitDlg wait("Bitte warten");
     EXPECT_TRUE(wait.isVisible());

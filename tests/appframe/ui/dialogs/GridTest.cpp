@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include "appframe/ui/dialogs/Artwork.h"
@@ -132,6 +134,51 @@ TEST(Grid, AnEntryStaysRefusedWhileItsMessageIsShown) {
         EXPECT_TRUE(dialog.grid->CommitEditor());
         PressCancel(dialog);
     });
+}
+
+QPoint CurrentCell(const CWGRIDControl& grid) { return {grid.currentRow(), grid.currentColumn()}; }
+
+// Return is what one presses after every number typed into a table; the dialog must not end on it.
+TEST(Grid, ReturnTakesTheEntryAndMovesOnWithoutConfirming) {
+    GridDialog dialog;
+    CWGRIDControl& grid = *dialog.grid;
+    EXPECT_FALSE(RunModal(dialog, [&] {
+        StartTypingInCell(grid, 0, kLength, "3");
+        QTest::keyClick(&Find<QLineEdit>(grid, "cellEditor"), Qt::Key_Return);
+        EXPECT_EQ(CurrentCell(grid), QPoint(0, kDivisions));
+        EXPECT_EQ(grid.GetText(0, kLength), "3.000");
+        EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+        QTest::keyClick(&grid, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(CurrentCell(grid), QPoint(0, kStepped));
+
+        grid.edit(grid.currentIndex());
+        auto& box = Find<QComboBox>(grid, "cellEditor");
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(CurrentCell(grid), QPoint(1, kLength));
+        EXPECT_EQ(grid.GetChoice(0, kStepped), QVariant(true));
+
+        grid.setCurrentCell(1, kStepped);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        EXPECT_EQ(CurrentCell(grid), QPoint(1, kStepped));
+        EXPECT_TRUE(dialog.isVisible());
+        PressCancel(dialog);
+    }));
+    EXPECT_THAT(dialog.edits, ElementsAre(Pair(0, kLength), Pair(0, kStepped)));
+}
+
+TEST(Grid, ReturnOnARefusedEntryStaysInItsCell) {
+    GridDialog dialog;
+    RunModal(dialog, [&] {
+        StartTypingInCell(*dialog.grid, 1, kDivisions, "9");
+        Drive([&] { QTest::keyClick(&Find<QLineEdit>(*dialog.grid, "cellEditor"), Qt::Key_Return); },
+              Message("von 1 bis 8"));
+        EXPECT_EQ(CurrentCell(*dialog.grid), QPoint(1, kDivisions));
+        EXPECT_EQ(TextOf(dialog, "cellEditor"), "9");
+        EXPECT_TRUE(dialog.isVisible());
+        PressCancel(dialog);
+    });
+    EXPECT_TRUE(dialog.edits.empty());
 }
 
 TEST(Grid, HasACurrentRowWheneverItHasRows) {

@@ -87,6 +87,28 @@ TEST(LoadManagerDialog, BuildsTheWholeTreeFromNothing) {
     EXPECT_EQ(actions[2]->GetFactor(), 1.1);
 }
 
+// "Neue Alternative" adds to the load case of whatever line lies in it, so each of them must refuse it.
+TEST(LoadManagerDialog, NoLineOfALoadCaseWithTheSelfWeightOffersAnAlternative) {
+    ZLoadManager loads = OneAction();
+    ZLoadCaseEntry& withSelfWeight = FirstLoadCase(loads);
+    withSelfWeight.GetLoadGroup().AddLoad(CreateLoad(LoadKind::Eigengewicht)).SetNameText("Eigengewicht");
+    AddLoads(withSelfWeight, 1, 1);
+    AddLoads(loads.AddAlternative(withSelfWeight, "Ausbau"), 2, 1);
+    AddLoads(loads.AddLoadCase(*loads.GetActions().at(0), "LF 2"), 3, 1);
+    SLoadManagerDlg manager(std::move(loads), FourNodes());
+    RunModal(manager, [&] {
+        for (const char* line : {"LF", "Eigengewicht", "Last 1", "Ausbau", "Last 2"}) {
+            Choose(manager, "tree", line);
+            EXPECT_FALSE(IsEnabled(manager, "newAlternative")) << line;
+        }
+        for (const char* line : {"LF 2", "Last 3"}) {
+            Choose(manager, "tree", line);
+            EXPECT_TRUE(IsEnabled(manager, "newAlternative")) << line;
+        }
+        PressCancel(manager);
+    });
+}
+
 TEST(LoadManagerDialog, AnActionCanHaveItsOwnCoefficients) {
     SLoadManagerDlg manager(OneAction(ActionKind::Variable), FourNodes());
     ASSERT_TRUE(RunModal(manager, [&] {

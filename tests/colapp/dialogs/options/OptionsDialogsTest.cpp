@@ -23,8 +23,10 @@ TEST(MaterialsDialog, NeedsBothMaterialsAndTakesTheirValues) {
         EXPECT_FALSE(IsShown(dialog, "laws"));
         Drive([&] { Click(dialog, "chooseConcrete"); }, On(PressCancel));
         EXPECT_FALSE(IsEnabled(dialog, "ok"));
+        EXPECT_EQ(TextOf(dialog, "concreteName"), "noch nicht gewählt");
         ChooseMaterial(dialog, "chooseConcrete", "C45/55");
         EXPECT_FALSE(IsEnabled(dialog, "ok"));
+        EXPECT_EQ(TextOf(dialog, "steelName"), "noch nicht gewählt");
         ChooseMaterial(dialog, "chooseSteel", "BSt 500 M");
         EXPECT_EQ(TextOf(dialog, "concreteName"), "C45/55");
         Click(dialog, "nonLinear");

@@ -106,6 +106,30 @@ TEST(PolygonSheet, RefusesOutlinesThatItCannotRepair) {
     }
 }
 
+// A refusal of the outline is a stop; the other refusal and the questions are plain.
+void OkShows(QWidget& sheet, const std::string& message, QMessageBox::Icon icon,
+             QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    Drive([&] { PressOk(sheet); }, On<QMessageBox>([&](QMessageBox& box) {
+              EXPECT_EQ(box.text().toStdString(), message);
+              EXPECT_EQ(box.icon(), icon) << message;
+              box.button(answer)->click();
+          }));
+}
+
+TEST(PolygonSheet, OnlyTheOutlinesRefusalsShowAnIcon) {
+    ZPLRPolygon polygon = WithOutline({{0, 0}, {0, 40}, {40, 40}, {40, 0}, {0, 0}}, {{0.38f, 0.2f}, {0.2f, 0.45f}});
+    EXPECT_FALSE(RunSheet(polygon, [](QDialog& sheet) {
+        OkShows(sheet, LoadText(text::AskReverseOutline), QMessageBox::NoIcon, QMessageBox::Yes);
+        OkShows(sheet, Format(text::BarOutsideOutline, 2), QMessageBox::NoIcon);
+        TypeInCell(Find<CWGRIDControl>(sheet, "bars"), 1, 1, "20");
+        OkShows(sheet, Format(text::AskBarNearEdge, 1, 2, 3), QMessageBox::NoIcon, QMessageBox::No);
+        Drive([&] { ChooseRow(sheet, "tabs", 0); }, Message(Format(text::AskBarNearEdge, 1, 2, 3), QMessageBox::Yes));
+        Choose(sheet, "rowCount", " 3");
+        OkShows(sheet, LoadText(text::OutlineTooShort), QMessageBox::Critical);
+        PressCancel(sheet);
+    }));
+}
+
 TEST(PolygonSheet, AcceptsACornerThatTouchesASlopingEdge) {
     ZPLRPolygon polygon = WithOutline({{0, 0}, {90, 30}, {90, 80}, {30, 10}, {0, 80}, {0, 0}});
     EXPECT_TRUE(RunSheet(polygon, PressOk));
@@ -121,6 +145,7 @@ TEST(PolygonSheet, RowCommandsAndCellsChangeThePreviewAtOnce) {
         TypeInCell(grid, 2, 1, "80");
         EXPECT_EQ(preview.FitToClient().outline.mid(0, 3), QList<QPoint>({{83, 15}, {218, 15}, {218, 285}}));
 
+        grid.SetCurrentRow(2);
         Click(sheet, "insertRow");
         EXPECT_EQ(ShownPoints(sheet), Centimetres({{0, 0}, {40, 0}, {0, 0}, {40, 80}, {0, 40}, {0, 0}}));
         grid.SetCurrentRow(1);

@@ -1,0 +1,95 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+#include "appframe/ui/dialogs/CWGRIDControl.h"
+#include "colapp/dialogs/sections/SectionEditing.h"
+#include "colapp/dialogs/supports/SAuflagerDlg.h"
+#include "colapp/dialogs/system/SystemSheet.h"
+#include "tests/support/column/ColumnBuilder.h"
+#include "tests/support/widgets/Controls.h"
+
+namespace colapp {
+namespace {
+
+using namespace appframe;
+using namespace testsupport;
+
+using Work = std::function<void(QDialog&)>;
+
+bool EditPolygon(const Work& work) {
+    ZPLRPolygon polygon;
+    bool confirmed = true;
+    Drive([&] { confirmed = Edit(polygon, false, {}, nullptr); }, On<QDialog>(work));
+    return confirmed;
+}
+
+bool EditGeneralSystem(const Work& work) {
+    ZPLRDoc document;
+    ColumnBuilder::General(document, SupportScheme::FreeFixed)
+        .Segment(2, 4)
+        .Segment(3, 4)
+        .Permanent()
+        .Load(LoadKind::VertikalLast, {100})
+        .Finish();
+    SystemSheet sheet(document.GetCrossSections(), *document.GetGeometrie());
+    return RunModal(sheet, [&] { work(sheet); });
+}
+
+bool EditSupports(const Work& work) {
+    SAuflagerDlg dialog{ZPLR_Auflagers(3)};
+    return RunModal(dialog, [&] { work(dialog); });
+}
+
+QPoint CurrentCell(const CWGRIDControl& grid) { return {grid.currentRow(), grid.currentColumn()}; }
+
+// Types into a number cell, or picks the next choice, and leaves the editor open.
+QWidget& ChangeFirstCell(CWGRIDControl& grid) {
+    grid.setFocus();
+    grid.setCurrentCell(0, 0);
+    grid.edit(grid.currentIndex());
+    QWidget* editor = grid.indexWidget(grid.currentIndex());
+    if (auto* field = qobject_cast<QLineEdit*>(editor)) {
+        field->selectAll();
+        QTest::keyClicks(field, "12");
+    } else {
+        QTest::keyClick(editor, Qt::Key_Down);
+    }
+    return *editor;
+}
+
+// Every grid of the input dialogs, filled in cell after cell with Return, keeps its dialog open until OK or Cancel.
+TEST(GridKeys, ReturnInAnyGridMovesOnAndLeavesTheDialogOpen) {
+    const struct {
+        const char* grid;
+        std::function<bool(const Work&)> open;
+        const char* tab;
+        QPoint afterSecondReturn;
+    } grids[] = {
+        {"points", EditPolygon, nullptr, {1, 0}},
+        {"bars", EditPolygon, "Bewehrung", {0, 2}},
+        {"segments", EditGeneralSystem, "System", {0, 2}},
+        {"grid", EditSupports, nullptr, {0, 2}},
+    };
+    for (const auto& tried : grids) {
+        SCOPED_TRACE(tried.grid);
+        EXPECT_FALSE(tried.open([&](QDialog& dialog) {
+            if (tried.tab) Choose(dialog, "tabs", tried.tab);
+            auto& grid = Find<CWGRIDControl>(dialog, tried.grid);
+            const QString before = grid.GetText(0, 0);
+            QTest::keyClick(&ChangeFirstCell(grid), Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_NE(grid.GetText(0, 0), before);
+            EXPECT_EQ(CurrentCell(grid), QPoint(0, 1));
+            EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+            QTest::keyClick(&grid, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(CurrentCell(grid), tried.afterSecondReturn);
+            PressCancel(dialog);
+        }));
+    }
+}
+
+}  // namespace
+}  // namespace colapp
