@@ -55,6 +55,16 @@ void ColumnFile(Input input) {
     if (layout.pages.empty()) Report("a loaded column prints no page");
     CheckPrinted(TextsOf(layout), input);
     CheckPrinted(column.messages, input);
+
+    // What is saved reads back as it was saved.
+    const auto saved = column.document.ToBytes();
+    PrintedColumn reread(PlainMeasurer::Instance());
+    try {
+        reread.document.FromBytes(saved);
+    } catch (const DamagedFile& damaged) {
+        Report(std::string("a saved column cannot be read back: ") + damaged.what());
+    }
+    if (reread.document.ToBytes() != saved) Report("a saved column reads back changed");
 }
 
 void ReportFile(Input input) {
@@ -81,6 +91,18 @@ void SectionLibrary(Input input) {
     } catch (const FileError&) {
         return;
     }
+    library.Save(Workplace() / "Gespeichert.qsb");
+    ZPLRQuerschnittDataBasa reread;
+    try {
+        reread.Load(Workplace() / "Gespeichert.qsb");
+    } catch (const DamagedFile& damaged) {
+        Report(std::string("a saved library cannot be read back: ") + damaged.what());
+    }
+    reread.Save(Workplace() / "Wieder gespeichert.qsb");
+    if (ReadWholeFile(Workplace() / "Wieder gespeichert.qsb") != ReadWholeFile(Workplace() / "Gespeichert.qsb")) {
+        Report("a saved library reads back changed");
+    }
+
     SCrossSections sections;
     sections.AppendFromDataBasa(library);
     int inUse = 0;
