@@ -53,8 +53,11 @@ void ColumnFile(Input input) {
     column.Calculate();
     const DocumentLayout& layout = column.pages.GetLayout();
     if (layout.pages.empty()) Report("a loaded column prints no page");
-    CheckPrinted(TextsOf(layout), input);
-    CheckPrinted(column.messages, input);
+    const Texts printed = TextsOf(layout);
+    CheckCharacters(printed);
+    CheckNumbers(printed, input);
+    CheckCharacters(column.messages);
+    CheckNumbers(column.messages, input);
 
     // What is saved reads back as it was saved.
     const auto saved = column.document.ToBytes();
@@ -78,7 +81,8 @@ void ReportFile(Input input) {
     // A report with no record at all leaves no sheet; one that breaks after some keeps theirs.
     if (layout.pages.empty() != document.GetRecords().empty()) Report("the sheets are not those of the records");
     if (!message && layout.pages.empty()) Report("a report read without a message shows no sheet");
-    CheckPrinted(TextsOf(layout), input);
+    // warm computes nothing: it prints the report's characters as they stand, a "nan" as well.
+    CheckCharacters(TextsOf(layout));
 }
 
 void SectionLibrary(Input input) {

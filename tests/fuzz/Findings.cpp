@@ -119,17 +119,16 @@ std::vector<std::uint8_t> CatalogueNow() {
     return appframe::ReadWholeFile(colsolver::kPolygonCatalogName);
 }
 
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
-// Whether "inf" or "nan" stands in the text as a word of its own, in any case: printf's way of showing what is no
-// number.
+// Whether "inf" or "nan" stands in the text as a word of its own, in any case.
 bool ShowsNoNumber(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
     for (const std::string_view word : {"inf", "nan"}) {
         for (auto at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-            const bool startsWord = at == 0 || !IsLetter(lower[at - 1]);
-            const bool endsWord = at + word.size() == lower.size() || !IsLetter(lower[at + word.size()]);
+            const bool startsWord = at == 0 || !IsWordCharacter(lower[at - 1]);
+            const bool endsWord = at + word.size() == lower.size() || !IsWordCharacter(lower[at + word.size()]);
             if (startsWord && endsWord) return true;
         }
     }
@@ -194,11 +193,16 @@ KernelCalls::KernelCalls() { collecting = this; }
 
 KernelCalls::~KernelCalls() { collecting = nullptr; }
 
-void CheckPrinted(std::span<const std::string> texts, Input input) {
-    const bool inputShowsNoNumber = ShowsNoNumber({reinterpret_cast<const char*>(input.data()), input.size()});
+void CheckCharacters(std::span<const std::string> texts) {
     for (const std::string& text : texts) {
         if (!IsUtf8(text)) Report("a printed text is not UTF-8: " + text);
-        if (!inputShowsNoNumber && ShowsNoNumber(text)) Report("a page shows no number: " + text);
+    }
+}
+
+void CheckNumbers(std::span<const std::string> texts, Input input) {
+    if (ShowsNoNumber({reinterpret_cast<const char*>(input.data()), input.size()})) return;
+    for (const std::string& text : texts) {
+        if (ShowsNoNumber(text)) Report("a page shows no number: " + text);
     }
 }
 
