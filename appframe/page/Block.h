@@ -35,6 +35,7 @@ struct Block {
     double height = 0;
     double spaceBefore = 0;  // dropped at the top of a page
     bool keepWithNext = false;
+    bool isHeadOfRows = false;                  // of a table whose rows repeat it
     std::shared_ptr<const Block> repeatedHead;  // printed first when the block opens a page
     std::vector<ElementBox> elements;
 };

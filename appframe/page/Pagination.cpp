@@ -128,21 +128,50 @@ private:
         if (!Fits(fitted)) OpenPage(fitted.front());
         for (const SectionBlock& entry : fitted) {
             if (!Fits({&entry, 1})) OpenPage(entry);  // only in a chain higher than a page
-            Add(entry.section, *entry.block, atTop_ ? 0 : entry.block->spaceBefore);
+            double spaceBefore = atTop_ ? 0 : entry.block->spaceBefore;
+            if (const Block* head = MissingHead(entry)) {
+                Add(entry.section, *head, spaceBefore);
+                spaceBefore = 0;
+            }
+            Add(entry.section, *entry.block, spaceBefore);
             atTop_ = false;
         }
     }
 
+    // The head that a block of a table needs above it on this page, when the page does not show it yet: one that notes
+    // opened between the tables under one head.
+    const Block* MissingHead(const SectionBlock& entry) const {
+        const bool shown = headShown_ && entry.section == lastSection_;
+        return shown ? nullptr : entry.block->repeatedHead.get();
+    }
+
     bool Fits(Chain chain) const {
         const double space = atTop_ ? 0 : chain.front().block->spaceBefore;
-        return pageIsOpen_ && y_ + space + Height(chain) <= body_.y2 + kRoundingAllowance;
+        return pageIsOpen_ && y_ + space + Height(chain) + HeadsToAdd(chain) <= body_.y2 + kRoundingAllowance;
     }
+
+    // The height of the heads that the chain's blocks would bring onto this page.
+    double HeadsToAdd(Chain chain) const {
+        bool shown = headShown_;
+        int section = lastSection_;
+        double height = 0;
+        for (const SectionBlock& entry : chain) {
+            shown = shown && entry.section == section;
+            if (!shown && entry.block->repeatedHead) height += entry.block->repeatedHead->height;
+            shown = shown || ShowsHead(*entry.block);
+            section = entry.section;
+        }
+        return height;
+    }
+
+    static bool ShowsHead(const Block& block) { return block.isHeadOfRows || block.repeatedHead != nullptr; }
 
     void OpenPage(const SectionBlock& first) {
         if (pageIsOpen_ && atTop_) return;
         pagesWithHead_.push_back(static_cast<int>(layout_.pages.size()));
         layout_.pages.emplace_back();
         pageIsOpen_ = atTop_ = true;
+        headShown_ = false;
         y_ = body_.y1;
         if (first.block->repeatedHead) Add(first.section, *first.block->repeatedHead, 0);
     }
@@ -150,6 +179,8 @@ private:
     void Add(int section, const Block& block, double spaceBefore) {
         Place(layout_.pages.back(), section, block, {body_.x1, y_ + spaceBefore}, body_.Width(), spaceBefore);
         y_ += spaceBefore + block.height;
+        headShown_ = (headShown_ && section == lastSection_) || ShowsHead(block);
+        lastSection_ = section;
     }
 
     void AddSheet(const SectionBlock& sheet) {
@@ -166,6 +197,9 @@ private:
     std::vector<int> pagesWithHead_;
     bool pageIsOpen_ = false;
     bool atTop_ = false;  // nothing but a repeated head is on the page
+    // Whether the rows of the table that goes on here have their head on this page, in the section placed last.
+    bool headShown_ = false;
+    int lastSection_ = -1;
     double y_ = 0;
 };
 

@@ -71,7 +71,8 @@ public:
         std::vector<Block> blocks;
         std::shared_ptr<const Block> repeatedHead;
         if (std::optional<Block> head = Head()) {
-            if (!IsContinued()) repeatedHead = std::make_shared<Block>(*head);
+            head->isHeadOfRows = !IsContinued();
+            if (head->isHeadOfRows) repeatedHead = std::make_shared<Block>(*head);
             blocks.push_back(std::move(*head));
         }
         for (const Rows& rows : RowGroups()) {
@@ -82,7 +83,10 @@ public:
         if (blocks.empty()) return blocks;
 
         blocks.front().spaceBefore = isRuled_ ? kSpaceBeforeRuled : kSpaceBeforePlain;
-        if (isNotes_) blocks.front().role = Block::Role::Note;
+        // Every line of the notes holds on to the one above, so they stay with the rows they explain.
+        if (isNotes_) {
+            for (Block& block : blocks) block.role = Block::Role::Note;
+        }
         if (IsContinued()) {
             for (Block& block : blocks) block.role = Block::Role::Continuation;
         }

@@ -29,7 +29,8 @@ constexpr bool Has(CellFormat format, CellFormat flag) {
 enum class TableKind {
     // With rules and a shaded, bold head. Without a body it is the head of the tables below it and joins the next one;
     // a page on which one of those begins or goes on repeats it.
-    // With a single column and no head it is a list of notes, and set like a plain table.
+    // With a single column and no head it is a list of notes, and set like a plain table. Its lines stay together and
+    // with what stands above them, where they fit on one page.
     Ruled = 0,
     // Ruled, and part of the table above: it follows without a gap, and its head cells hold values and look like it.
     Continued = 1,
@@ -44,8 +45,9 @@ enum class TableKind {
 // Nothing is clipped: "\n" breaks a line, a long text is wrapped, and rows grow to fit. A table wider than the page is
 // narrowed. Empty rows shrink to a small gap, or to nothing at the start of a table and among notes.
 //
-// Pages break between rows and repeat the head. A row with nothing in column 1 continues the row above, as an origin
-// does its value, and stays on its page unless the group is very long.
+// Pages break between rows and repeat the head: every page that holds a row of a ruled table shows its head above it,
+// also where notes or a plain table opened the page. A row with nothing in column 1 continues the row above, as an
+// origin does its value, and stays on its page unless the group is very long.
 class ZTableArea : public ZDocSectionBaseArea {
 public:
     struct Column {

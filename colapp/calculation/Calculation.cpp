@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "colapp/calculation/DesignFindings.h"
 #include "colapp/calculation/FailureMessages.h"
 #include "colapp/calculation/GeneralRun.h"
 #include "colapp/calculation/modelcolumn/ModelColumnRun.h"
@@ -95,12 +96,18 @@ RunOutcome RunMethod(ZPLRDoc& document, const Progress& progress) {
                                     : RunGeneralMethod(document, *block, progress);
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\r\n") + line;
+    return joined;
+}
+
 void RecordOutcome(ZPLRDoc& document, const RunOutcome& outcome) {
     const bool succeeded = outcome.end == RunEnd::Succeeded;
     if (succeeded || outcome.end == RunEnd::Failed) {
         document.SetResultStale(false);
         document.SetResultValid(succeeded);
-        document.SetCalcMessage(outcome.message);
+        document.SetCalcMessage(succeeded ? JoinLines(outcome.findings) : outcome.message);
     }
     if (succeeded) {
         document.SetCalculated(true);
@@ -122,6 +129,13 @@ std::optional<TextId> FindMissingStep(const ZPLRDoc& document) {
         if (!document.IsStepDone(step)) return message;
     }
     return std::nullopt;
+}
+
+std::string ResultFindings(const ZPLRDoc& document) {
+    if (!document.IsResultValid() || !document.GetCalcMessage().empty()) return document.GetCalcMessage();
+    const ZPLR_ModelErgebnisse* results = document.GetModelErgebnisse();
+    if (!document.IsModelColumn() || results == nullptr || document.GetModelGeometrie() == nullptr) return {};
+    return JoinLines(ModelColumnFindings(*results, *document.GetModelGeometrie()));
 }
 
 RunEnd Calculate(ZPLRDoc& document, const Progress& progress) {

@@ -19,7 +19,9 @@ std::optional<appframe::TextId> FindMissingStep(const ZPLRDoc& document);
 // Checks the input, generates the combinations with all of them selected unless they are generated, runs the
 // document's method and stores the outcome:
 //
-//   Succeeded        the new results, valid and not stale; no message; calculated and modified
+//   Succeeded        the new results, valid and not stale; calculated and modified. The calculation message is empty
+//                    when the design holds, else it has a line for each check that the results fail and for an
+//                    iteration that did not settle (see DesignFindings.h)
 //   NothingSelected  nothing changes
 //   InputRefused     as ZPLRDoc::CheckInput leaves it, which has already shown its messages
 //   Cancelled        the combinations are no longer generated
@@ -27,5 +29,10 @@ std::optional<appframe::TextId> FindMissingStep(const ZPLRDoc& document);
 //
 // The general method writes the polygon catalogue into the current directory when a polygon is in use.
 RunEnd Calculate(ZPLRDoc& document, const Progress& progress = {});
+
+// What the valid results of the document do not prove, as the lines of a calculation message; empty when the design
+// holds. A file written before a calculation kept this in its message holds none, so for a model column the checks
+// that its printout marks as failed are found again from the results.
+std::string ResultFindings(const ZPLRDoc& document);
 
 }  // namespace colapp

@@ -64,14 +64,18 @@ constexpr StatusText kStatusTexts[] = {
 
 std::string WithLocation(const std::string& message, RunId run) {
     if (run.combination == 0) return message + ".";
-    std::string located = Format("%s,     %s %d", message, LoadText(text::RunCombination), run.combination);
-    if (run.variant != 0) located += Format(", %s %d", LoadText(text::FailedVariant), run.variant);
-    return located;
+    return message + ",     " + RunName(run);
 }
 
 std::string FailedBecause(const std::string& cause) { return LoadText(text::CalculationFailed) + " " + cause; }
 
 }  // namespace
+
+std::string RunName(RunId run) {
+    std::string name = Format("%s %d", LoadText(text::RunCombination), run.combination);
+    if (run.variant != 0) name += Format(", %s %d", LoadText(text::FailedVariant), run.variant);
+    return name;
+}
 
 std::string KernelErrorMessage(colsolver::KernelError error, RunId run) {
     using enum colsolver::KernelError;
@@ -94,6 +98,7 @@ std::string KernelErrorMessage(colsolver::KernelError error, RunId run) {
         case InvalidSection: return FailedBecause(LoadText(text::CauseInvalidSection));
         case InvalidMaterial: return FailedBecause(LoadText(text::CauseInvalidMaterial));
         case InvalidLoadPosition: return FailedBecause(LoadText(text::CauseInvalidLoadPosition));
+        case SectionOutOfRange: return FailedBecause(LoadText(text::CauseSectionOutOfRange));
         default: return FailedBecause(Format(text::CauseKernelCode, static_cast<int>(error)));
     }
 }

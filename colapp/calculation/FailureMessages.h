@@ -9,6 +9,9 @@
 
 namespace colapp {
 
+// "Kombination 3, Variante 2", or without the variant when the combination has a single one.
+std::string RunName(RunId run);
+
 // The codes 6 to 9 name the run, if there is one.
 std::string KernelErrorMessage(colsolver::KernelError error, RunId run);
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <span>
 
+#include "colapp/calculation/DesignFindings.h"
 #include "colapp/calculation/FailureMessages.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Calculation.h"
 
 namespace colapp {
 namespace {
@@ -42,7 +44,11 @@ GeneralRun::GeneralRun(const ZPLR_Combination& combinations, ColumnKernelBlock& 
 RunOutcome GeneralRun::Run(const Progress& progress) {
     if (!HasSelectedCombination(combinations_)) return {RunEnd::NothingSelected};
     const auto solve = [this](const LoadVariant& variant) { return Solve(variant.id); };
-    return ForEachSelectedVariant(combinations_, options_, block_, progress, solve).value_or(RunOutcome{});
+    if (auto stop = ForEachSelectedVariant(combinations_, options_, block_, progress, solve)) return *stop;
+    if (results_ && !IsFinite(*results_)) return NotFiniteFailure(text::NotFiniteResult);
+    RunOutcome outcome;
+    outcome.findings = std::move(findings_);
+    return outcome;
 }
 
 RunStop GeneralRun::Solve(RunId run) {
@@ -50,6 +56,9 @@ RunStop GeneralRun::Solve(RunId run) {
         if (!AppendLoadRecord(block_, record)) return RunOutcome::Failure(TooManyLoadsMessage(run));
     }
     if (auto stop = RunKernel(block_, run)) return stop;
+    // An envelope passes over a value that is not a number, so it is caught before it is entered.
+    if (!HasFiniteResults(block_)) return NotFiniteFailure(text::NotFiniteKernelResult, run);
+    for (std::string& finding : KernelPointFindings(block_, run)) findings_.push_back(std::move(finding));
     EnterResults(run);
     CarryOverReinforcement();
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace colapp {
 
@@ -16,6 +17,9 @@ enum class RunEnd { Succeeded, NothingSelected, InputRefused, Cancelled, Failed 
 struct RunOutcome {
     RunEnd end = RunEnd::Succeeded;
     std::string message;  // why it failed
+    // After a success: each a line on what the results do not prove, such as a check that they fail. The results are
+    // kept and printed all the same, and the engineer reads these lines instead of "fehlerfrei".
+    std::vector<std::string> findings;
 
     static RunOutcome Failure(std::string message) { return {RunEnd::Failed, std::move(message)}; }
 };

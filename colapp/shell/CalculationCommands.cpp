@@ -40,11 +40,13 @@ bool ZPLRView::SelectCombinations() {
 
 void ZPLRView::OnCombinations() {
     if (!SelectCombinations()) return;
-    Change([this] {
-        SetStepStatus(InputStep::Combinations, StepStatus::Done);
-        if (document_.IsCalculated()) document_.InvalidateResults();
-        document_.SetCalculated(false);
-    });
+    Change(
+        [this] {
+            SetStepStatus(InputStep::Combinations, StepStatus::Done);
+            if (document_.IsCalculated()) document_.InvalidateResults();
+            document_.SetCalculated(false);
+        },
+        Asking::CursorOnly);
 }
 
 void ZPLRView::OnCalculate() {
@@ -59,7 +61,11 @@ void ZPLRView::OnCalculate() {
     if (!combinations.IsGenerated() && !SelectCombinations()) return;
 
     switch (RunCalculation()) {
-        case RunEnd::Succeeded: return Change([this] { pages_.FollowCalculation(); });
+        case RunEnd::Succeeded:
+            Change([this] { pages_.FollowCalculation(); });
+            // Results that do not prove the design are not left to a footnote.
+            if (!document_.GetCalcMessage().empty()) ShowCalcMessages();
+            return;
         case RunEnd::Failed: return ShowCalcMessages();
         case RunEnd::Cancelled: return combinations.SetSelection(selectionOfResults);
         case RunEnd::NothingSelected: return ShowMessage(LoadText(text::NoCombinationSelected));
@@ -77,7 +83,7 @@ void ZPLRView::OnCalcMessages() {
     if (document_.IsResultStale()) {
         SResultsStaleDlg(position, this).DoModal();
     } else if (document_.IsResultValid()) {
-        SResultsValidDlg(position, this).DoModal();
+        SResultsValidDlg(position, ResultFindings(document_), this).DoModal();
     } else {
         SCalcMessagesDlg(position, document_.GetCalcMessage(), this).DoModal();
     }

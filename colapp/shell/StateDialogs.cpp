@@ -43,16 +43,24 @@ SResultsStaleDlg::SResultsStaleDlg(const std::string& position, QWidget* parent)
                Format("%s  %s  %s", LoadText(text::ResultsStaleBefore), position, LoadText(text::ResultsStaleAfter)),
                parent) {}
 
-SResultsValidDlg::SResultsValidDlg(const std::string& position, QWidget* parent)
-    : StateDlg(QStyle::SP_MessageBoxInformation, Format("%s  %s", LoadText(text::ResultsValidBefore), position),
-               parent) {}
-
-SCalcMessagesDlg::SCalcMessagesDlg(const std::string& position, const std::string& message, QWidget* parent)
-    : StateDlg(QStyle::SP_MessageBoxCritical, Format(text::NotCalculated, position), parent) {
+void StateDlg::AddMessage(const std::string& message) {
     auto* lines = new QPlainTextEdit(Wording(message));
     lines->setObjectName("message");
     lines->setReadOnly(true);
     Body().addWidget(lines, 1);
+}
+
+SResultsValidDlg::SResultsValidDlg(const std::string& position, const std::string& findings, QWidget* parent)
+    : StateDlg(findings.empty() ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning,
+               findings.empty() ? Format("%s  %s", LoadText(text::ResultsValidBefore), position)
+                                : Format(text::NotProven, position),
+               parent) {
+    if (!findings.empty()) AddMessage(findings);
+}
+
+SCalcMessagesDlg::SCalcMessagesDlg(const std::string& position, const std::string& message, QWidget* parent)
+    : StateDlg(QStyle::SP_MessageBoxCritical, Format(text::NotCalculated, position), parent) {
+    AddMessage(message);
 }
 
 SMethodDlg::SMethodDlg(QWidget* parent)

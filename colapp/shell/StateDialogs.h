@@ -16,6 +16,9 @@ class StateDlg : public appframe::ZDlgBase {
 
 protected:
     StateDlg(QStyle::StandardPixmap sign, const std::string& notice, QWidget* parent);
+
+    // The lines of the calculation message below the notice, in a box named "message".
+    void AddMessage(const std::string& message);
 };
 
 class SResultsStaleDlg : public StateDlg {
@@ -25,11 +28,13 @@ public:
     SResultsStaleDlg(const std::string& position, QWidget* parent);
 };
 
+// Without findings the calculation ended "fehlerfrei"; with them (the lines of the calculation message) the results
+// stand but do not prove the design.
 class SResultsValidDlg : public StateDlg {
     Q_OBJECT
 
 public:
-    SResultsValidDlg(const std::string& position, QWidget* parent);
+    SResultsValidDlg(const std::string& position, const std::string& findings, QWidget* parent);
 };
 
 class SCalcMessagesDlg : public StateDlg {

@@ -1,5 +1,7 @@
 #include "colapp/shell/ZPLRView.h"
 
+#include <optional>
+
 #include "appframe/ui/dialogs/ZWaitDlg.h"
 #include "appframe/ui/frame/ScaleDialogs.h"
 #include "appframe/ui/frame/WaitCursor.h"
@@ -61,8 +63,10 @@ void ZPLRView::RefreshAll() {
     pages_.RefreshSections();
 }
 
-void ZPLRView::Change(const std::function<void()>& change) {
-    const Waiting waiting;
+void ZPLRView::Change(const std::function<void()>& change, Asking asking) {
+    const WaitCursor cursor;
+    std::optional<ZWaitDlg> window;
+    if (asking == Asking::WindowAndCursor) window.emplace(text::PleaseWait);
     document_.SetModifiedFlag();
     change();
     pages_.RefreshSections();

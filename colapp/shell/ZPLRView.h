@@ -23,8 +23,10 @@ public:
     // Asks for the method, and builds the model, the sections and the assistant's state.
     void SetUpNewPosition();
     void RefreshAll();
-    // Makes a change of the document while the user is asked to wait, marks it modified and composes it anew.
-    void Change(const std::function<void()>& change);
+    // Makes a change of the document while the user is asked to wait, marks it modified and composes it anew. The
+    // selection of the combinations asks with the wait cursor alone.
+    enum class Asking { WindowAndCursor, CursorOnly };
+    void Change(const std::function<void()>& change, Asking asking = Asking::WindowAndCursor);
 
 protected:
     std::unique_ptr<appframe::ZLookView> CreateLookWnd() override;

@@ -3,6 +3,9 @@
 namespace colsolver {
 namespace {
 
+// A polygon's design of no more than this needs no steel, and so no beam minimum [m²].
+constexpr double kNoSteel = 1e-6 * kSquareCentimetre;
+
 Design AtLeast(double minimum, Design design) {
     if (design.steelArea < minimum) {
         design.steelArea = minimum;
@@ -18,8 +21,8 @@ Design WithColumnMinimum(const Section& section, const Steel& steel, double axia
 }
 
 Design WithBeamMinimum(const Steel& steel, double tensionWidth, double effectiveDepth, double tensionShare,
-                       Design design) {
-    if (design.steelArea < 1e-6 * kSquareCentimetre || tensionShare <= 0) return design;
+                       double negligibleSteel, Design design) {
+    if (design.steelArea <= negligibleSteel || tensionShare <= 0) return design;
     const double fraction = std::max(0.6 * kMegapascal / steel.characteristicStrength, 0.0015);
     return AtLeast(fraction * tensionWidth * effectiveDepth / tensionShare, design);
 }
@@ -31,11 +34,11 @@ Design minbwp(const Section& section, const SectionLaws& laws, double axialForce
     const double extent = std::max(section.width, section.depth);
     const double meanWidth = section.area / extent;
     const bool whollyInTension = design.relativeDepth < 1e-4;
-    if (whollyInTension) return WithBeamMinimum(laws.steel, meanWidth, 0.95 * extent, 1, design);
+    if (whollyInTension) return WithBeamMinimum(laws.steel, meanWidth, 0.95 * extent, 1, kNoSteel, design);
 
     const AxisFrame frame(section, design.axisAngle);
     return WithBeamMinimum(laws.steel, meanWidth, frame.deepestBar, zugdr(section, frame, design.relativeDepth),
-                           design);
+                           kNoSteel, design);
 }
 
 }  // namespace colsolver

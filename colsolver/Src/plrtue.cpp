@@ -32,7 +32,6 @@ public:
 
 private:
     KernelError SetUp() {
-        block_.creepConsidered = 0;
         std::fill_n(block_.sectionArea, block_.sectionCount, 0.0f);
         if (block_.bendingPlane != 'Y') work_.planes.Add(Plane::X);
         if (block_.bendingPlane != 'X') work_.planes.Add(Plane::Y);
@@ -45,19 +44,20 @@ private:
             for (int j = 0; j < block_.segmentDivisions[i]; ++j) segment.subSegments.Add();
             work_.pointCount += segment.Divisions() + 1;
             work_.subSegmentCount += segment.Divisions();
-            if (!LoadSection(segment.sectionIndex)) return KernelError::CatalogUnreadable;
+            if (const auto error = LoadSection(segment.sectionIndex); error != KernelError::None) return error;
         }
         return KernelError::None;
     }
 
     // Each section is read once, so that the catalogue cannot change under a run.
-    bool LoadSection(int index) {
-        if (work_.sections[index].area > 0) return true;
+    KernelError LoadSection(int index) {
+        if (work_.sections[index].area > 0) return KernelError::None;
         const auto section = qwerte(block_, index);
-        if (!section) return false;
+        if (!section) return KernelError::CatalogUnreadable;
+        if (!FitsSinglePrecision(*section)) return KernelError::SectionOutOfRange;
         work_.sections[index] = *section;
         block_.sectionArea[index] = static_cast<float>(section->area);
-        return true;
+        return KernelError::None;
     }
 
     void BeginStage(Stage stage) {
@@ -153,9 +153,31 @@ private:
 
 }  // namespace
 
+bool AreResultsFinite(const ColumnKernelBlock& block) {
+    const auto finite = [](std::span<const float> values) {
+        return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+    };
+    const std::size_t results = std::clamp<int>(block.resultCount, 0, kMaxResults);
+    const std::size_t points = block.methodFlag == 1 ? 0 : results / 2;
+    const std::size_t sections = std::clamp<int>(block.sectionCount, 0, kMaxSections);
+    const std::size_t creepPoints = block.creepConsidered != 0 ? points : 0;
+    for (const float* table : {block.resN, block.resMx, block.resMy, block.resQx, block.resQy, block.resReinfRatio,
+                               block.resWx, block.resWy}) {
+        if (!finite({table, results})) return false;
+    }
+    for (const float* table : {block.resEpsS, block.resEpsC, block.resAxisAngle, block.resWvx, block.resWvy}) {
+        if (!finite({table, points})) return false;
+    }
+    return finite({block.resWkx, creepPoints}) && finite({block.resWky, creepPoints}) &&
+           finite({block.sectionArea, sections});
+}
+
 KernelError plrtue(ColumnKernelBlock& block) {
+    block.creepConsidered = 0;
     if (const auto error = CheckBlock(block); error != KernelError::None) return error;
-    return ColumnRun(block).Run();
+    const KernelError error = ColumnRun(block).Run();
+    if (error == KernelError::None && !AreResultsFinite(block)) return KernelError::NotFinite;
+    return error;
 }
 
 }  // namespace colsolver

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
 
 #include "colsolver/incl/Section.h"
 
@@ -112,6 +115,13 @@ std::optional<Section> PolygonSection(const PolygonRecord& record) {
     MoveToCentroid(section);
     AddSecondMoments(section);
     return section;
+}
+
+bool FitsSinglePrecision(const Section& section) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const std::initializer_list<double> values = {section.area, section.ix,    section.iy,
+                                                  section.ixy,  section.width, section.depth};
+    return std::ranges::all_of(values, [](double value) { return std::abs(value) <= kLargest; });
 }
 
 std::optional<Section> qwerte(const ColumnKernelBlock& block, int index) {

@@ -5,6 +5,9 @@ namespace {
 
 constexpr double kMomentTolerance = 0.01;
 
+// A rectangle's design of no more than this needs no steel, and so no beam minimum [m²].
+constexpr double kNoSteel = 1e-8 * kSquareCentimetre;
+
 // The moment shared out over the bars as if they stood alone, and a little more than the centric area.
 double StartArea(const DesignTask& task) {
     const BarGrid& grid = task.section.grid;
@@ -27,7 +30,7 @@ Design rechtk(const Section& section, const SectionLaws& laws, const Forces& loa
 
     const AxisFrame frame(section, design.axisAngle);
     return WithBeamMinimum(laws.steel, std::min(section.width, section.depth), frame.deepestBar,
-                           zugdr(section, frame, design.relativeDepth), design);
+                           zugdr(section, frame, design.relativeDepth), kNoSteel, design);
 }
 
 }  // namespace colsolver

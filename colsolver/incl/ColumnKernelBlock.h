@@ -47,16 +47,17 @@ enum class KernelError : std::int16_t {
     NoConvergenceBestReturned = 6,  // the tables hold the iteration with the least steel
     RaiseExhausted = 7,             // still unstable after raising the reinforcement to the step limit
     MaximumReinforcementExceeded = 8,
-    CatalogUnreadable = 9,    // the polygon catalogue is missing or damaged, or lacks the key
-    SingularSegment = 10,     // a segment's end relations cannot be solved
-    TooManyBars = 11,         // a rectangle with more than kMaxBars bars
-    NotFinite = 12,           // a force, deflection or ratio is not a finite number
-    CreepOutOfRange = 13,     // a creep coefficient of 10 or more
-    InvalidCounts = 14,       // the number of sections, segments or loads
-    InvalidSegment = 15,      // a segment's length, divisions or section number
-    InvalidSection = 16,      // a dimension, or fewer than two bars on a rectangle's face
-    InvalidMaterial = 17,     // a strength, modulus, strain limit or partial factor
-    InvalidLoadPosition = 18  // a load outside the column
+    CatalogUnreadable = 9,     // the polygon catalogue is missing or damaged, or lacks the key
+    SingularSegment = 10,      // a segment's end relations cannot be solved
+    TooManyBars = 11,          // a rectangle with more than kMaxBars bars
+    NotFinite = 12,            // a force, deflection or ratio is not a finite number
+    CreepOutOfRange = 13,      // a creep coefficient of 10 or more
+    InvalidCounts = 14,        // the number of sections, segments or loads
+    InvalidSegment = 15,       // a segment's length, divisions or section number
+    InvalidSection = 16,       // a dimension, or fewer than two bars on a rectangle's face
+    InvalidMaterial = 17,      // a strength, modulus, strain limit or partial factor
+    InvalidLoadPosition = 18,  // a load outside the column
+    SectionOutOfRange = 19     // a section's area, second moment or extent is too large for a 4-byte float
 };
 
 // Values of pointReinfCode.

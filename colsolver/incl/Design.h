@@ -40,9 +40,10 @@ Design minbwp(const Section& section, const SectionLaws& laws, double axialForce
 // Raises a design to 0.15·|N|/fyd and 0.3 % of the gross area.
 Design WithColumnMinimum(const Section& section, const Steel& steel, double axialForce, Design design);
 
-// Raises a design until its tension bars, this share of the steel, amount to 0.6·bt·d/fyk and 0.15 % of bt·d.
+// Raises a design until its tension bars, this share of the steel, amount to 0.6·bt·d/fyk and 0.15 % of bt·d. A design
+// of no more than `negligibleSteel` [m²] needs no steel and stays as it is.
 Design WithBeamMinimum(const Steel& steel, double tensionWidth, double effectiveDepth, double tensionShare,
-                       Design design);
+                       double negligibleSteel, Design design);
 
 // The share of the steel that lies on the tension side of the neutral axis.
 double zugdr(const Section& section, const AxisFrame& frame, double relativeDepth);

@@ -77,6 +77,10 @@ struct PolygonRecord {
 // The record with this four-digit key; nothing when the file or the key is missing or the record is damaged.
 std::optional<PolygonRecord> ReadPolygonCatalog(std::string_view key);
 
+// Whether area, second moments and extents can be held as 4-byte floats, in which the block hands them on. Finite
+// dimensions can still give a square or a fourth power beyond that range.
+bool FitsSinglePrecision(const Section& section);
+
 // The section with this index in the block; nothing for a polygon that the catalogue does not supply.
 std::optional<Section> qwerte(const ColumnKernelBlock& block, int index);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "colsolver/incl/arbr18.h"
 #include "tests/colsolver/KernelRun.h"
 
 namespace colsolver {
@@ -127,6 +128,11 @@ TEST(KernelBlock, RefusesWhatItCannotCompute) {
         {NotFinite, [](auto& b) { b.nodeSpringX[0] = kNaN; }},
         {NotFinite, [](auto& b) { b.startReinfRatio[1] = kNaN; }},
         {CreepOutOfRange, [](auto& b) { b.creepCoefficient = 10; }},
+        // Finite dimensions whose area or second moment is not.
+        {SectionOutOfRange, [](auto& b) { b.sectionDim1[0] = b.sectionDim3[0] = 2e19f; }},
+        {SectionOutOfRange, [](auto& b) { b.sectionDim1[1] = b.sectionDim3[1] = 2e19f; }},
+        {SectionOutOfRange, [](auto& b) { b.sectionDim1[1] = b.sectionDim3[1] = 5e29f; }},
+        {None, [](auto& b) { b.sectionDim1[1] = b.sectionDim3[1] = 500; }},
         {None, [](auto& b) { b.loadCount = 0; }},
         {None, [](auto& b) { b.fctm = 0; }},
         {None, [](auto& b) { b.loadPosA[1] = b.loadPosB[1] = 4; }},
@@ -135,7 +141,12 @@ TEST(KernelBlock, RefusesWhatItCannotCompute) {
     for (const auto& testCase : cases) {
         auto column = MixedColumn();
         testCase.second(column.block);
-        EXPECT_EQ(ErrorOf(column), testCase.first) << "case " << &testCase - cases;
+        column.block.creepConsidered = 1;
+        const KernelRun run(column);
+        EXPECT_EQ(run.Error(), testCase.first) << "case " << &testCase - cases;
+        // The word belongs to the run, also to one that is refused before it starts.
+        const bool refusedBlock = testCase.first >= InvalidCounts || testCase.first == TooManyBars;
+        EXPECT_TRUE(!refusedBlock || run.creepConsidered == 0) << "case " << &testCase - cases;
     }
 }
 
@@ -178,6 +189,27 @@ TEST(KernelCatalog, RefusesAMissingOrDamagedFile) {
     }
     WriteCatalog(sound);
     EXPECT_EQ(ErrorOf(column), KernelError::None);
+}
+
+TEST(KernelBlock, AResultThatIsNotFiniteIsNoSuccess) {
+    const auto run = Solve(MixedColumn());
+    EXPECT_TRUE(AreResultsFinite(run));
+    using Table = std::function<float&(ColumnKernelBlock&)>;
+    const Table tables[] = {
+        [](auto& b) -> float& { return b.resN[13]; }, [](auto& b) -> float& { return b.resReinfRatio[0]; },
+        [](auto& b) -> float& { return b.resEpsC[6]; }, [](auto& b) -> float& { return b.resWkx[0]; },
+        [](auto& b) -> float& { return b.sectionArea[2]; }};
+    for (const Table& entry : tables) {
+        for (const float value : {kNaN, kInfinity, -kInfinity}) {
+            ColumnKernelBlock spoilt = run;
+            entry(spoilt) = value;
+            EXPECT_FALSE(AreResultsFinite(spoilt)) << &entry - tables << " " << value;
+        }
+    }
+    ColumnKernelBlock beyond = run;
+    beyond.resN[run.resultCount] = kInfinity;
+    beyond.resEpsS[run.Points()] = kNaN;
+    EXPECT_TRUE(AreResultsFinite(beyond));
 }
 
 }  // namespace

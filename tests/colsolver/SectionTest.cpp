@@ -1,4 +1,5 @@
 // Section values, section forces and stiffness, on the inner routines.
+#include <algorithm>
 #include <functional>
 
 #include "colsolver/incl/Design.h"
@@ -81,6 +82,19 @@ TEST(KernelSection, ValuesOfAnAngle) {
     EXPECT_NEAR(angle.iy, angle.ix, 1e-12);
     EXPECT_NEAR(angle.ixy, 0.12 * -0.12 * 0.08 + 0.08 * 0.18 * -0.12, 1e-8);
     EXPECT_NEAR(angle.outline[0].x, -0.22, 1e-7);
+}
+
+// Only a damaged or hand-made catalogue runs clockwise; taken as it stands, its area and second moments would be
+// negative.
+TEST(KernelSection, AClockwiseOutlineHasTheValuesOfTheCounterclockwiseOne) {
+    auto clockwise = testsupport::AnglePolygon(0.6f, 0.2f);
+    std::ranges::reverse(clockwise.corners);
+    const Section reversed = SectionOf(clockwise);
+    const Section angle = Angle();
+    EXPECT_NEAR(reversed.area, angle.area, 1e-9);
+    EXPECT_NEAR(reversed.ix, angle.ix, 1e-10);
+    EXPECT_NEAR(reversed.iy, angle.iy, 1e-10);
+    EXPECT_NEAR(reversed.ixy, angle.ixy, 1e-10);
 }
 
 TEST(KernelSection, ConcreteLawsPeakAtTheDesignStrength) {

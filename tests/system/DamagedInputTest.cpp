@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -22,11 +23,13 @@
 #include "appframe/core/Archive.h"
 #include "appframe/core/Files.h"
 #include "appframe/projects/CProjekt.h"
+#include "colapp/model/sections/SimpleSections.h"
 #include "colapp/model/sections/ZPLRQuerschnittDataBasa.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "tests/support/Folders.h"
 #include "tests/support/kernel/KernelColumn.h"
 #include "tests/support/page/PlainMeasurer.h"
+#include "tests/support/page/ReadBack.h"
 #include "tests/support/printed/ExampleColumns.h"
 #include "tests/support/printed/PrintedColumn.h"
 #include "tests/system/Settings.h"
@@ -216,6 +219,60 @@ TEST(DamagedInput, ExampleColumnsLoadOrAreRefused) {
         const Bytes original = ReadWholeFile(SourceFolder() / "examples/Beispielprojekt" / example.fileName);
         ForEachVariant(example.fileName, original, folder / "damaged.stu", VariantsPerFile(120), UseColumnFile);
     }
+}
+
+// Where the diameter of the example's circle stands in its file, followed by its edge distance.
+std::size_t PlaceOfDiameter(const Bytes& file, const ZPLRKreis& circle) {
+    Bytes pattern(2 * sizeof(float));
+    std::memcpy(pattern.data(), &circle.d, sizeof(float));
+    std::memcpy(pattern.data() + sizeof(float), &circle.dd, sizeof(float));
+    const auto found = std::search(file.begin(), file.end(), pattern.begin(), pattern.end());
+    EXPECT_NE(found, file.end());
+    return static_cast<std::size_t>(found - file.begin());
+}
+
+// Each exponent bit of the circle's diameter flipped in turn, as a fuzzer once did it: the reader refuses the
+// diameter with its reason, or the column calculates and prints finite values.
+TEST(DamagedInput, ACircleWithAFlippedBitInItsDiameterIsRefusedOrCalculated) {
+    const Bytes original = ReadWholeFile(SourceFolder() / "examples/Beispielprojekt/Rundstuetze.stu");
+    PrintedColumn sound(PlainMeasurer::Instance());
+    EnterRundstuetze(sound.document);
+    const auto& circle = dynamic_cast<const ZPLRKreis&>(*sound.document.GetModelGeometrie()->section);
+    const std::size_t diameter = PlaceOfDiameter(original, circle);
+    const std::string outOfRange = "Der Querschnitt \"" + circle.GetName() + "\" hat ein Maß außerhalb";
+
+    int calculated = 0;
+    constexpr int kFirstExponentBit = 23;
+    constexpr int kSignBit = 31;
+    for (int bit = kFirstExponentBit; bit < kSignBit; ++bit) {
+        SCOPED_TRACE(bit);
+        Bytes bytes = original;
+        bytes.at(diameter + bit / 8) ^= static_cast<std::uint8_t>(1u << (bit % 8));
+        const TemporaryWorkingFolder folder;
+        SaveFileSafely(folder / "flipped.stu", bytes);
+        PrintedColumn column(PlainMeasurer::Instance());
+        try {
+            column.document.Load(folder / "flipped.stu");
+        } catch (const DamagedFile& damage) {
+            const std::string reason = damage.what();
+            EXPECT_TRUE(reason.find(outOfRange) != std::string::npos ||
+                        reason.find("Die Werte eines Kreises sind ungültig.") != std::string::npos)
+                << reason;
+            // The highest bit makes the diameter some 1e38 m, which only the range check can tell.
+            if (bit == kSignBit - 1) {
+                EXPECT_NE(reason.find(outOfRange), std::string::npos) << reason;
+            }
+            continue;
+        }
+        column.FollowInput();
+        column.Calculate();
+        for (const std::string& text : TextsOf(column.pages.GetLayout())) {
+            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        }
+        ++calculated;
+    }
+    EXPECT_GT(calculated, 0);
 }
 
 TEST(DamagedInput, SectionLibraryLoadsOrIsRefused) {

@@ -1,10 +1,12 @@
 // colapp-render IN.stu OUT.pdf: loads a column, calculates it with its stored selection of combinations, or with all
-// when it has none, and prints it. Exits 0, or 1 with a message on standard error.
+// when it has none, and prints it. Exits 0, or 1 with a message on standard error. Results that do not prove the design
+// are printed all the same, and what they fail is written to standard output.
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <iostream>
 
+#include "appframe/core/Format.h"
 #include "appframe/core/PrivateWorkingFolder.h"
 #include "appframe/ui/print/Printing.h"
 #include "appframe/ui/print/QtTextMeasurer.h"
@@ -42,7 +44,16 @@ void Render(const std::filesystem::path& file, const std::filesystem::path& pdf)
     PrintedColumn column(QtTextMeasurer::Instance());
     Load(column, file);
     Calculate(column);
-    WritePdf(column.pages.GetLayout(), pdf, column.pages.GetPageHead().position);
+    const std::string position = column.pages.GetPageHead().position;
+    WritePdf(column.pages.GetLayout(), pdf, position);
+    if (const std::string& findings = column.document.GetCalcMessage(); !findings.empty()) {
+        std::cout << Format(text::NotProven, position) << '\n';
+        for (std::string_view rest = findings; !rest.empty();) {
+            const std::size_t end = std::min(rest.find("\r\n"), rest.size());
+            std::cout << rest.substr(0, end) << '\n';
+            rest.remove_prefix(std::min(end + 2, rest.size()));
+        }
+    }
 }
 
 }  // namespace

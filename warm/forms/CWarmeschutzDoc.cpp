@@ -19,10 +19,12 @@ void CWarmeschutzDoc::CreateDefaultRecords() {
     for (CVodeRecord& record : BlankRecords()) records_.push_back(std::move(record));
 }
 
-bool CWarmeschutzDoc::ReadReport(std::istream& report) {
+std::optional<TextId> CWarmeschutzDoc::ReadReport(std::istream& report) {
     Report read = warm::ReadReport(report);
+    if (!read.complete) return text::ReportIsBroken;
+    if (read.records.empty()) return text::ReportIsEmpty;
     records_ = std::move(read.records);
-    return read.complete;
+    return std::nullopt;
 }
 
 std::optional<TextId> CWarmeschutzDoc::ReadReportFile(const std::filesystem::path& file) {
@@ -33,9 +35,7 @@ std::optional<TextId> CWarmeschutzDoc::ReadReportFile(const std::filesystem::pat
     } catch (const FileError&) {
         return text::ReportCannotBeOpened;
     }
-    if (!ReadReport(report)) return text::ReportIsBroken;
-    if (records_.empty()) return text::ReportIsEmpty;
-    return std::nullopt;
+    return ReadReport(report);
 }
 
 std::string CWarmeschutzDoc::GetOpraPositionPath() const {

@@ -24,11 +24,11 @@ public:
     // Appends a blank form of each kind.
     void CreateDefaultRecords();
 
-    // Replaces the records by those of the report; false when a broken record ended it. The forms show the new records
-    // from their next refresh on.
-    bool ReadReport(std::istream& report);
-    // The same for a file; returns the message for the user when it fails. A file that cannot be opened changes
-    // nothing.
+    // Replaces the records by those of the report, which the forms show from their next refresh on. A report that
+    // holds no record, or whose reading a broken record ended, changes nothing: it returns the message for the user,
+    // and the forms go on showing the report read before, so that they never print a part of one.
+    std::optional<appframe::TextId> ReadReport(std::istream& report);
+    // The same for a file; a file that cannot be opened changes nothing either.
     std::optional<appframe::TextId> ReadReportFile(const std::filesystem::path& file);
 
     // "project number|project|position" of the report, or the program's name before one has been read.

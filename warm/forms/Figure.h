@@ -48,11 +48,14 @@ struct Text {
     int linesDown = 0;  // further down by so many line heights of the font
 };
 
-// The alignment holds for each run as a whole.
+// The alignment holds for each run as a whole. A centred run of several pieces counts the gap behind its last piece
+// as part of its width, as it does the gaps between them, and so stands half a gap left of its place; a single text is
+// centred on its place exactly, unless it is spaced as a run too.
 struct Texts {
     FormFont font;
     appframe::TextAlign align;
     std::vector<Text> items;
+    bool spacedAsRuns = false;
 };
 
 // Lines that follow each other at the line height of the font. (x, y) is the place of the first.

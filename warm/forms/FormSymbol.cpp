@@ -88,7 +88,7 @@ void CVodeFormSymbol::AddLines() {
 
 void CVodeFormSymbol::AddTexts(const ZGraphics& graphics) {
     for (const Texts& group : figure_.texts) {
-        for (const Text& text : group.items) AddRun(graphics, text, group.font, group.align);
+        for (const Text& text : group.items) AddRun(graphics, text, group.font, group.align, group.spacedAsRuns);
     }
     for (const Paragraph& paragraph : figure_.paragraphs) {
         for (int line = 0; const Run& run : paragraph.lines) {
@@ -104,14 +104,17 @@ void CVodeFormSymbol::AddLabel(const ZGraphics& graphics, const Label& label) {
     if (label.value) AddValue(graphics, {end + kValueIndent, label.y, TextAlign::LeftBottom}, values_.at(*label.value));
 }
 
-double CVodeFormSymbol::AddRun(const ZGraphics& graphics, const Text& text, const FormFont& font, TextAlign align) {
+double CVodeFormSymbol::AddRun(const ZGraphics& graphics, const Text& text, const FormFont& font, TextAlign align,
+                               bool spacedAsRun) {
     const auto step = [&](const Piece& piece) {
         return piece.overhangs ? 0 : InCentimetres(graphics, piece.text, piece.font.value_or(font)).width + kPieceGap;
     };
     double width = -kPieceGap;
     for (const Piece& piece : text.run.pieces) width += step(piece);
 
-    double x = text.x - ShareOnTheLeft(align) * width;
+    const double share = ShareOnTheLeft(align);
+    const bool gapBehind = share == 0.5 && (spacedAsRun || text.run.pieces.size() > 1);
+    double x = text.x - share * (gapBehind ? width + kPieceGap : width);
     const double y = text.y + text.linesDown * InCentimetres(graphics, " ", font).Height();
     for (const Piece& piece : text.run.pieces) {
         const TextAlign edge = piece.perched ? TextAlign::LeftBottom : LeftAligned(align);

@@ -34,7 +34,7 @@ private:
     void AddLabel(const appframe::ZGraphics& graphics, const Label& label);
     // Returns the run's width.
     double AddRun(const appframe::ZGraphics& graphics, const Text& text, const FormFont& font,
-                  appframe::TextAlign align);
+                  appframe::TextAlign align, bool spacedAsRun = false);
     void AddValue(const appframe::ZGraphics& graphics, const Slot& slot, const std::string& value);
     void AddBox(const Box& box);
     void AddLine(appframe::ZDPOINT from, appframe::ZDPOINT to, const appframe::Pen& pen);

@@ -40,6 +40,9 @@ Figure SummaryGrid() {
     };
 }
 
+// The summary centres each of its fixed texts by the layout of runs, single words too.
+constexpr bool kSpacedAsRuns = true;
+
 Figure SummaryHeads() {
     const Run unit = {"[ W / (m", Perched("2", kFont5), "K) ]"};
     const std::vector<Text> headings = {
@@ -62,7 +65,8 @@ Figure SummaryHeads() {
         {13.25, 0.45, "maximal"}, {13.25, 0.9, "zulässiger"}, {15.75, 0.65, "vorhandener"},
         {13.25, 7.85, "maximal"}, {13.25, 8.3, "zulässiger"}, {15.75, 8.1, "vorhandener"},
     };
-    return {.texts = {{kFont3, CentreBaseline, headings}, {Underlined(kFont3), CentreBottom, columns}}};
+    return {.texts = {{kFont3, CentreBaseline, headings, kSpacedAsRuns},
+                      {Underlined(kFont3), CentreBottom, columns, kSpacedAsRuns}}};
 }
 
 Figure SummaryBody() {
@@ -88,8 +92,8 @@ Figure SummaryBody() {
 
     constexpr Slot name{8.1, 0, LeftBottom}, area{11.8, 0, RightBottom}, k{16.4, 0, RightBottom};
     return {
-        .texts = {{kFont2, CentreBaseline, groups},
-                  {kFont2, CentreBaseline, limits},
+        .texts = {{kFont2, CentreBaseline, groups, kSpacedAsRuns},
+                  {kFont2, CentreBaseline, limits, kSpacedAsRuns},
                   {kFont2, LeftBaseline, orientations}},
         .slots = Joined({
             SlotRows(Spaced(2.45, 0.45, 12), {name, k}),

@@ -88,9 +88,9 @@ CWarmeschutzFrame::Outcome CWarmeschutzFrame::OpenReport() {
     CWarmeschutzView& forms = GetForms();
     CWarmeschutzDoc& document = forms.GetDocument();
     const std::string caption = LoadText(text::Caption);
-    document.SetTitle(caption);
     const std::filesystem::path report = project.GetReportPath(position);
     if (const auto failure = document.ReadReportFile(report)) {
+        // The title, the sheets and the name proposed for saving still belong to the report read before.
         Opra_MessageBox(LoadText(*failure) + "\n\n" + report.string(), caption, MessageStyle::Stop);
         return Outcome::AskAgain;
     }

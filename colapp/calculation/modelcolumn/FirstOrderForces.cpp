@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "colapp/model/loads/ZPLR_Last.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 
 namespace colapp {
 namespace {
-
-constexpr double kNegligibleForce = 5e-6;
 
 std::string_view CodeOf(const ColumnKernelBlock& block, int record) {
     return {block.loadCode[record], sizeof block.loadCode[record]};
@@ -61,7 +60,7 @@ VerticalLoads SumVerticalLoads(const ColumnKernelBlock& block, double sectionAre
         const double value1 = block.loadValue1[record];
         const double value2 = block.loadValue2[record];
         if (CodeOf(block, record).starts_with('V')) {
-            if (std::abs(value2) > kNegligibleForce) sum.atHead += factor * value2;
+            if (std::abs(value2) > kNegligibleLoadValue) sum.atHead += factor * value2;
             const double selfWeight = value1 > 0 ? sectionArea * factor * value1 : 0;
             sum.lineLoadAtHead += selfWeight;
             sum.lineLoadAtFoot += selfWeight;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "appframe/core/Format.h"
+#include "colapp/calculation/DesignFindings.h"
 #include "colapp/calculation/FailureMessages.h"
 #include "colapp/calculation/modelcolumn/Envelopes.h"
 #include "colapp/calculation/modelcolumn/FirstOrderForces.h"
@@ -23,6 +24,8 @@ constexpr double kConvergedChange = 1e-5;
 constexpr double kNoSteel = 5e-10;  // [m²]
 
 bool HasConverged(double As, double AsPrev) { return As < kNoSteel || std::abs(As - AsPrev) < kConvergedChange * As; }
+
+double ChangeInPercent(double As, double AsPrev) { return std::abs(As - AsPrev) * 100 / As; }
 
 void AddDirection(ModelCaseList& list, const BendingDirection& direction, const ZPLR_ModelLagerung& ends,
                   bool laterallyLoaded, std::span<const ModelPointForces> forces) {
@@ -54,7 +57,9 @@ RunOutcome ModelColumnRun::Run(const Progress& progress) {
     if (auto stop = DesignFirstOrder(progress)) return *stop;
 
     results_->bucklingCheck = PrepareBucklingCheck();
-    return results_->bucklingCheck ? IterateSecondOrder(progress).value_or(RunOutcome{}) : RunOutcome{};
+    if (auto stop = CheckSlenderness()) return *stop;
+    RunOutcome outcome = results_->bucklingCheck ? IterateSecondOrder(progress) : RunOutcome{};
+    return outcome.end == RunEnd::Succeeded ? Finished(std::move(outcome)) : outcome;
 }
 
 // A kernel error is left to the combinations, whose first-order runs meet the same system.
@@ -75,6 +80,7 @@ RunStop ModelColumnRun::CollectCase(const LoadVariant& variant) {
     std::vector<ModelPointForces> forces = KernelForces(block_);
     SubtractEndMoments(variant.endMoments, forces);
     FillAxialForces(SumVerticalLoads(block_, column_.Section().GetArea()), geometry_.columnLength, forces);
+    if (!AreFinite(forces)) return NotFiniteFailure(text::NotFiniteKernelResult, variant.id);
 
     ModelCaseList& list = variant.fundamental ? lists_.front() : lists_.back();
     list.runs.push_back(variant.id);
@@ -139,23 +145,46 @@ bool ModelColumnRun::PrepareBucklingCheck() {
     return TotalCaseCount(lists_) > 0;
 }
 
+RunStop ModelColumnRun::CheckSlenderness() const {
+    if (std::isfinite(geometry_.endsXZ->slenderness) && std::isfinite(geometry_.endsYZ->slenderness)) {
+        return std::nullopt;
+    }
+    return NotFiniteFailure(text::NotFiniteSlenderness);
+}
+
 // The first pass takes the full curvature (K2 = 1) and so lies on the safe side. Its results stand unless the
-// iteration converges.
-RunStop ModelColumnRun::IterateSecondOrder(const Progress& progress) {
+// iteration converges, and the engineer is told when they stand for that reason.
+RunOutcome ModelColumnRun::IterateSecondOrder(const Progress& progress) {
     SecondOrderIteration iteration(column_, lists_);
     double AsPrev = 0;
+    double lastChange = 0;  // [%]
     std::string passText;
     for (int pass = 0; pass < kMostPasses; ++pass) {
         passText = Format("%s %d", LoadText(text::RunIterationPass), pass + 1);
-        if (auto stop = Report(progress, passText)) return stop;
-        if (auto stop = iteration.IterationStep(AsPrev, pass)) return stop;
-        const bool converged = HasConverged(iteration.GoverningArea(), AsPrev);
+        if (auto stop = Report(progress, passText)) return *stop;
+        if (auto stop = iteration.IterationStep(AsPrev, pass)) return *stop;
+        const double As = iteration.GoverningArea();
+        const bool converged = HasConverged(As, AsPrev);
         if (pass == 0 || converged) StoreResults(iteration);
-        if (converged) return std::nullopt;
-        AsPrev = iteration.GoverningArea();
+        if (converged) return {};
+        lastChange = ChangeInPercent(As, AsPrev);
+        AsPrev = As;
     }
     // The user may have cancelled during the last pass.
-    return Report(progress, passText);
+    if (auto stop = Report(progress, passText)) return *stop;
+    RunOutcome outcome;
+    outcome.findings.push_back(NotSettledFinding(kMostPasses, lastChange));
+    return outcome;
+}
+
+// The last guard against values that are not numbers, and the checks that the results fail, ahead of what the iteration
+// found.
+RunOutcome ModelColumnRun::Finished(RunOutcome outcome) const {
+    if (!IsFinite(*results_)) return NotFiniteFailure(text::NotFiniteResult);
+    std::vector<std::string> findings = ModelColumnFindings(*results_, geometry_);
+    findings.insert(findings.end(), outcome.findings.begin(), outcome.findings.end());
+    outcome.findings = std::move(findings);
+    return outcome;
 }
 
 void ModelColumnRun::StoreResults(const SecondOrderIteration& iteration) {

@@ -27,7 +27,9 @@ private:
     RunStop DesignFirstOrder(const Progress& progress);
     RunStop SetDesignRecord(const ModelCaseList& list, int firstPoint, int pointCount, ZPLR_RegularDesignValue& record);
     bool PrepareBucklingCheck();
-    RunStop IterateSecondOrder(const Progress& progress);
+    RunStop CheckSlenderness() const;
+    RunOutcome IterateSecondOrder(const Progress& progress);
+    RunOutcome Finished(RunOutcome outcome) const;
     void StoreResults(const SecondOrderIteration& iteration);
 
     const ZPLR_Combination& combinations_;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "colapp/calculation/DesignFindings.h"
 #include "colapp/calculation/FailureMessages.h"
 #include "colapp/model/sections/SimpleSections.h"
+#include "resources/colinput/Calculation.h"
 #include "slenderlib/slenderlib.h"
 
 namespace colapp {
@@ -144,6 +146,9 @@ RunStop SecondOrderIteration::AddSecondOrderMoments(ModelCaseList& list, const B
                        arrays.creepStatus.data(), &creepCoefficient, list.eccentricities.data(),
                        arrays.minMomentFirst.data(), arrays.minMomentLast.data(), list.designForces.data());
     if (status.errorNumber != 0) return RunOutcome::Failure(DesignStatusMessage(status));
+    if (!AreFinite(list.designForces) || !AreFinite(list.eccentricities)) {
+        return NotFiniteFailure(text::NotFiniteSecondOrder);
+    }
     return std::nullopt;
 }
 

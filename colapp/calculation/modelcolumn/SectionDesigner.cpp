@@ -1,10 +1,13 @@
 #include "colapp/calculation/modelcolumn/SectionDesigner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "codeparam/codeparam.h"
+#include "colapp/calculation/DesignFindings.h"
 #include "colapp/calculation/FailureMessages.h"
+#include "resources/colinput/Calculation.h"
 
 namespace colapp {
 namespace {
@@ -69,6 +72,8 @@ SectionDesign SectionDesigner::Design(BiaxDesignInput input, std::span<const Mod
     const double As = status.errorNumber == 0 ? TotalArea(input, output) : 0;
     Bem3dAus_frei(&output);
     if (status.errorNumber != 0) return {.stop = RunOutcome::Failure(DesignStatusMessage(status))};
+    // The results hold the area as a float.
+    if (!std::isfinite(static_cast<float>(As))) return {.stop = NotFiniteFailure(text::NotFiniteDesign)};
 
     const int governing = output.governingPoint - 1;
     return {.governingPoint = governing,

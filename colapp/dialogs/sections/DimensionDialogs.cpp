@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <cstdint>
 
+#include "appframe/core/Format.h"
 #include "colapp/dialogs/sections/Centimetres.h"
 #include "colapp/dialogs/sections/SectionArtwork.h"
+#include "colapp/model/sections/SectionLimits.h"
+#include "resources/colinput/Model.h"
 #include "resources/colinput/SectionDialogs.h"
 
 namespace colapp {
@@ -15,8 +18,12 @@ using namespace appframe;
 constexpr int kMaxRectangleBars = 100;
 constexpr int kHintLines = 2;
 
-void ExchangePositive(DataExchange& exchange, NumberField& field, float& value, double scale = kCmPerM) {
-    exchange.Number(field, value, scale).Above(0, text::MustBePositive);
+// A length, unless the largest value and the unit of the field are given.
+void ExchangePositive(DataExchange& exchange, NumberField& field, float& value, double scale = kCmPerM,
+                      double largest = kMaxSectionLength, const char* unit = "cm") {
+    exchange.Number(field, value, scale)
+        .Above(0, text::MustBePositive)
+        .AtMost(largest * scale, Format(text::SectionValueTooLarge, LimitText(largest * scale), unit));
 }
 
 NumberField* AddCover(FieldGrid& grid) {
@@ -170,9 +177,9 @@ SAllgemeinDlg::SAllgemeinDlg(const ZPLRAllgemein& section, QWidget* parent)
 
 void SAllgemeinDlg::ExchangeDimensions(DataExchange& exchange) {
     auto& values = Section<ZPLRAllgemein>();
-    ExchangePositive(exchange, *area_, values.A, kCm2PerM2);
-    ExchangePositive(exchange, *inertiaX_, values.Ix, kCm4PerM4);
-    ExchangePositive(exchange, *inertiaY_, values.Iy, kCm4PerM4);
+    ExchangePositive(exchange, *area_, values.A, kCm2PerM2, kMaxSectionArea, "cm²");
+    ExchangePositive(exchange, *inertiaX_, values.Ix, kCm4PerM4, kMaxSectionInertia, "cm⁴");
+    ExchangePositive(exchange, *inertiaY_, values.Iy, kCm4PerM4, kMaxSectionInertia, "cm⁴");
     ExchangePositive(exchange, *width_, values.b);
     ExchangePositive(exchange, *height_, values.h);
 }

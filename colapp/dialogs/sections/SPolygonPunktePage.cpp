@@ -15,7 +15,8 @@ constexpr int kBarPageIndex = 1;
 RowEditor* CreateGrid() {
     return new RowEditor({
         .gridName = "points",
-        .columns = {GridColumn::Number(text::ColumnPolygonX, 1), GridColumn::Number(text::ColumnPolygonY, 1)},
+        .columns = {GridColumn::Number(text::ColumnPolygonX, 1, -kLargestCoordinate, kLargestCoordinate),
+                    GridColumn::Number(text::ColumnPolygonY, 1, -kLargestCoordinate, kLargestCoordinate)},
         .maxRows = ZPLRPolygon::kMaxPoints,
         .countLabel = "&Punkte",
         .gridHelp = text::HelpPointGrid,

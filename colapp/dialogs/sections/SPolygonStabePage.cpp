@@ -22,8 +22,9 @@ constexpr float kLeastDistance = static_cast<float>(0.04 - kLengthNoise);
 RowEditor* CreateGrid() {
     return new RowEditor({
         .gridName = "bars",
-        .columns = {GridColumn::Number(text::ColumnPolygonX, 1), GridColumn::Number(text::ColumnPolygonY, 1),
-                    GridColumn::Number(text::ColumnBarShare, 2, 0)},
+        .columns = {GridColumn::Number(text::ColumnPolygonX, 1, -kLargestCoordinate, kLargestCoordinate),
+                    GridColumn::Number(text::ColumnPolygonY, 1, -kLargestCoordinate, kLargestCoordinate),
+                    GridColumn::Number(text::ColumnBarShare, 2, 0, kMaxBarShare)},
         .maxRows = ZPLRPolygon::kMaxBars,
         .countLabel = "&Stäbe",
         .gridHelp = text::HelpBarGrid,

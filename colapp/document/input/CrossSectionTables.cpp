@@ -88,12 +88,15 @@ void WriteTable(const ZPLRAllgemein& section, ZTableArea& table, double width) {
     WriteNameAndKind(table, section, text::TypeGeneral);
 }
 
-// Number, x and y of the outline's points or of the bars, from this column on.
-template <class Points>
-void WriteCoordinates(ZTableArea& table, int column, const Points& points) {
+// The heads of number, x and y of the outline's points or of the bars, from this column on.
+void WriteCoordinateHeads(ZTableArea& table, int column) {
     WriteHead(table, {{{7, 8}, column, text::HeadNumber, Right | Middle},
                       {{7, 8}, column + 1, text::HeadXInCm, Right},
                       {{7, 8}, column + 2, text::HeadYInCm, Right}});
+}
+
+template <class Points>
+void WriteCoordinates(ZTableArea& table, int column, const Points& points) {
     for (int row = 1; const auto& point : points) {
         table.InputCell(row, column, Format("%d", row));
         table.InputCell(row, column + 1, Format("%.3f", point.x * 100.0));
@@ -109,6 +112,10 @@ void WriteTable(const ZPLRPolygon& polygon, ZTableArea& table, double width) {
     WriteHead(table, {{6, {1, 3}, text::HeadGeometry},
                       {6, {4, 7}, text::HeadPolygonBars},
                       {{7, 8}, 7, text::HeadEdge, Right | Middle}});
+    WriteCoordinateHeads(table, 1);
+    WriteCoordinateHeads(table, 4);
+    // Bars without an outline belong to no section: a polygon without points lists neither.
+    if (polygon.points.empty()) return;
     WriteCoordinates(table, 1, polygon.points);
     WriteCoordinates(table, 4, polygon.bars);
     for (int row = 1; const PolygonBar& bar : polygon.bars) table.InputCell(row++, 7, Format("%.2f", bar.share));

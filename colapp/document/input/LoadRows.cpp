@@ -20,7 +20,6 @@ constexpr float kAlwaysPrinted = -1;
 constexpr float kNoForce = 0.0005f;
 constexpr float kNoImposedX = 5e-8f;
 constexpr float kNoImposedY = 5e-7f;
-constexpr float kNoImperfection = 5e-6f;
 
 struct Value {
     TextId label;
@@ -57,8 +56,9 @@ Layout LayoutOf(LoadKind kind) {
         case Temperature: return Components(2, kNoForce, {LoadTemperatureX, 0}, {LoadTemperatureY, 1});
         case Zwangsverformung_X: return Components(1, kNoImposedX, {LoadImposedShiftX, 1}, {LoadImposedRotationX, 0});
         case Zwangsverformung_Y: return Components(1, kNoImposedY, {LoadImposedShiftY, 1}, {LoadImposedRotationY, 0});
-        case Schiefstellung: return Components(1, kNoImperfection, {LoadInclinationX, 0}, {LoadInclinationY, 1});
-        case Vorverformung: return Components(1, kNoImperfection, {LoadPredeformationX, 0}, {LoadPredeformationY, 1});
+        case Schiefstellung: return Components(1, kNegligibleLoadValue, {LoadInclinationX, 0}, {LoadInclinationY, 1});
+        case Vorverformung:
+            return Components(1, kNegligibleLoadValue, {LoadPredeformationX, 0}, {LoadPredeformationY, 1});
         case EndeMomente:
             return {0, kNoForce, {Group{{LoadMxTop, 0}, {LoadMxBottom, 1}}, Group{{LoadMyTop, 2}, {LoadMyBottom, 3}}}};
     }

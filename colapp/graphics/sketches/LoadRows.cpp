@@ -18,7 +18,6 @@ namespace {
 // Values up to these sizes are not drawn.
 constexpr double kNoLoad = 0.0005;
 constexpr double kNoImposedDeformation = 5e-7;
-constexpr double kNoImperfection = 5e-6;
 
 constexpr int kLabelDigits = 6;
 constexpr double kArrowSize = 0.6;
@@ -104,13 +103,13 @@ public:
     }
 
     void Inclination(Value inclination, LoadDirection direction) {
-        if (!inclination.Exceeds(kNoImperfection)) return;
+        if (!inclination.Exceeds(kNegligibleLoadValue)) return;
         const Offset head = LabelledOffset(inclination, direction, from_);
         drafter_.Polygon({{from_, head.axis}, head.tip, {to_, head.axis}}, kFinePen, ColorIndex::LineLoad);
     }
 
     void Bow(Value amplitude, LoadDirection direction) {
-        if (!amplitude.Exceeds(kNoImperfection)) return;
+        if (!amplitude.Exceeds(kNegligibleLoadValue)) return;
         const double middle = (from_ + to_) / 2;
         const auto [axis, apex] = LabelledOffset(amplitude, direction, middle);
         Line(apex, {middle, axis}, kFinePen);

@@ -97,9 +97,9 @@ void DrawColumnBelow(Drafter& drafter, const AdjoiningMember& column, ZDPOINT fo
 void DrawBeam(Drafter& drafter, const AdjoiningMember& beam, ZDPOINT node, TextPlace place, Side side) {
     const MemberTexts texts(drafter, beam);
     // Below the beam the texts have to keep clear of the pin, and on the right, where they begin at the column, of
-    // whatever stands at the far end.
+    // the support at the far end. Where none stands there, the beam ends with its texts.
     double clearance = place == TextPlace::Below && IsPinned(beam) ? drafter.Mm(2.5) : 0;
-    if (side == Side::Right) clearance += drafter.Mm(kTextGap);
+    if (side == Side::Right && (IsPinned(beam) || IsFixed(beam))) clearance += drafter.Mm(kTextGap);
     const double length = std::max(drafter.Mm(kShortestMember), texts.Width() + drafter.Mm(5) + clearance);
     const ZDPOINT farEnd{side == Side::Left ? node.x - length : node.x + length, node.y};
     drafter.Line(node, farEnd, kFinePen, ColorIndex::Support);

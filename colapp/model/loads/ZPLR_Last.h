@@ -32,6 +32,12 @@ enum class LoadKind {
 };
 inline constexpr int kLoadKindCount = 13;
 
+// The largest magnitude of a stored load value that still counts as no load, in the value's own unit: kN for the
+// vertical force at the head of a model column, m/m for an inclination and m for an initial bow. Up to it a vertical
+// force adds nothing to the model column's axial force, and an inclination or bow is neither printed nor drawn. A
+// float, as the values are; compared with their double copies it separates them in the same place.
+inline constexpr float kNegligibleLoadValue = 5e-6f;
+
 // The type number with which a load of this kind starts: the key of its icon.
 constexpr int TypeNumberOf(LoadKind kind) { return static_cast<int>(kind) + 9; }
 

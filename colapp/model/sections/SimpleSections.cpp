@@ -1,10 +1,14 @@
 #include "colapp/model/sections/SimpleSections.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "appframe/core/Format.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
 
 namespace colapp {
 
@@ -37,6 +41,12 @@ DesignLimits DesignLimitsOf(const ReinforcementLimits& limits) {
 }
 
 bool HoldsBars(float size, float edgeDistance) { return size > 0 && 2 * edgeDistance <= size; }
+
+// The edge distances and the hole are smaller than the outer dimensions, which keeps them in range too.
+void RequireLengths(ArchiveReader& archive, const ZPLRQuerschnitt& section, std::initializer_list<float> lengths) {
+    archive.Require(std::ranges::all_of(lengths, IsSectionLength),
+                    Format(text::SectionDimensionOutOfRange, section.GetName(), LimitText(kMaxSectionLength)));
+}
 
 }  // namespace
 
@@ -100,6 +110,7 @@ void ZPLRRechteck::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) 
     barsX = archive.ReadUInt16();
     limits.Serialize(archive);
     archive.Require(HoldsBars(h, edgeY) && HoldsBars(b, edgeX), "Die Abmessungen eines Rechtecks sind ungültig.");
+    RequireLengths(archive, *this, {h, b});
     archive.Require(barsX >= kMinBarsPerFace && barsY >= kMinBarsPerFace && GetDesignBarCount() <= colsolver::kMaxBars,
                     "Die Anzahl der Stäbe eines Rechtecks ist ungültig.");
 }
@@ -139,6 +150,7 @@ void ZPLRKreis::ReadFields(ArchiveReader& archive, ClassVersion /*version*/) {
     dd = archive.ReadNonNegativeFloat();
     limits.Serialize(archive);
     archive.Require(HoldsBars(d, dd) && limits.rule != MinReinfRule::Wall, "Die Werte eines Kreises sind ungültig.");
+    RequireLengths(archive, *this, {d});
 }
 
 // The hole does not dry out, so only the outer face counts as perimeter.
@@ -166,6 +178,7 @@ void ZPLRKreisring::ReadFields(ArchiveReader& archive, ClassVersion /*version*/)
     limits.Serialize(archive);
     archive.Require(da > di && HoldsBars(da, dd) && limits.rule != MinReinfRule::Wall,
                     "Die Werte eines Kreisrings sind ungültig.");
+    RequireLengths(archive, *this, {da});
 }
 
 double ZPLRAllgemein::GetNotionalSize() const { return NotionalSize(A, 2.0 * h + 2.0 * b); }
@@ -191,6 +204,10 @@ void ZPLRAllgemein::ReadFields(ArchiveReader& archive, ClassVersion /*version*/)
     rule = static_cast<MinReinfRule>(archive.ReadUInt16());
     archive.Require(h > 0 && b > 0 && rule <= MinReinfRule::Wall,
                     "Die Werte eines allgemeinen Querschnitts sind ungültig.");
+    RequireLengths(archive, *this, {h, b});
+    archive.Require(
+        A <= kMaxSectionArea && Ix <= kMaxSectionInertia && Iy <= kMaxSectionInertia,
+        Format(text::GeneralSectionOutOfRange, GetName(), LimitText(kMaxSectionArea), LimitText(kMaxSectionInertia)));
 }
 
 }  // namespace colapp

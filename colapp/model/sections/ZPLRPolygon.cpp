@@ -7,6 +7,7 @@
 
 #include "appframe/core/Format.h"
 #include "colapp/model/StoredVersion.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Model.h"
 
@@ -69,8 +70,6 @@ void WriteCounts(ArchiveWriter& archive, const ZPLRPolygon& polygon) {
     archive.WriteUInt16(static_cast<std::uint16_t>(polygon.points.size()));
     archive.WriteUInt16(static_cast<std::uint16_t>(polygon.bars.size()));
 }
-
-bool IsFinite(const auto& place) { return std::isfinite(place.x) && std::isfinite(place.y); }
 
 BoundingBox ExtentOf(std::span<const OutlinePoint> points) {
     if (points.empty()) return {};
@@ -209,12 +208,17 @@ void ZPLRPolygon::ReadFields(ArchiveReader& archive, ClassVersion version) {
     points.assign(tables.points.begin(), tables.points.begin() + static_cast<std::ptrdiff_t>(pointCount));
     bars.assign(tables.bars.begin(), tables.bars.begin() + static_cast<std::ptrdiff_t>(barCount));
 
-    const auto isSoundBar = [](const PolygonBar& bar) {
-        return IsFinite(bar) && std::isfinite(bar.share) && bar.share >= 0;
+    archive.Require(limits.rule != MinReinfRule::Wall, "Die Werte eines Polygons sind ungültig.");
+    const auto isInRange = [](const auto& place) {
+        return IsSectionCoordinate(place.x) && IsSectionCoordinate(place.y);
     };
-    archive.Require(std::ranges::all_of(points, IsFinite<OutlinePoint>) && std::ranges::all_of(bars, isSoundBar) &&
-                        limits.rule != MinReinfRule::Wall,
-                    "Die Werte eines Polygons sind ungültig.");
+    const auto point = std::ranges::find_if_not(points, isInRange);
+    archive.Require(point == points.end(), Format(text::PolygonPointOutOfRange, point - points.begin() + 1, GetName(),
+                                                  LimitText(kMaxSectionLength)));
+    const auto isSoundBar = [&](const PolygonBar& bar) { return isInRange(bar) && IsBarShare(bar.share); };
+    const auto bar = std::ranges::find_if_not(bars, isSoundBar);
+    archive.Require(bar == bars.end(), Format(text::PolygonBarOutOfRange, bar - bars.begin() + 1, GetName(),
+                                              LimitText(kMaxSectionLength), LimitText(kMaxBarShare)));
 }
 
 }  // namespace colapp

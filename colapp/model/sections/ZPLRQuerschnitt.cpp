@@ -1,12 +1,16 @@
 #include "colapp/model/sections/ZPLRQuerschnitt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "appframe/core/Characters.h"
 #include "appframe/core/Format.h"
 #include "colapp/model/StoredVersion.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
 
 namespace colapp {
 
@@ -94,6 +98,12 @@ void ZPLRQuerschnitt::Serialize(ArchiveReader& archive) {
         name_ = archive.ReadString();
         inUse_ = archive.ReadFlag();
     }
+    // A polygon's box is measured from its centroid, which lies within the range of its coordinates.
+    constexpr double kFarthest = 2.0 * kMaxSectionLength;
+    const std::initializer_list<double> sides = {boundingBox_.xmin, boundingBox_.ymin, boundingBox_.xmax,
+                                                 boundingBox_.ymax};
+    const bool boxInRange = std::ranges::all_of(sides, [](double side) { return std::abs(side) <= kFarthest; });
+    archive.Require(boxInRange, Format(text::SectionBoxOutOfRange, name_, LimitText(kFarthest)));
     ReadFields(archive, kindVersion);
 }
 

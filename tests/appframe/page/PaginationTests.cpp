@@ -38,12 +38,19 @@ TEST(Pages, LongTableRepeatsItsHeadAndKeepsEachValueWithItsOrigin) {
     }
 }
 
-TEST(Pages, HeadlinesCaptionsAndNotesStayWithTheirContent) {
-    for (int quarters = 68; quarters < 96; ++quarters) {
-        const double filler = quarters / 4.0;
+// A document for each height of a drawing before the rest, in steps of a quarter [cm].
+template <class Check>
+void AfterEveryFiller(double from, double to, Check check) {
+    for (double filler = from; filler < to; filler += 0.25) {
         SCOPED_TRACE(filler);
         SampleDocument sample;
         AddDrawing(sample, "Füller", 1, filler);
+        check(sample);
+    }
+}
+
+TEST(Pages, HeadlinesCaptionsAndNotesStayWithTheirContent) {
+    AfterEveryFiller(17, 24, [](SampleDocument& sample) {
         sample.Add("Überschrift", [](ZViewBase& view, int section) {
             auto& table = view.NewArea<ZTableArea>(section);
             table.InputHeadCell(1, 1, 1, 2, "Kopf", CellFormat::Left);
@@ -60,7 +67,7 @@ TEST(Pages, HeadlinesCaptionsAndNotesStayWithTheirContent) {
         ExpectWellSet(layout);
         EXPECT_EQ(PageOf(layout, "Überschrift"), PageOf(layout, "Fußnote"));
         EXPECT_EQ(PageOf(layout, "Bild"), PageOf(layout, "Legende"));
-    }
+    });
 }
 
 TEST(Pages, GroupOfRowsLongerThanAPageBreaksAtFullSize) {
@@ -88,6 +95,76 @@ TEST(Pages, ContinuedTablesRepeatTheHeadThatStandsAboveThem) {
     const DocumentLayout& layout = sample.Layout();
     ASSERT_EQ(layout.pages.size(), 2u);
     EXPECT_EQ(std::ranges::count(TextsOf(layout.pages[1].picture), "Lage"), 1);
+}
+
+// The design of a column: one head over the rows of three places, each followed by its notes.
+void AddDesign(SampleDocument& sample, int notesAtHead, int notesElsewhere) {
+    sample.Add("Bemessung", [=](ZViewBase& view, int section) {
+        const auto newTable = [&] {
+            auto& table = view.NewArea<ZTableArea>(section);
+            for (int column : {1, 2}) table.SetTableColumnWidth(column, 3);
+            return &table;
+        };
+        newTable()->InputHeadCell(1, 1, 2, 2, "Lage", CellFormat::Left);
+        for (const char* place : {"Kopf", "Extrem", "Fuß"}) {
+            const int notesPerPlace = place == std::string_view("Kopf") ? notesAtHead : notesElsewhere;
+            auto& row = *newTable();
+            row.SetTableTyp(TableKind::Continued);
+            row.InputCell(1, 1, place);
+            row.InputCell(1, 2, "1.00");
+            auto& notes = view.NewArea<ZTableArea>(section);
+            for (int line = 1; line <= notesPerPlace; ++line) notes.InputCell(line, 1, Format("%s %d", place, line));
+        }
+    });
+}
+
+TEST(Pages, NotesStayWithTheRowTheyFollowAndEveryRowHasItsHeadAbove) {
+    AfterEveryFiller(10, 30, [](SampleDocument& sample) {
+        AddDesign(sample, 3, 3);
+        const DocumentLayout& layout = sample.Layout();
+        ExpectWellSet(layout);
+        for (const char* place : {"Kopf", "Extrem", "Fuß"}) {
+            const int page = PageOf(layout, place);
+            EXPECT_LT(MarkOf(layout.pages[page], "Lage").start.y, MarkOf(layout.pages[page], place).start.y);
+            for (int line = 1; line <= 3; ++line) EXPECT_EQ(PageOf(layout, Format("%s %d", place, line)), page);
+        }
+    });
+}
+
+TEST(Pages, RowOnAPageThatNotesLongerThanAPageOpenedHasItsHeadAbove) {
+    int pagesOpenedByNotes = 0;
+    for (int notes = 60; notes < 240; notes += 5) {
+        SCOPED_TRACE(notes);
+        SampleDocument sample;
+        AddDesign(sample, notes, 2);
+        const DocumentLayout& layout = sample.Layout();
+        ExpectWellSet(layout);
+        const int page = PageOf(layout, "Extrem");
+        if (page == 0 || PageOf(layout, Format("Kopf %d", notes)) != page) continue;
+        ++pagesOpenedByNotes;
+        const Page& extreme = layout.pages[page];
+        EXPECT_EQ(std::ranges::count(TextsOf(extreme.picture), "Lage"), 1);
+        EXPECT_LT(MarkOf(extreme, Format("Kopf %d", notes)).start.y, MarkOf(extreme, "Lage").start.y);
+        EXPECT_LT(MarkOf(extreme, "Lage").start.y, MarkOf(extreme, "Extrem").start.y);
+    }
+    EXPECT_GT(pagesOpenedByNotes, 0);
+}
+
+TEST(Pages, EveryPageOfATableShowsItsHeadOnce) {
+    for (TableKind kind : {TableKind::Ruled, TableKind::Plain}) {
+        SampleDocument sample;
+        sample.AddTable("Optionen", [=](ZTableArea& table) {
+            table.SetTableTyp(kind);
+            table.InputHeadCell(1, 1, 1, 2, "Verfahren", CellFormat::Left);
+            for (int row = 1; row <= 150; ++row) {
+                table.InputCell(row, 1, Format("Option %d", row));
+                table.InputCell(row, 2, "ja");
+            }
+        });
+        const DocumentLayout& layout = sample.Layout();
+        ASSERT_GT(layout.pages.size(), 1u);
+        for (const Page& page : layout.pages) EXPECT_EQ(std::ranges::count(TextsOf(page.picture), "Verfahren"), 1);
+    }
 }
 
 TEST(Pages, HeadOverSeveralTablesIsRepeatedAboveEachOnTheirLaterPages) {

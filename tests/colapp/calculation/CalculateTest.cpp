@@ -154,14 +154,14 @@ TEST(Calculate, FailsBeforeAnyRunWhenThePolygonFileCannotBeWritten) {
 }
 
 TEST(FailureMessages, KernelCodesHaveTheirTextAndOnlySomeTheirRun) {
-    for (int code = 1; code <= 19; ++code) {
+    for (int code = 1; code <= 20; ++code) {
         const std::string message = KernelErrorMessage(static_cast<colsolver::KernelError>(code), {3, 0});
         const std::string text = LoadText(TextId(11402 + std::min(code, 10)));
         ASSERT_FALSE(text.empty());
         if (code <= 9) {
             EXPECT_EQ(message, code <= 5 ? text : text + ",     Kombination 3");
         } else {
-            EXPECT_THAT(message, AllOf(testing::StartsWith(text + " "), HasSubstr(code == 19 ? "19" : " Sie ")));
+            EXPECT_THAT(message, AllOf(testing::StartsWith(text + " "), HasSubstr(code == 20 ? "20" : " Sie ")));
         }
     }
 }

@@ -107,6 +107,17 @@ TEST_F(InputSections, EveryKindOfCrossSectionHasItsTableAndAllButOneADrawing) {
     EXPECT_EQ(SymbolsOf(pages, kCrossSectionsDrawing).size(), 4u + 1);
 }
 
+TEST_F(InputSections, PolygonWithoutAnOutlineListsNoBars) {
+    ZPLRPolygon bars = TeeSection();
+    bars.points.clear();
+    ASSERT_FALSE(bars.bars.empty());
+    Cantilever().Segment(1, 1, bars);
+    document.SetStepDone(InputStep::System);
+    EXPECT_EQ(Body(kCrossSectionsText, 0), Rows{});
+    EXPECT_THAT(Head(kCrossSectionsText, 0, 7),
+                ElementsAre("Nr", "x \n[cm]", "y \n[cm]", "Nr", "x \n[cm]", "y \n[cm]", "Rand"));
+}
+
 TEST_F(InputSections, SegmentsAndSupportsHaveARowEach) {
     Cantilever().Segment(2.5f, 3).Segment(4, 8).Permanent().Load(VertikalLast, {1}).Finish();
     Stab& lower = document.GetGeometrie()->segments[1];

@@ -46,6 +46,12 @@ TEST(SectionDrawing, ARectangleShowsItsBarsDimensionsAndLimits) {
     section.barsY = 3;
     Drawn(*symbol, kScale);
     ExpectBars(*symbol, {{0, -0.205}, {0, 0.205}, {-0.1, 0}, {0.1, 0}});
+
+    // In floats 0.21 - 2 * 0.10 is 0.00999999 m: the chain shows what was entered, not the noise of its difference.
+    section.b = 0.21f;
+    section.edgeX = 0.10f;
+    Drawn(*symbol, kScale);
+    EXPECT_EQ(TextsOf(*symbol).at(4), "1");
 }
 
 TEST(SectionDrawing, RoundSectionsShowEightBarsAndTheirDiameters) {

@@ -179,6 +179,35 @@ TEST(EndRestraintSketch, DescribesEachOfTheSixMembersWhereItAdjoins) {
     }
 }
 
+TEST(EndRestraintSketch, BeamWithNothingAtItsFarEndEndsWithItsTexts) {
+    for (double span : {2.0, 12.5}) {
+        auto ends = std::make_unique<ZPLR_ModelLagerungEC2>();
+        for (AdjoiningMember& member : ends->members) member = {.E = 3.05e7, .I = 0.0021, .L = span, .farEndFactor = 0};
+        ZPLR_ModelGeometrie column;
+        column.endsXZ = std::move(ends);
+        ZPLR_SymbolModelLagerung sketch({-1, -1}, 1, column);
+        ExpectCleanDrawing(sketch);
+
+        // The texts of the beam right of the head begin 5 mm from the column, below the beam.
+        const ZDPOINT head = NodesOf(sketch)[0];
+        double textsEnd = 0;
+        for (const auto* text : ElementsOf<ZGraphicsElementTextU>(sketch)) {
+            const ZDRECT box = ExtentOf(*text).Placed({}, 1 / kLengthFactor);
+            const bool besideHead = box.y1 > head.y - kTolerance && box.y1 < head.y + column.columnLength / 2;
+            if (besideHead && std::abs(box.x1 - (head.x + 5 * kMm)) < kTolerance) textsEnd = std::max(textsEnd, box.x2);
+        }
+        ASSERT_GT(textsEnd, head.x);
+        double beamEnd = 0;
+        for (const auto* line : ElementsOf<ZGraphicsElementLine>(sketch)) {
+            const ZDRECT box = ZDRECT::Around(line->GetPoints());
+            if (box.Height() < kTolerance && std::abs(box.y1 - head.y) < kTolerance &&
+                std::abs(box.x1 - head.x) < kTolerance)
+                beamEnd = box.x2;
+        }
+        EXPECT_NEAR(beamEnd, std::max(head.x + 15 * kMm, textsEnd), kTolerance) << span;
+    }
+}
+
 TEST(Elevation, MarksOffsetsAndOutlinesAndNamesTheSectionsThatExist) {
     auto rectangle = std::make_unique<ZPLRRechteck>();
     rectangle->SetName("R1");

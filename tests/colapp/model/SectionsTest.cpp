@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "appframe/core/Files.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "colapp/model/sections/SimpleSections.h"
 #include "colapp/model/sections/ZPLRPolygon.h"
 #include "colapp/model/sections/ZPLRQuerschnittDataBasa.h"
@@ -18,6 +19,7 @@ using namespace appframe;
 using namespace fixtures;
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::HasSubstr;
 using testing::Pointwise;
 
 constexpr float kFloatTolerance = 1e-6f;
@@ -129,6 +131,64 @@ TEST(Sections, RectangleIsStoredFieldByField) {
                   PutWords(out, {3, 2});
                   PutFloats(out, {0.5f, 6});
               }));
+}
+
+// The reason for which reading the stored section gives DamagedFile; empty when it is read.
+std::string RefusalOf(ZPLRQuerschnitt& section) {
+    section.SetName("S1");
+    section.UpdateBoundingBox();
+    const auto read = CreateSection(section.GetTyp());
+    try {
+        ReadInto(*read, BytesOf(section));
+    } catch (const DamagedFile& damage) {
+        return damage.what();
+    }
+    return {};
+}
+
+TEST(Sections, ReadersRefuseValuesThatNoDialogAccepts) {
+    ZPLRRechteck rectangle;
+    rectangle.b = kMaxSectionLength;
+    EXPECT_EQ(RefusalOf(rectangle), "");
+    rectangle.h = 1000.1f;
+    EXPECT_THAT(RefusalOf(rectangle),
+                HasSubstr("Der Querschnitt \"S1\" hat ein Maß außerhalb des Bereichs über 0 bis 1000 m."));
+
+    ZPLRKreis circle;
+    circle.d = 1e30f;
+    EXPECT_THAT(RefusalOf(circle), HasSubstr("Die Umgrenzung des Querschnitts \"S1\" reicht weiter als 2000 m."));
+    ZPLRKreisring annulus;
+    annulus.da = 1500;
+    EXPECT_THAT(RefusalOf(annulus), HasSubstr("hat ein Maß außerhalb"));
+
+    ZPLRAllgemein general;
+    general.A = kMaxSectionArea;
+    general.Ix = kMaxSectionInertia;
+    EXPECT_EQ(RefusalOf(general), "");
+    general.Iy = 2e12f;
+    EXPECT_THAT(RefusalOf(general), HasSubstr("eine Fläche über 1000000 m² oder ein Trägheitsmoment über 10¹² m⁴."));
+
+    ZPLRPolygon polygon;
+    polygon.points[2].x = -1000.5f;
+    EXPECT_THAT(RefusalOf(polygon), HasSubstr("Der Punkt 3 des Polygons \"S1\" hat eine Koordinate"));
+    polygon = {};
+    polygon.bars[1].share = 2e6f;
+    EXPECT_THAT(RefusalOf(polygon), HasSubstr("Der Stab 2 des Polygons \"S1\""));
+    polygon.bars[1] = {0.2f, 1e6f, 1};
+    EXPECT_THAT(RefusalOf(polygon), HasSubstr("Der Stab 2 des Polygons"));
+}
+
+// A library in the older layout, as a fuzzer found it: a circle of a radius whose area is not finite as a float.
+TEST(SectionLibrary, AnOldLibraryWithAHugeCircleIsDamaged) {
+    ZPLRQuerschnittDataBasa library;
+    library.Add(CreateSection(SectionType::Rechteck)).SetName("kept");
+    try {
+        library.Load(testsupport::SourceFolder() / "tests/colapp/model/data/old-library-huge-circle.qsb");
+        ADD_FAILURE() << "read without complaint";
+    } catch (const DamagedFile& damage) {
+        EXPECT_THAT(damage.what(), HasSubstr("des Querschnitts"));
+    }
+    EXPECT_NE(library.FindInArray(SectionType::Rechteck, "kept"), nullptr);
 }
 
 TEST(Polygon, ValuesOfACounterclockwiseOutlineAreNegative) {

@@ -2,7 +2,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "appframe/core/Format.h"
+#include "appframe/ui/dialogs/ZWaitDlg.h"
 #include "resources/colinput/Calculation.h"
+#include "resources/colinput/Shell.h"
 #include "tests/colapp/shell/RunningProgram.h"
 
 namespace colapp {
@@ -115,6 +118,35 @@ TEST_F(CalculationCommands, CombinationsShowTheFactorsOfTheirSituation) {
              EXPECT_THAT(Factors(dialog), Contains("G=1.35|Q=1.35|W=1.35|T=1.00"));
              PressCancel(dialog);
          }));
+}
+
+// Counts the wait windows that are shown while it lives.
+class WaitWindows : public QObject {
+public:
+    WaitWindows() { QApplication::instance()->installEventFilter(this); }
+    ~WaitWindows() override { QApplication::instance()->removeEventFilter(this); }
+    WaitWindows(const WaitWindows&) = delete;
+    WaitWindows& operator=(const WaitWindows&) = delete;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<ZWaitDlg*>(object) != nullptr) ++shown;
+        return false;
+    }
+
+    int shown = 0;
+};
+
+TEST_F(CalculationCommands, TheSelectionOfTheCombinationsAsksWithTheWaitCursorAlone) {
+    EnterHallColumn();
+    Calculate();
+    const WaitWindows selecting;
+    Give(command::Combinations, On<SCombinationDlg>(PressOk));
+    EXPECT_TRUE(Document().IsResultStale());
+    EXPECT_EQ(selecting.shown, 0);
+
+    const WaitWindows calculating;
+    Calculate();
+    EXPECT_GT(calculating.shown, 0);
 }
 
 TEST_F(CalculationCommands, OkFollowsEveryTick) {
@@ -236,6 +268,46 @@ TEST_F(CalculationCommands, AFailedRunOrInputCheckLeavesNoOldResultOnScreen) {
     ColumnLoads(Document().GetLoadManager())[0]->SetVonKnoten(9);
     Give(command::Calculate, failure("Knoten 9"));
     Give(command::CalcMessages, failure("Knoten 9"));
+}
+
+// The notice of each way a calculation can end, and below it the lines of the calculation message if there are any.
+TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
+    const auto position = [this] { return View().GetPages().GetPageHead().position; };
+    const auto state = [position](const std::string& shot, const std::string& finding) {
+        return On<SResultsValidDlg>([position, shot, finding](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "notice"), Format(text::NotProven, position()));
+            const std::string lines = Find<QPlainTextEdit>(dialog, "message").toPlainText().toStdString();
+            EXPECT_THAT(lines, HasSubstr(finding));
+            EXPECT_THAT(lines + TextOf(dialog, "notice"), Not(HasSubstr("fehlerfrei")));
+            Screenshot(dialog, QString::fromStdString(shot));
+            PressOk(dialog);
+        });
+    };
+
+    // The state comes up by itself after the run, and again on request.
+    Enter(CalculationMethod::ModelColumn, EnterTooSlenderColumn);
+    const std::string tooSlender = "in der XZ-Ebene überschreitet den Höchstwert 140";
+    Give(command::Calculate, Passing<RunDlg>(), state("too-slender", tooSlender));
+    EXPECT_TRUE(Document().IsResultValid());
+    EXPECT_THAT(Printed(), HasSubstr("c) Höchstwert 140 überschritten"));
+    Give(command::CalcMessages, state("too-slender", tooSlender));
+    // The file keeps what the results do not prove; one written before it did is judged by its results.
+    Reopen();
+    Give(command::CalcMessages, state("too-slender", tooSlender));
+    Document().SetCalcMessage("");
+    Give(command::CalcMessages, state("too-slender", tooSlender));
+
+    Enter(CalculationMethod::ModelColumn, EnterUnsettledColumn);
+    Give(command::Calculate, Passing<RunDlg>(), state("not-settled", "in 30 Schritten nicht eingestellt"));
+
+    // A design that holds.
+    EnterCantilever();
+    Calculate();
+    Give(command::CalcMessages, On<SResultsValidDlg>([position](QDialog& dialog) {
+             EXPECT_EQ(TextOf(dialog, "notice"), LoadText(text::ResultsValidBefore) + "  " + position());
+             EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(), nullptr);
+             PressOk(dialog);
+         }));
 }
 
 TEST_F(CalculationCommands, AStockyModelColumnDropsTheSlendernessSectionsFromTheList) {

@@ -123,4 +123,19 @@ ZPLRPolygon TeeSection() {
     return tee;
 }
 
+void EnterTooSlenderColumn(ZPLRDoc& document) {
+    ColumnBuilder::ModelColumn(document, 7, EndConditionType::KonFrei, Rectangle(0.3f, 0.3f))
+        .Permanent()
+        .Load(LoadKind::VertikalLast, {100})
+        .Load(LoadKind::HorizontalLast, {2, 0})
+        .Finish();
+}
+
+void EnterUnsettledColumn(ZPLRDoc& document) {
+    ColumnBuilder::ModelColumn(document, 1.5, EndConditionType::KonFrei, Circle(0.2f))
+        .Permanent()
+        .Load(LoadKind::VertikalLast, {280})
+        .Finish();
+}
+
 }  // namespace testsupport

@@ -60,4 +60,11 @@ colapp::ZPLRKreis Circle(float d);
 // A T of 70 × 60 cm with four bars.
 colapp::ZPLRPolygon TeeSection();
 
+// Model columns whose results stand but do not prove the design. The first is a cantilever of 7 m, 30/30 cm, whose
+// slenderness 2.126 · 7 m / (0.30 m / √12) = 171.8 exceeds the maximum 140 in both planes. In the second, a circular
+// cantilever of 1.5 m, less steel lowers the curvature almost as fast as less curvature lowers the steel, so that the
+// iteration of its buckling check does not settle in 30 passes.
+void EnterTooSlenderColumn(colapp::ZPLRDoc& document);
+void EnterUnsettledColumn(colapp::ZPLRDoc& document);
+
 }  // namespace testsupport

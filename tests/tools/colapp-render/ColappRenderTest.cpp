@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "appframe/core/Files.h"
+#include "appframe/core/Format.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colinput/Model.h"
 #include "resources/colinput/Shell.h"
 #include "tests/support/Folders.h"
+#include "tests/support/column/ColumnBuilder.h"
 #include "tests/support/page/PlainMeasurer.h"
 #include "tests/support/printed/ExampleColumns.h"
 #include "tests/support/printed/PrintedColumn.h"
@@ -92,6 +94,28 @@ TEST_F(ColappRender, FailsWithTheProgramsMessageAndWritesNothing) {
     overloaded.document.Save("overloaded.stu");
     ASSERT_EQ(overloaded.Calculate(), RunEnd::Failed);
     ExpectFailure("overloaded.stu", overloaded.document.GetCalcMessage());
+}
+
+// The checks that the design fails go to standard output; the results are printed all the same.
+TEST_F(ColappRender, PrintsAColumnAboveTheMaximumSlendernessAndNamesTheFailedCheck) {
+    PrintedColumn slender(PlainMeasurer::Instance());
+    EnterTooSlenderColumn(slender.document);
+    slender.document.SetPositionName("S4 Schlanke Stütze");
+    slender.FollowInput();
+    slender.document.Save("slender.stu");
+
+    const Outcome outcome = Render("slender.stu");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotProven, "S4 Schlanke Stütze") + "\n"));
+    EXPECT_THAT(outcome.output, ContainsRegex("Lambda = 171.8. in der XZ-Ebene überschreitet den Höchstwert 140"));
+    EXPECT_THAT(outcome.output, HasSubstr("in der YZ-Ebene"));
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("fehlerfrei")));
+    const std::string printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
+    EXPECT_THAT(printed, HasSubstr("c) Höchstwert 140 überschritten"));
+
+    // A design that holds prints nothing.
+    EXPECT_EQ(Render(SourceFolder() / "examples/Beispielprojekt/Kragstuetze.stu").output, "");
 }
 
 }  // namespace

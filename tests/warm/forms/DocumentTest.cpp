@@ -53,8 +53,8 @@ TEST_F(Document, BlankFormsAreNineSheetsInTheirOrder) {
 }
 
 TEST_F(Document, EveryRecordHasItsSheetFromTheNextRefreshOn) {
-    std::istringstream report("## 6\nErstes\n\n\n\n\n\n\n## 6\nZweites\n\n\n\n\n\n\n## 6\nAbgebrochen\n");
-    EXPECT_FALSE(document_.ReadReport(report));
+    std::istringstream report("## 6\nErstes\n\n\n\n\n\n\n## 6\nZweites\n\n\n\n\n\n\n");
+    EXPECT_EQ(document_.ReadReport(report), std::nullopt);
     document_.SetTitle("Ein anderer Titel");
     EXPECT_EQ(Pages().size(), 9u);
 
@@ -62,6 +62,33 @@ TEST_F(Document, EveryRecordHasItsSheetFromTheNextRefreshOn) {
     ASSERT_EQ(Pages().size(), 2u);
     EXPECT_THAT(TextsOf(Pages()[0].picture), Contains("Erstes"));
     EXPECT_THAT(TextsOf(Pages()[1].picture), Contains("Zweites"));
+}
+
+// Otherwise the records read up to the break would wait behind the sheets of the report before, and the next refresh
+// would print a part of a report as a certificate.
+TEST_F(Document, AReportThatFailsLeavesTheRecordsOfTheOneBefore) {
+    std::istringstream first("## 6\nErstes\n\n\n\n\n\n\n");
+    ASSERT_EQ(document_.ReadReport(first), std::nullopt);
+    document_.SetOpraPositionPath("1|Projekt|Erstes Haus");
+
+    const std::pair<const char*, TextId> failures[] = {
+        {"## 6\nZweites\n\n\n\n\n\n\n## 6\nAbgebrochen\n", TextId{4002}},
+        {"## 6\nZweites\n\n\n\n\n\n\n## 4\n", TextId{4002}},
+        {"Kopfzeile\n## 0\n\n", TextId{4003}},
+        {"", TextId{4003}},
+    };
+    for (const auto& [wording, message] : failures) {
+        SCOPED_TRACE(wording);
+        std::istringstream report(wording);
+        EXPECT_EQ(document_.ReadReport(report), message);
+        EXPECT_EQ(document_.GetRecords().size(), 1u);
+        EXPECT_EQ(document_.GetOpraPositionPath(), "1|Projekt|Erstes Haus");
+
+        document_.GetForms().RefreshSections();
+        ASSERT_EQ(Pages().size(), 1u);
+        EXPECT_THAT(TextsOf(Pages()[0].picture), Contains("Erstes"));
+        EXPECT_THAT(TextsOf(Pages()[0].picture), Not(Contains("Zweites")));
+    }
 }
 
 TEST_F(Document, EachFailureOfAReportHasItsMessage) {
@@ -74,6 +101,7 @@ TEST_F(Document, EachFailureOfAReportHasItsMessage) {
     EXPECT_EQ(document_.GetRecords().size(), 9u);
     EXPECT_EQ(document_.ReadReportFile(folder / "cut.300"), TextId{4002});
     EXPECT_EQ(document_.ReadReportFile(folder / "empty.300"), TextId{4003});
+    EXPECT_EQ(document_.GetRecords().size(), 9u);
 }
 
 TEST_F(Document, ItsFileHoldsTheFormSectionAndNoRecords) {

@@ -43,11 +43,19 @@ std::vector<double> Each(const Picture& picture, double ZDPOINT::*coordinate) {
 
 auto Are(const std::vector<double>& expected) { return Pointwise(DoubleNear(kRounding), expected); }
 
+// A centred run counts a gap of 2 behind its last piece as well, and so stands 1 left of its middle.
 TEST(FormSymbol, ARunIsAlignedAsAWholeAndKeepsItsReadingOrder) {
     const warm::Run run = {"ab", "c", "def"};  // 40 + 2 + 20 + 2 + 60 wide
-    for (const auto& [align, left] : {std::pair{LeftTop, 500.0}, {RightBottom, 376.0}, {CentreBaseline, 438.0}}) {
+    for (const auto& [align, left] : {std::pair{LeftTop, 500.0}, {RightBottom, 376.0}, {CentreBaseline, 437.0}}) {
         const Picture picture = Draw({.texts = {{kFont2, align, {{5, 0, run}}}}});
         EXPECT_THAT(Each(picture, &ZDPOINT::x), Are({left, left + 42, left + 64}));
+    }
+}
+
+TEST(FormSymbol, ASingleTextIsCentredExactlyUnlessItIsSpacedAsARun) {
+    for (const auto& [spacedAsRun, left] : {std::pair{false, 480.0}, {true, 479.0}}) {
+        const Picture picture = Draw({.texts = {{kFont2, CentreTop, {{5, 0, "ab"}}, spacedAsRun}}});
+        EXPECT_THAT(Each(picture, &ZDPOINT::x), Are({left}));
     }
 }
 

@@ -63,6 +63,21 @@ protected:
         Give(Frame(), command::FileOpen, ChoosingPosition("Beispielprojekt", "Wohnhaus und Werkstatt Müller"));
     }
 
+    // The sheets of the example print, and a file of them is proposed under the position's name.
+    void ExpectTheExampleToPrintUnderItsName() {
+        Give(Frame(), command::PrintToPdf, On<QFileDialog>([&](QDialog& dialog) {
+                 EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.pdf");
+                 Find<QLineEdit>(dialog, "fileNameEdit")
+                     .setText(QString::fromStdString((data_ / "Ausweis.pdf").string()));
+                 dialog.accept();
+             }));
+        EXPECT_THAT(PdfText(data_ / "Ausweis.pdf"), HasSubstr("Dürener Straße 118"));
+        Give(Frame(), command::FileSaveAs, On<QFileDialog>([](QDialog& dialog) {
+                 EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.wba");
+                 dialog.reject();
+             }));
+    }
+
     CWarmeschutzFrame& Frame() { return app_->GetFrame(); }
     CWarmeschutzView& Forms() { return Frame().GetForms(); }
     std::string Title() { return Forms().GetDocument().GetTitle(); }
@@ -106,16 +121,7 @@ TEST_F(Warm, OpensAPositionIntoItsDocumentAndPrintsIt) {
     EXPECT_EQ(Forms().GetCurrentPage(), 0);
     EXPECT_FALSE(Forms().GetDocument().IsModified());
 
-    Give(Frame(), command::PrintToPdf, On<QFileDialog>([&](QDialog& dialog) {
-             EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.pdf");
-             Find<QLineEdit>(dialog, "fileNameEdit").setText(QString::fromStdString((data_ / "Ausweis.pdf").string()));
-             dialog.accept();
-         }));
-    EXPECT_THAT(PdfText(data_ / "Ausweis.pdf"), HasSubstr("Dürener Straße 118"));
-    Give(Frame(), command::FileSaveAs, On<QFileDialog>([](QDialog& dialog) {
-             EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "Wohnhaus und Werkstatt Müller.wba");
-             dialog.reject();
-         }));
+    ExpectTheExampleToPrintUnderItsName();
 }
 
 TEST_F(Warm, ListsOnlyPositionsWhoseReportIsReady) {
@@ -142,9 +148,11 @@ TEST_F(Warm, ListsOnlyPositionsWhoseReportIsReady) {
          }));
 }
 
-TEST_F(Warm, AReportThatCannotBeReadBringsTheDialogBackAndLeavesTheSheets) {
+TEST_F(Warm, AReportThatCannotBeReadBringsTheDialogBackAndLeavesThePositionBefore) {
     OpenExample();
+    const std::string title = Title();
     const std::string shown = ShownText(Forms());
+    Screenshot(Frame(), "warm-before-broken-report");
     const fs::path project = AddProject("Neubau", "[Position]\nDatei=fehlt\n");
     SaveFileSafely(project / "kurz.300", "## 9\n\n\n\n\n\n\n## 3\nHaus\n");
     SaveFileSafely(project / "leer.300", "");
@@ -154,8 +162,25 @@ TEST_F(Warm, AReportThatCannotBeReadBringsTheDialogBackAndLeavesTheSheets) {
          ChoosingPosition("Neubau", "kurz"), Message(LoadText(text::ReportIsBroken)),         //
          ChoosingPosition("Neubau", "leer"), Message(LoadText(text::ReportIsEmpty)),          //
          On<CVodeOpenPositionDlg>(PressCancel));
-    EXPECT_EQ(Title(), "Wärmebedarfsausweis");
+    Screenshot(Frame(), "warm-after-broken-report");
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(Frame().windowTitle().toStdString(), title);
     EXPECT_EQ(ShownText(Forms()), shown);
+
+    // What a refresh and the printer see is still the position before, under its name.
+    Forms().RefreshForms();
+    EXPECT_EQ(ShownText(Forms()), shown);
+    ExpectTheExampleToPrintUnderItsName();
+}
+
+TEST_F(Warm, AReportThatCannotBeReadLeavesTheBlankFormsUntitledByAPosition) {
+    const fs::path project = AddProject("Neubau", "");
+    SaveFileSafely(project / "kurz.300", "## 9\n\n\n\n\n\n\n## 3\nHaus\n");
+    Give(Frame(), command::FileOpen, ChoosingPosition("Neubau", "kurz"), Message(LoadText(text::ReportIsBroken)),
+         On<CVodeOpenPositionDlg>(PressCancel));
+    EXPECT_EQ(Title(), "Wärmebedarfsausweis");
+    Forms().RefreshForms();
+    EXPECT_EQ(Forms().GetPageCount(), 9);
 }
 
 TEST_F(Warm, ReadingAReportClearsThePositionsNote) {

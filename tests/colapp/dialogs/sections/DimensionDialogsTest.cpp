@@ -1,7 +1,10 @@
 #include "colapp/dialogs/sections/DimensionDialogs.h"
 
+#include "appframe/core/Format.h"
 #include "colapp/dialogs/sections/SectionEditing.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "resources/colinput/InputDialogs.h"
+#include "resources/colinput/Model.h"
 #include "resources/colinput/SectionDialogs.h"
 #include "tests/support/column/ColumnBuilder.h"
 #include "tests/support/widgets/Controls.h"
@@ -67,6 +70,35 @@ TEST(DimensionDialogs, RefuseFaultyInputAtItsFieldAndLeaveTheSectionAlone) {
         EXPECT_EQ(section->GetSummary(), summary);
         EXPECT_EQ(section->GetName(), "NO_NAME");
     }
+}
+
+// The limits that the readers of files hold against the same values.
+TEST(DimensionDialogs, RefuseValuesBeyondWhatASectionMayHold) {
+    using enum SectionType;
+    const struct {
+        SectionType type;
+        QString field;
+        QString entry;
+        std::string message;
+    } cases[] = {
+        {Rechteck, "width", "100000,1", Format(text::SectionValueTooLarge, "100000", "cm")},
+        {Kreis, "diameter", "1e30", Format(text::SectionValueTooLarge, "100000", "cm")},
+        {Kreisring, "diameter", "200000", Format(text::SectionValueTooLarge, "100000", "cm")},
+        {Allgemein, "area", "1.1e10", Format(text::SectionValueTooLarge, "10¹⁰", "cm²")},
+        {Allgemein, "inertiaX", "1e21", Format(text::SectionValueTooLarge, "10²⁰", "cm⁴")},
+    };
+    for (const auto& fault : cases) {
+        const auto section = CreateSection(fault.type);
+        EXPECT_FALSE(RunEdit(*section, [&](QDialog& dialog) {
+            Type(dialog, fault.field, fault.entry);
+            ExpectRefusal(dialog, fault.field, fault.message);
+            PressCancel(dialog);
+        }));
+    }
+    ZPLRAllgemein general;
+    EXPECT_TRUE(Confirms(general, {{"width", "100000"}, {"area", "1e10"}, {"inertiaY", "1e20"}}));
+    EXPECT_EQ(general.b, kMaxSectionLength);
+    EXPECT_EQ(general.A, kMaxSectionArea);
 }
 
 TEST(DimensionDialogs, RectangleTakesCentimetresAndKeepsItsNumber) {

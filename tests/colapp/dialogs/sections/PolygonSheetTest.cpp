@@ -239,5 +239,24 @@ TEST(PolygonSheet, RefusesBarsWithoutAnyShare) {
     }));
 }
 
+TEST(PolygonSheet, GridsRefuseCoordinatesAndSharesBeyondWhatASectionMayHold) {
+    ZPLRPolygon polygon = WithOutline(kSquare, {{0.2f, 0.2f}});
+    EXPECT_TRUE(RunSheet(polygon, [](QDialog& sheet) {
+        auto& points = Find<CWGRIDControl>(sheet, "points");
+        Drive([&] { TypeInCell(points, 1, 0, "100000,1"); }, Message("von -100000.0 bis 100000.0"));
+        TypeInCell(points, 1, 0, "40");
+        ChooseRow(sheet, "tabs", kBarPage);
+        auto& bars = Find<CWGRIDControl>(sheet, "bars");
+        Drive([&] { TypeInCell(bars, 0, 1, "-200000"); }, Message("von -100000.0 bis 100000.0"));
+        TypeInCell(bars, 0, 1, "20");
+        Drive([&] { TypeInCell(bars, 0, 2, "2000000"); }, Message("von 0.00 bis 1000000.00"));
+        TypeInCell(bars, 0, 2, "1000000");
+        PressOk(sheet);
+    }));
+    EXPECT_EQ(polygon.points, InMetres(kSquare));
+    EXPECT_FLOAT_EQ(polygon.bars[0].y, 0.2f);
+    EXPECT_FLOAT_EQ(polygon.bars[0].share, 1e6f);
+}
+
 }  // namespace
 }  // namespace colapp

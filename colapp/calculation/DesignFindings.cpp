@@ -1,0 +1,197 @@
+#include "colapp/calculation/DesignFindings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "appframe/core/Format.h"
+#include "codeparam/codeparam.h"
+#include "colapp/calculation/FailureMessages.h"
+#include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Calculation.h"
+#include "resources/colprint/Texts.h"
+
+using namespace appframe;
+
+namespace colapp {
+namespace {
+
+using Location = ZPLR_ModelErgebnisse::Location;
+
+// A position shows the buckling check only where it needs more steel than the regular design, as the printout decides.
+constexpr double kLeastAreaDifference = 1e-7;  // [m²]
+// The largest ratio of steel to concrete where the design follows a rule of EC2 5.4.1.2.1 (3) or 5.4.2.1.1 (3).
+constexpr double kLargestRatioByRule = 0.08;
+constexpr double kSquareCentimetres = 1e4;  // in a m²
+
+bool AllFinite(std::initializer_list<float> values) {
+    return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+}
+bool IsFinite(const ZPLR_ExtremeValue& value) { return std::isfinite(value.value); }
+bool IsFinite(const DesignMoment& m) { return AllFinite({m.Msd, m.e0, m.ea, m.e2, m.ec}); }
+bool IsFinite(const ZPLR_RegularDesignValue& d) { return AllFinite({d.z, d.Nsd, d.Msd_x, d.Msd_y, d.As}); }
+bool IsFinite(const ZPLR_ModelBewehrungII& d) {
+    return AllFinite({d.z, d.Nsd, d.As, d.b, d.h, d.lambdaMax, d.lambdaCritX.value, d.lambdaCritY.value}) &&
+           IsFinite(d.aboutX) && IsFinite(d.aboutY);
+}
+template <class Records>
+bool EachIsFinite(const Records& records) {
+    return std::ranges::all_of(records, [](const auto& record) { return IsFinite(record); });
+}
+
+// The steel that the design of a record was allowed [m²]; the outline of a buckling check may be narrower than the
+// section.
+double MaximumSteel(const ZPLRQuerschnitt& section, double concreteArea) {
+    const DesignLimits limits = section.GetMinReinforcementRule().value_or(DesignLimits{});
+    const double ratio = limits.mode == MinReinforcementMode::GivenRatios ? limits.maxRatio : kLargestRatioByRule;
+    return ratio * concreteArea;
+}
+
+struct PrintedDesign {
+    float z;
+    RunId run;
+    float As;
+    ReinforcementNote note;
+    double concreteArea;
+    const ZPLR_ModelBewehrungII* bucklingCheck;  // null where the regular design is printed
+};
+
+PrintedDesign PrintedAt(const ZPLR_ModelErgebnisse& results, const ZPLRQuerschnitt& section, Location at) {
+    const ZPLR_RegularDesignValue& regular = results.regularDesign[at];
+    const ZPLR_ModelBewehrungII& buckling = results.bucklingDesign[at];
+    if (results.bucklingCheck && regular.As - buckling.As <= -kLeastAreaDifference) {
+        const double area = buckling.b > 0 && buckling.h > 0 ? double{buckling.b} * buckling.h : section.GetArea();
+        return {buckling.z, {buckling.combination, buckling.variant}, buckling.As, buckling.note, area, &buckling};
+    }
+    return {regular.z, {regular.combination, regular.variant}, regular.As, regular.note, section.GetArea(), nullptr};
+}
+
+void AddSlendernessFinding(const ZPLR_ModelLagerung& ends, bool examined, const char* plane,
+                           std::vector<std::string>& findings) {
+    if (!examined || ends.slenderness < Lambda_maximum()) return;
+    findings.push_back(Format(text::FindingTooSlender, ends.slenderness, plane, Lambda_maximum()));
+}
+
+// The printed note of a creep eccentricity that could not be determined, which asks the engineer to check the result.
+std::string CreepQuery(CreepNote note, const char* axis) {
+    switch (note) {
+        case CreepNote::EulerLoadExceeded: return Format(text::NoteCreepBeyondEulerLoad, axis, axis);
+        case CreepNote::NoCompression: return Format(text::NoteCreepNoCompression, axis);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results, const ZPLR_ModelGeometrie& column) {
+    std::vector<std::string> findings;
+    if (results.GetPointCount() < 1 || column.section == nullptr) return findings;
+    // The characteristic values, and with them the slenderness, are printed only after a buckling check.
+    if (results.bucklingCheck) {
+        AddSlendernessFinding(*column.endsXZ, column.lateralXZ, "XZ", findings);
+        AddSlendernessFinding(*column.endsYZ, column.lateralYZ, "YZ", findings);
+    }
+    constexpr std::pair<Location, TextId> kLocations[] = {{Location::kHead, text::LocationHead},
+                                                          {Location::kExtreme, text::LocationExtreme},
+                                                          {Location::kFoot, text::LocationFoot}};
+    for (const auto& [at, name] : kLocations) {
+        const PrintedDesign design = PrintedAt(results, *column.section, at);
+        if (design.note == ReinforcementNote::MaximumExceeded) {
+            findings.push_back(Format(text::FindingAboveMaximum, LoadText(name), design.z, RunName(design.run),
+                                      design.As * kSquareCentimetres,
+                                      MaximumSteel(*column.section, design.concreteArea) * kSquareCentimetres));
+        }
+        if (design.bucklingCheck == nullptr) continue;
+        for (const std::string& query : {CreepQuery(design.bucklingCheck->aboutX.creepNote, "x"),
+                                         CreepQuery(design.bucklingCheck->aboutY.creepNote, "y")}) {
+            if (query.empty()) continue;
+            findings.push_back(Format(text::FindingPrintedQuery, LoadText(name), design.z, RunName(design.run), query));
+        }
+    }
+    return findings;
+}
+
+std::string NotSettledFinding(int passes, double lastChange) {
+    return Format(text::FindingNotSettled, passes, lastChange);
+}
+
+std::vector<std::string> KernelPointFindings(const ColumnKernelBlock& block, RunId run) {
+    using colsolver::PointCode;
+    std::vector<std::string> findings;
+    const int results = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults);
+    const int pointCount = results / 2;
+    for (int p = 0; p < 2 * pointCount; ++p) {
+        TextId what{};
+        switch (static_cast<PointCode>(block.pointReinfCode[p])) {
+            case PointCode::MaximumExceeded: what = text::KernelAboveMaximum; break;
+            case PointCode::NoSolution: what = text::KernelNoSolution; break;
+            case PointCode::HeldBack: what = text::KernelHeldBack; break;
+            default: continue;
+        }
+        const int point = p % pointCount;
+        findings.push_back(Format(text::FindingKernelPoint, block.pointSegment[point], std::abs(block.pointSub[point]),
+                                  LoadText(block.pointAtBottom[point] != 0 ? text::AtBottom : text::AtTop),
+                                  RunName(run), p < pointCount ? "I." : "II.", LoadText(what)));
+        // One point tells the engineer where to look; the printout shows the rest.
+        break;
+    }
+    return findings;
+}
+
+bool HasFiniteResults(const ColumnKernelBlock& block) {
+    const int results = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults);
+    const int pointCount = results / 2;
+    const auto finite = [](const float* values, int count) {
+        return std::all_of(values, values + count, [](float value) { return std::isfinite(value); });
+    };
+    for (const float* values : {block.resN, block.resMx, block.resMy, block.resQx, block.resQy, block.resReinfRatio,
+                                block.resWx, block.resWy}) {
+        if (!finite(values, results)) return false;
+    }
+    for (const float* values :
+         {block.resEpsS, block.resEpsC, block.resAxisAngle, block.resWvx, block.resWvy, block.resWkx, block.resWky}) {
+        if (!finite(values, pointCount)) return false;
+    }
+    return finite(block.sectionArea, std::clamp<int>(block.sectionCount, 0, colsolver::kMaxSections));
+}
+
+bool AreFinite(std::span<const ModelPointForces> forces) {
+    return std::ranges::all_of(forces, [](const ModelPointForces& f) { return AllFinite({f.N, f.My, f.Mx}); });
+}
+
+bool AreFinite(std::span<const ModelEccentricities> eccentricities) {
+    const auto finite = [](const DirectionEccentricities& e) { return AllFinite({e.e0, e.ea, e.e2, e.ec}); };
+    return std::ranges::all_of(
+        eccentricities, [&](const ModelEccentricities& e) { return finite(e.direction1) && finite(e.direction2); });
+}
+
+bool IsFinite(const ZPLR_Ergebnisse& r) {
+    for (const ExtremeValues* values :
+         {&r.minN_I,   &r.maxN_I,   &r.minMx_I,  &r.maxMx_I,  &r.minMy_I,  &r.maxMy_I,  &r.minQx_I,  &r.maxQx_I,
+          &r.minQy_I,  &r.maxQy_I,  &r.minN_II,  &r.maxN_II,  &r.minMx_II, &r.maxMx_II, &r.minMy_II, &r.maxMy_II,
+          &r.minQx_II, &r.maxQx_II, &r.minQy_II, &r.maxQy_II, &r.minWx_I,  &r.maxWx_I,  &r.minWy_I,  &r.maxWy_I,
+          &r.minWx_II, &r.maxWx_II, &r.minWy_II, &r.maxWy_II, &r.minWvx,   &r.maxWvx,   &r.minWvy,   &r.maxWvy,
+          &r.minWkx,   &r.maxWkx,   &r.minWky,   &r.maxWky}) {
+        if (!EachIsFinite(*values)) return false;
+    }
+    const auto reinforcement = [](const ZPLR_BewehrungI& b) { return std::isfinite(b.area); };
+    const auto strains = [](const ZPLR_BewehrungII& b) { return AllFinite({b.area, b.epsS, b.epsC, b.axisAngle}); };
+    return std::ranges::all_of(r.reinfI, reinforcement) && std::ranges::all_of(r.reinfII, strains);
+}
+
+bool IsFinite(const ZPLR_ModelErgebnisse& r) {
+    for (const ExtremeValues* values :
+         {&r.minN_I,  &r.maxN_I,   &r.minMx_I,  &r.maxMx_I,  &r.minMy_I,  &r.maxMy_I, &r.minN_II,
+          &r.maxN_II, &r.minMx_II, &r.maxMx_II, &r.minMy_II, &r.maxMy_II, &r.minEoX,  &r.maxEoX,
+          &r.minE2X,  &r.maxE2X,   &r.minEoY,   &r.maxEoY,   &r.minE2Y,   &r.maxE2Y}) {
+        if (!EachIsFinite(*values)) return false;
+    }
+    return std::ranges::all_of(r.pointZ, [](double z) { return std::isfinite(z); }) && EachIsFinite(r.regularDesign) &&
+           EachIsFinite(r.bucklingDesign);
+}
+
+RunOutcome NotFiniteFailure(TextId what, RunId run) {
+    const std::string where = run.combination == 0 ? "" : " (" + RunName(run) + ")";
+    return RunOutcome::Failure(Format(text::NotFinite, LoadText(what), where));
+}
+
+}  // namespace colapp
