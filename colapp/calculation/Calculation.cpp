@@ -133,8 +133,12 @@ std::optional<TextId> FindMissingStep(const ZPLRDoc& document) {
 
 std::string ResultFindings(const ZPLRDoc& document) {
     if (!document.IsResultValid() || !document.GetCalcMessage().empty()) return document.GetCalcMessage();
+    if (!document.IsModelColumn()) {
+        const ZPLR_Ergebnisse* results = document.GetErgebnisse();
+        return results == nullptr ? std::string{} : JoinLines(StoredPointFindings(*results));
+    }
     const ZPLR_ModelErgebnisse* results = document.GetModelErgebnisse();
-    if (!document.IsModelColumn() || results == nullptr || document.GetModelGeometrie() == nullptr) return {};
+    if (results == nullptr || document.GetModelGeometrie() == nullptr) return {};
     return JoinLines(ModelColumnFindings(*results, *document.GetModelGeometrie()));
 }
 

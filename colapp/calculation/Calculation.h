@@ -31,8 +31,9 @@ std::optional<appframe::TextId> FindMissingStep(const ZPLRDoc& document);
 RunEnd Calculate(ZPLRDoc& document, const Progress& progress = {});
 
 // What the valid results of the document do not prove, as the lines of a calculation message; empty when the design
-// holds. A file written before a calculation kept this in its message holds none, so for a model column the checks
-// that its printout marks as failed are found again from the results.
+// holds. A file written before a calculation kept this in its message holds none, so the checks that fail are found
+// again from the results: for a model column those that its printout marks, for the general method the points that
+// the kernel marked as not designable. An iteration that did not settle cannot be told from the results.
 std::string ResultFindings(const ZPLRDoc& document);
 
 }  // namespace colapp

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "appframe/core/Format.h"
+#include "colapp/calculation/DesignFindings.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colinput/Shell.h"
 
@@ -26,7 +27,7 @@ QLabel* Paragraph(const Wording& text) {
 }  // namespace
 
 StateDlg::StateDlg(QStyle::StandardPixmap sign, const std::string& notice, QWidget* parent)
-    : ZDlgBase("Stand der Berechnung", parent, Buttons::Ok) {
+    : ZDlgBase(LoadText(text::CalculationStateCaption), parent, Buttons::Ok) {
     auto* picture = new QLabel;
     picture->setPixmap(style()->standardIcon(sign).pixmap(style()->pixelMetric(QStyle::PM_MessageBoxIconSize)));
     QLabel* label = Paragraph(notice);
@@ -53,7 +54,7 @@ void StateDlg::AddMessage(const std::string& message) {
 SResultsValidDlg::SResultsValidDlg(const std::string& position, const std::string& findings, QWidget* parent)
     : StateDlg(findings.empty() ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning,
                findings.empty() ? Format("%s  %s", LoadText(text::ResultsValidBefore), position)
-                                : Format(text::NotProven, position),
+                                : Format(FindingsHeading(findings), position),
                parent) {
     if (!findings.empty()) AddMessage(findings);
 }

@@ -29,7 +29,8 @@ public:
 };
 
 // Without findings the calculation ended "fehlerfrei"; with them (the lines of the calculation message) the results
-// stand but do not prove the design.
+// stand, and the heading says either that the design fails a check or, where none fails outright, that the results
+// are to be checked.
 class SResultsValidDlg : public StateDlg {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "appframe/ui/print/Printing.h"
 #include "appframe/ui/print/QtTextMeasurer.h"
 #include "colapp/calculation/Calculation.h"
+#include "colapp/calculation/DesignFindings.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colinput/Shell.h"
 #include "tests/support/printed/PrintedColumn.h"
@@ -47,12 +48,8 @@ void Render(const std::filesystem::path& file, const std::filesystem::path& pdf)
     const std::string position = column.pages.GetPageHead().position;
     WritePdf(column.pages.GetLayout(), pdf, position);
     if (const std::string& findings = column.document.GetCalcMessage(); !findings.empty()) {
-        std::cout << Format(text::NotProven, position) << '\n';
-        for (std::string_view rest = findings; !rest.empty();) {
-            const std::size_t end = std::min(rest.find("\r\n"), rest.size());
-            std::cout << rest.substr(0, end) << '\n';
-            rest.remove_prefix(std::min(end + 2, rest.size()));
-        }
+        std::cout << Format(FindingsHeading(findings), position) << '\n';
+        for (std::string_view line : MessageLines(findings)) std::cout << line << '\n';
     }
 }
 

@@ -15,7 +15,6 @@ namespace {
 constexpr double kSideSpacing = 0.2;
 constexpr double kLargestInFixedNotation = 100000;
 constexpr double kRaisedMark = 0.005;
-constexpr double kSlendernessLimit = 140;
 
 enum Note { kLeastRestraint, kBetaByUser, kTooSlender, kNotExamined, kNoteCount };
 
@@ -61,7 +60,7 @@ void WritePlane(ZTableArea& table, int column, TextId name, bool examined, const
         {Number(ends.GetKA(), 2) + notes.MarkIf(ends.kARaised > kRaisedMark, kLeastRestraint),
          Number(ends.GetKB(), 2) + notes.MarkIf(ends.kBRaised > kRaisedMark, kLeastRestraint),
          Number(ends.beta, 4) + notes.MarkIf(ends.betaByUser, kBetaByUser), Format("%.2f", ends.effectiveLength),
-         Format("%.2f", ends.slenderness) + notes.MarkIf(ends.slenderness >= kSlendernessLimit, kTooSlender)});
+         Format("%.2f", ends.slenderness) + notes.MarkIf(ends.slenderness >= Lambda_maximum(), kTooSlender)});
 }
 
 }  // namespace

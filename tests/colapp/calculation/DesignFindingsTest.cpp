@@ -23,6 +23,7 @@ using namespace testsupport;
 namespace {
 
 using enum LoadKind;
+using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -37,6 +38,16 @@ protected:
         EXPECT_EQ(Calculate(document), RunEnd::Succeeded) << document.GetCalcMessage();
         EXPECT_TRUE(document.IsResultValid());
         return document.GetCalcMessage();
+    }
+
+    // A cantilever of one segment in the general method.
+    void EnterGeneralColumn(const ZPLRRechteck& section) {
+        ColumnBuilder::General(document, SupportScheme::FreeFixed)
+            .Segment(3, 2, section)
+            .Permanent()
+            .Load(VertikalLast, {1500})
+            .Load(HorizontalLast, {10, 0})
+            .Finish();
     }
 
     TemporaryWorkingFolder folder;
@@ -90,18 +101,50 @@ TEST_F(Findings, SteelAboveTheMaximumNamesThePrintedPositionAndBothAreas) {
 TEST_F(Findings, AnIterationThatDoesNotSettleSaysWhichResultsStand) {
     EnterUnsettledColumn(document);
     const std::string message = Succeed();
-    EXPECT_THAT(message, HasSubstr("hat sich in 30 Schritten nicht eingestellt"));
+    EXPECT_THAT(message, HasSubstr("ist in 30 Schritten nicht konvergiert"));
     EXPECT_THAT(message, HasSubstr("Ergebnisse des ersten Iterationsschritts"));
+    // Nothing fails outright, so the heading asks for a check.
+    EXPECT_EQ(FindingsHeading(message), text::ToBeChecked);
+}
+
+// With the user's own ratios the maximum can lie below the minimum of EC2 5.4.1.2.1; the area then carries only the
+// note "d1)", and the steel above the maximum is judged by the area itself.
+TEST_F(Findings, SteelAboveTheUsersMaximumIsNamedWhenThePrintoutMarksItD1) {
+    // Stocky, regular design: As = (1.35 · 2133 − 2720) / 40 = 3.99 cm² against 0.2 % of 1600 cm² = 3.20 cm², and
+    // below the EC2 minimum 0.15 · 2879.55 / 43.48 = 9.93 cm².
+    ZPLRRechteck section = Rectangle(0.4f, 0.4f);
+    section.limits = {MinReinfRule::UserRatio, 0, 0.2f};
+    ColumnBuilder::ModelColumn(document, 2.5, kPinned, section).Permanent().Load(VertikalLast, {2133}).Finish();
+    const std::string message = Succeed();
+    for (const auto& design : document.GetModelErgebnisse()->regularDesign) {
+        EXPECT_EQ(design.note, ReinforcementNote::MinimumBelowCode);
+    }
+    for (const char* place : {"„Kopf“ (z = 0.00 m", "„Extrem“", "„Fuß“ (z = 2.50 m"}) {
+        EXPECT_THAT(message, HasSubstr(place));
+    }
+    EXPECT_THAT(message, HasSubstr("Nachweis nicht erfüllt: An der Lage"));
+    EXPECT_THAT(message, HasSubstr("As = 3.99 cm² größer als die Höchstbewehrung 3.20 cm² nach Eingabe"));
+    EXPECT_THAT(message, HasSubstr("nur mit „d1)“"));
+    EXPECT_EQ(FindingsHeading(message), text::NotMet);
+
+    // Within the user's maximum the note "d1)" alone is no finding.
+    dynamic_cast<ZPLRRechteck&>(*document.GetModelGeometrie()->section).limits = {MinReinfRule::UserRatio, 0, 0.3f};
+    EXPECT_EQ(Succeed(), "");
+}
+
+// The heading says the design does not hold as soon as one line is a failed check, whatever stands before it.
+TEST(FindingsHeading, TheStrongerFindingGoverns) {
+    const std::string failed = LoadText(text::CheckNotMet) + " Die Schlankheit";
+    EXPECT_EQ(FindingsHeading(failed), text::NotMet);
+    EXPECT_EQ(FindingsHeading("Ergebnis prüfen: An der Lage\r\n" + failed), text::NotMet);
+    EXPECT_EQ(FindingsHeading("Ergebnis prüfen: An der Lage\r\nDie Iteration"), text::ToBeChecked);
+    // Only the start of a line counts.
+    EXPECT_EQ(FindingsHeading("Die Iteration " + failed), text::ToBeChecked);
 }
 
 TEST_F(Findings, ASectionTooLargeForItsValuesEndsAsAFailure) {
     // Finite dimensions whose area overflows the kernel's float.
-    ColumnBuilder::General(document, SupportScheme::FreeFixed)
-        .Segment(3, 2, Rectangle(1e20f, 1e20f))
-        .Permanent()
-        .Load(VertikalLast, {1500})
-        .Load(HorizontalLast, {10, 0})
-        .Finish();
+    EnterGeneralColumn(Rectangle(1e20f, 1e20f));
     const ZPLR_Ergebnisse* before = document.GetErgebnisse();
     EXPECT_EQ(Calculate(document), RunEnd::Failed);
     EXPECT_THAT(document.GetCalcMessage(), HasSubstr("außerhalb des Zahlenbereichs"));
@@ -112,7 +155,7 @@ TEST_F(Findings, ASectionTooLargeForItsValuesEndsAsAFailure) {
 // Each position is judged by the design that it prints: the buckling check where it needs more steel.
 TEST(ModelColumnFindings, FollowTheDesignThatThePrintoutShows) {
     ZPLRRechteck section = Rectangle(0.4f, 0.4f);
-    section.limits = {MinReinfRule::UserRatio, 0, 2};
+    section.limits = {MinReinfRule::UserRatio, 0, 4};
     ZPLR_ModelGeometrie column;
     column.section = &section;
     ZPLR_ModelErgebnisse results(3);
@@ -135,15 +178,25 @@ TEST(ModelColumnFindings, FollowTheDesignThatThePrintoutShows) {
     foot.h = 0.3f;
     foot.aboutX.creepNote = CreepNote::EulerLoadExceeded;
     results.bucklingDesign[kExtreme] = foot;
-    results.regularDesign[kExtreme].As = 6e-3f;  // prints the regular design, which holds
+    results.regularDesign[kExtreme].As = 6e-3f;  // prints the regular design, within 4 % of 1600 cm²
+
+    // The flags of a creep eccentricity not determined about an axis print their note below the design: once a
+    // position shows the note about x, only the one about y is new.
+    results.ecWarningX = results.ecWarningY = true;
 
     const std::vector<std::string> findings = ModelColumnFindings(results, column);
-    ASSERT_EQ(findings.size(), 2U);
-    // 2 % of 40 × 30 cm.
+    ASSERT_EQ(findings.size(), 3U);
+    // 4 % of 40 × 30 cm.
     EXPECT_THAT(findings[0], HasSubstr("„Fuß“ (z = 5.00 m, Kombination 3, Variante 2) ist die erforderliche Bewehrung "
-                                       "As = 50.00 cm² größer als die Höchstbewehrung 24.00 cm²"));
+                                       "As = 50.00 cm² größer als die Höchstbewehrung 48.00 cm²"));
     EXPECT_THAT(findings[1], HasSubstr("Ergebnis prüfen: An der Lage „Fuß“"));
     EXPECT_THAT(findings[1], HasSubstr("„hx) Ergebnis überprüfen! Ermittlung von 'ec' um die x-Achse nicht möglich"));
+    EXPECT_THAT(findings[2], HasSubstr("Ergebnis prüfen: Unter der Bemessung steht im Ausdruck: „hy) Ergebnis "
+                                       "überprüfen! Ermittlung von 'ec' um die y-Achse nicht möglich"));
+
+    // Where every position prints the regular design, the printout leaves the flags out.
+    for (auto& design : results.bucklingDesign) design.As = 0;
+    EXPECT_THAT(ModelColumnFindings(results, column), Each(Not(HasSubstr("Unter der Bemessung"))));
 
     results.bucklingCheck = false;
     EXPECT_TRUE(ModelColumnFindings(results, column).empty());
@@ -171,12 +224,12 @@ TEST(KernelPointFindings, NameTheFirstFlaggedPointAndItsOrder) {
         const char* what;
     } rows[] = {
         {3, PointCode::HeldBack,
-         "Unterabschnitt 1/unten (Kombination 2, Variante 1), meldet der Rechenkern nach "
-         "Theorie II. Ordnung",
-         "unter dem erforderlichen Wert"},
-        {0, PointCode::MaximumExceeded, "1/oben (Kombination 2, Variante 1), meldet der Rechenkern nach Theorie I.",
-         "über dem Höchstwert"},
-        {2, PointCode::NoSolution, "Theorie II. Ordnung", "nicht aufnehmen kann"},
+         "Nachweis nicht erfüllt: Im Abschnitt 1, Unterabschnitt 1/unten (Kombination 2, Variante 1), nach "
+         "Theorie II. Ordnung: ",
+         "kleiner als erforderlich, weil die Iteration ihr Anwachsen begrenzt hat"},
+        {0, PointCode::MaximumExceeded,
+         "1/oben (Kombination 2, Variante 1), nach Theorie I. Ordnung: ", "größer als die Höchstbewehrung"},
+        {2, PointCode::NoSolution, "Theorie II. Ordnung", "nicht aufnehmen"},
     };
     for (const auto& row : rows) {
         ColumnKernelBlock block = TwoPointBlock();
@@ -189,6 +242,40 @@ TEST(KernelPointFindings, NameTheFirstFlaggedPointAndItsOrder) {
     ColumnKernelBlock plain = TwoPointBlock();
     plain.pointReinfCode[1] = static_cast<std::int16_t>(PointCode::Minimum);
     EXPECT_TRUE(KernelPointFindings(plain, {1, 0}).empty());
+}
+
+// A file saved before its findings were keeps the point code of the run that governs each point's steel.
+TEST(StoredPointFindings, NameTheFirstFlaggedPointOfTheStoredResults) {
+    ZPLR_Ergebnisse results(3);
+    results.pointSegment = {1, 1, 2};
+    results.pointSubSegment = {1, -1, -2};
+    EXPECT_TRUE(StoredPointFindings(results).empty());
+
+    results.reinfI[0].minimumCode = 1;  // the minimum governs: holds
+    results.reinfII[2] = {{4.5f, static_cast<std::int16_t>(colsolver::PointCode::NoSolution), 3, 0}};
+    results.reinfII[1] = {{2.0f, static_cast<std::int16_t>(colsolver::PointCode::HeldBack), 5, 2}};
+    std::vector<std::string> findings = StoredPointFindings(results);
+    ASSERT_EQ(findings.size(), 1U);
+    EXPECT_THAT(findings[0], HasSubstr("Im Abschnitt 1, Unterabschnitt 1/unten (Kombination 5, Variante 2), nach "
+                                       "Theorie II. Ordnung: Die ausgewiesene Bewehrung ist kleiner"));
+
+    // The first order comes first.
+    results.reinfI[2] = {4.0f, static_cast<std::int16_t>(colsolver::PointCode::MaximumExceeded), 3, 0};
+    findings = StoredPointFindings(results);
+    ASSERT_EQ(findings.size(), 1U);
+    EXPECT_THAT(findings[0], HasSubstr("Im Abschnitt 2, Unterabschnitt 2/unten (Kombination 3), nach Theorie I. "
+                                       "Ordnung: Die erforderliche Bewehrung ist größer als die Höchstbewehrung."));
+    EXPECT_EQ(FindingsHeading(findings[0]), text::NotMet);
+}
+
+// A reopened general-method file without a stored message is judged by its stored point codes.
+TEST_F(Findings, AGeneralMethodFileWithoutItsMessageIsJudgedByItsPointCodes) {
+    EnterGeneralColumn(Rectangle(0.4f, 0.4f));
+    EXPECT_EQ(Succeed(), "");
+    EXPECT_EQ(ResultFindings(document), "");
+    ZPLR_Ergebnisse& results = *document.GetErgebnisse();
+    results.reinfII.back().minimumCode = static_cast<std::int16_t>(colsolver::PointCode::MaximumExceeded);
+    EXPECT_THAT(ResultFindings(document), HasSubstr("Nachweis nicht erfüllt: Im Abschnitt 1, Unterabschnitt 2/unten"));
 }
 
 TEST(NotFinite, AnyValueOfAKernelRunOrOfTheResultsCounts) {

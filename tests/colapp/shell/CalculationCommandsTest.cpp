@@ -273,9 +273,10 @@ TEST_F(CalculationCommands, AFailedRunOrInputCheckLeavesNoOldResultOnScreen) {
 // The notice of each way a calculation can end, and below it the lines of the calculation message if there are any.
 TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     const auto position = [this] { return View().GetPages().GetPageHead().position; };
-    const auto state = [position](const std::string& shot, const std::string& finding) {
-        return On<SResultsValidDlg>([position, shot, finding](QDialog& dialog) {
-            EXPECT_EQ(TextOf(dialog, "notice"), Format(text::NotProven, position()));
+    const auto state = [position](const std::string& shot, const std::string& finding, TextId heading = text::NotMet) {
+        return On<SResultsValidDlg>([position, shot, finding, heading](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), "Stand der Berechnung");
+            EXPECT_EQ(TextOf(dialog, "notice"), Format(heading, position()));
             const std::string lines = Find<QPlainTextEdit>(dialog, "message").toPlainText().toStdString();
             EXPECT_THAT(lines, HasSubstr(finding));
             EXPECT_THAT(lines + TextOf(dialog, "notice"), Not(HasSubstr("fehlerfrei")));
@@ -298,7 +299,23 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     Give(command::CalcMessages, state("too-slender", tooSlender));
 
     Enter(CalculationMethod::ModelColumn, EnterUnsettledColumn);
-    Give(command::Calculate, Passing<RunDlg>(), state("not-settled", "in 30 Schritten nicht eingestellt"));
+    Give(command::Calculate, Passing<RunDlg>(),
+         state("not-settled", "in 30 Schritten nicht konvergiert", text::ToBeChecked));
+
+    // The user's own maximum below the steel needed, printed only with "d1)" as that maximum is also below the
+    // minimum of EC2 5.4.1.2.1: As = (1.35 · 2133 − 2720) / 40 = 3.99 cm² against 0.2 % of 1600 cm².
+    Enter(CalculationMethod::ModelColumn, [](ZPLRDoc& document) {
+        ZPLRRechteck section = testsupport::Rectangle(0.4f, 0.4f);
+        section.limits = {MinReinfRule::UserRatio, 0, 0.2f};
+        testsupport::ColumnBuilder::ModelColumn(document, 2.5, EndConditionType::AufAuf, section)
+            .Permanent()
+            .Load(LoadKind::VertikalLast, {2133})
+            .Finish();
+    });
+    Give(command::Calculate, Passing<RunDlg>(),
+         state("own-maximum", "As = 3.99 cm² größer als die Höchstbewehrung 3.20"));
+    EXPECT_THAT(Printed(), HasSubstr("d1) 3.99"));
+    EXPECT_THAT(Printed(), Not(HasSubstr("d2)")));
 
     // A design that holds.
     EnterCantilever();

@@ -107,7 +107,7 @@ TEST_F(ColappRender, PrintsAColumnAboveTheMaximumSlendernessAndNamesTheFailedChe
     const Outcome outcome = Render("slender.stu");
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.errors, "");
-    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotProven, "S4 Schlanke Stütze") + "\n"));
+    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotMet, "S4 Schlanke Stütze") + "\n"));
     EXPECT_THAT(outcome.output, ContainsRegex("Lambda = 171.8. in der XZ-Ebene überschreitet den Höchstwert 140"));
     EXPECT_THAT(outcome.output, HasSubstr("in der YZ-Ebene"));
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("fehlerfrei")));
@@ -116,6 +116,31 @@ TEST_F(ColappRender, PrintsAColumnAboveTheMaximumSlendernessAndNamesTheFailedChe
 
     // A design that holds prints nothing.
     EXPECT_EQ(Render(SourceFolder() / "examples/Beispielprojekt/Kragstuetze.stu").output, "");
+}
+
+// With the user's own ratios the maximum can lie below the standard's minimum for columns: the area then carries only
+// the note "d1)", and the message still names the steel above the maximum.
+TEST_F(ColappRender, NamesSteelAboveTheUsersMaximumThatThePrintoutMarksOnlyD1) {
+    PrintedColumn column(PlainMeasurer::Instance());
+    ZPLRRechteck section = Rectangle(0.4f, 0.4f);
+    section.limits = {MinReinfRule::UserRatio, 0, 0.2f};
+    ColumnBuilder::ModelColumn(column.document, 2.5, EndConditionType::AufAuf, section)
+        .Permanent()
+        .Load(LoadKind::VertikalLast, {2133})
+        .Finish();
+    column.document.SetPositionName("S7 Innenstütze");
+    column.FollowInput();
+    column.document.Save("own-maximum.stu");
+
+    const Outcome outcome = Render("own-maximum.stu");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotMet, "S7 Innenstütze") + "\n"));
+    // (1.35 · 2133 − 2720) / 40 = 3.99 cm² against 0.2 % of 1600 cm².
+    EXPECT_THAT(outcome.output, HasSubstr("„Fuß“ (z = 2.50 m, Kombination 2) ist die erforderliche Bewehrung "
+                                          "As = 3.99 cm² größer als die Höchstbewehrung 3.20 cm² nach Eingabe"));
+    const std::string printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
+    EXPECT_THAT(printed, HasSubstr("d1) 3.99"));
+    EXPECT_THAT(printed, testing::Not(HasSubstr("d2)")));
 }
 
 }  // namespace
