@@ -19,8 +19,6 @@ namespace {
 
 using Location = ZPLR_ModelErgebnisse::Location;
 
-// A position shows the buckling check only where it needs more steel than the regular design, as the printout decides.
-constexpr double kLeastAreaDifference = 1e-7;  // [m²]
 // The largest ratio of steel to concrete where the design follows a rule of EC2 5.4.1.2.1 (3) or 5.4.2.1.1 (3).
 constexpr double kLargestRatioByRule = 0.08;
 constexpr double kSquareCentimetres = 1e4;  // in a m²
@@ -65,7 +63,8 @@ struct PrintedDesign {
 PrintedDesign PrintedAt(const ZPLR_ModelErgebnisse& results, const ZPLRQuerschnitt& section, Location at) {
     const ZPLR_RegularDesignValue& regular = results.regularDesign[at];
     const ZPLR_ModelBewehrungII& buckling = results.bucklingDesign[at];
-    // In double, as the printout decides it.
+    // A location shows the buckling check only where it needs more steel than the regular design; in double, as the
+    // printout decides it.
     if (results.bucklingCheck && double{buckling.As} - regular.As >= kLeastAreaDifference) {
         const double area = buckling.b > 0 && buckling.h > 0 ? double{buckling.b} * buckling.h : section.GetArea();
         return {buckling.z, {buckling.combination, buckling.variant}, buckling.As, buckling.note, area, &buckling};

@@ -4,6 +4,7 @@
 #include "colapp/document/results/DesignFootnotes.h"
 #include "colapp/document/results/ModelColumnTables.h"
 #include "colapp/document/results/ResultCells.h"
+#include "colapp/model/results/ZPLR_ModelErgebnisse.h"
 #include "resources/colprint/Texts.h"
 
 namespace colapp {
@@ -21,8 +22,7 @@ enum Column { kPlace = 1, kDistance, kOrigin, kNsd, kMsdY, kMsdX, kSteel };
 constexpr std::array kLocations{Location::kHead, Location::kExtreme, Location::kFoot};
 constexpr std::array kLocationNames{text::PlaceHead, text::PlaceExtreme, text::PlaceFoot};
 
-constexpr double kLeastAreaDifference = 1e-7;  // [m²]
-constexpr float kLargestEccentricity = 9e9f;   // beyond it lies the mark of a point without axial force
+constexpr float kLargestEccentricity = 9e9f;  // beyond it lies the mark of a point without axial force
 constexpr double kNoteSpacing = 0.1;
 
 std::string TwoDecimals(double value) { return Format("%.2f", value); }

@@ -1,7 +1,9 @@
 #include "colapp/model/results/StoredResults.h"
 
+#include "appframe/core/Format.h"
 #include "colapp/model/StoredVersion.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
 
 using namespace appframe;
 
@@ -21,9 +23,11 @@ void WriteExtremeValues(ArchiveWriter& archive, const ExtremeValues& values) {
     }
 }
 
-void ReadExtremeValues(ArchiveReader& archive, ExtremeValues& values) {
-    for (ZPLR_ExtremeValue& extreme : values) {
-        extreme.value = archive.ReadFloat();
+void ReadExtremeValues(ArchiveReader& archive, ExtremeValues& values, std::string_view label) {
+    for (std::size_t point = 0; point < values.size(); ++point) {
+        ZPLR_ExtremeValue& extreme = values[point];
+        extreme.value = ReadFiniteResult(
+            archive, [&] { return Format(text::StoredResultNotFinite, label, static_cast<int>(point) + 1); });
         extreme.combination = archive.ReadInt16();
         extreme.variant = archive.ReadInt16();
     }

@@ -1,6 +1,9 @@
 // What the stored forms of both results classes share.
 #pragma once
 
+#include <cmath>
+#include <string_view>
+
 #include "appframe/core/Archive.h"
 #include "colapp/model/results/ZPLR_ExtremeValue.h"
 
@@ -10,8 +13,18 @@ namespace colapp {
 int ReadPointCount(appframe::ArchiveReader& archive);
 
 void WriteExtremeValues(appframe::ArchiveWriter& archive, const ExtremeValues& values);
-// Reads as many values as the array has.
-void ReadExtremeValues(appframe::ArchiveReader& archive, ExtremeValues& values);
+// Reads as many values as the array has. A value that is no finite number is damage, named by `label` as the printout
+// names the array ("max. My_II") and by its point.
+void ReadExtremeValues(appframe::ArchiveReader& archive, ExtremeValues& values, std::string_view label);
+
+// A stored result that must be a finite number; `reason` gives the German sentence that names it, and is called only
+// when it is not.
+template <class Reason>
+float ReadFiniteResult(appframe::ArchiveReader& archive, const Reason& reason) {
+    const float value = archive.ReadFloat();
+    if (!std::isfinite(value)) archive.Require(false, reason());
+    return value;
+}
 
 // Two bytes without meaning, which align the records of the current format.
 void WritePadding(appframe::ArchiveWriter& archive);

@@ -1,11 +1,16 @@
 #include "colapp/model/results/ZPLR_Ergebnisse.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
 
+#include "appframe/core/Format.h"
 #include "colapp/model/StoredVersion.h"
 #include "colapp/model/results/SmallValues.h"
 #include "colapp/model/results/StoredResults.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
 
 using namespace appframe;
 
@@ -31,28 +36,29 @@ struct Quantity {
     float (Block::*source)[colsolver::kMaxResults];
     Half half;
     Unit unit;
+    const char* symbol;  // as the printout names it
 };
 
 // In stored order.
 constexpr Quantity kQuantities[] = {
-    {&Results::minN_I, &Results::maxN_I, &Block::resN, kFirstHalf, kForce},
-    {&Results::minMx_I, &Results::maxMx_I, &Block::resMx, kFirstHalf, kForce},
-    {&Results::minMy_I, &Results::maxMy_I, &Block::resMy, kFirstHalf, kForce},
-    {&Results::minQx_I, &Results::maxQx_I, &Block::resQx, kFirstHalf, kForce},
-    {&Results::minQy_I, &Results::maxQy_I, &Block::resQy, kFirstHalf, kForce},
-    {&Results::minN_II, &Results::maxN_II, &Block::resN, kSecondHalf, kForce},
-    {&Results::minMx_II, &Results::maxMx_II, &Block::resMx, kSecondHalf, kForce},
-    {&Results::minMy_II, &Results::maxMy_II, &Block::resMy, kSecondHalf, kForce},
-    {&Results::minQx_II, &Results::maxQx_II, &Block::resQx, kSecondHalf, kForce},
-    {&Results::minQy_II, &Results::maxQy_II, &Block::resQy, kSecondHalf, kForce},
-    {&Results::minWx_I, &Results::maxWx_I, &Block::resWx, kFirstHalf, kDeflection},
-    {&Results::minWy_I, &Results::maxWy_I, &Block::resWy, kFirstHalf, kDeflection},
-    {&Results::minWx_II, &Results::maxWx_II, &Block::resWx, kSecondHalf, kDeflection},
-    {&Results::minWy_II, &Results::maxWy_II, &Block::resWy, kSecondHalf, kDeflection},
-    {&Results::minWvx, &Results::maxWvx, &Block::resWvx, kFirstHalf, kDeflection},
-    {&Results::minWvy, &Results::maxWvy, &Block::resWvy, kFirstHalf, kDeflection},
-    {&Results::minWkx, &Results::maxWkx, &Block::resWkx, kFirstHalf, kDeflection},
-    {&Results::minWky, &Results::maxWky, &Block::resWky, kFirstHalf, kDeflection},
+    {&Results::minN_I, &Results::maxN_I, &Block::resN, kFirstHalf, kForce, "N_I"},
+    {&Results::minMx_I, &Results::maxMx_I, &Block::resMx, kFirstHalf, kForce, "Mx_I"},
+    {&Results::minMy_I, &Results::maxMy_I, &Block::resMy, kFirstHalf, kForce, "My_I"},
+    {&Results::minQx_I, &Results::maxQx_I, &Block::resQx, kFirstHalf, kForce, "Qx_I"},
+    {&Results::minQy_I, &Results::maxQy_I, &Block::resQy, kFirstHalf, kForce, "Qy_I"},
+    {&Results::minN_II, &Results::maxN_II, &Block::resN, kSecondHalf, kForce, "N_II"},
+    {&Results::minMx_II, &Results::maxMx_II, &Block::resMx, kSecondHalf, kForce, "Mx_II"},
+    {&Results::minMy_II, &Results::maxMy_II, &Block::resMy, kSecondHalf, kForce, "My_II"},
+    {&Results::minQx_II, &Results::maxQx_II, &Block::resQx, kSecondHalf, kForce, "Qx_II"},
+    {&Results::minQy_II, &Results::maxQy_II, &Block::resQy, kSecondHalf, kForce, "Qy_II"},
+    {&Results::minWx_I, &Results::maxWx_I, &Block::resWx, kFirstHalf, kDeflection, "Wx_I"},
+    {&Results::minWy_I, &Results::maxWy_I, &Block::resWy, kFirstHalf, kDeflection, "Wy_I"},
+    {&Results::minWx_II, &Results::maxWx_II, &Block::resWx, kSecondHalf, kDeflection, "Wx_II"},
+    {&Results::minWy_II, &Results::maxWy_II, &Block::resWy, kSecondHalf, kDeflection, "Wy_II"},
+    {&Results::minWvx, &Results::maxWvx, &Block::resWvx, kFirstHalf, kDeflection, "Wvx"},
+    {&Results::minWvy, &Results::maxWvy, &Block::resWvy, kFirstHalf, kDeflection, "Wvy"},
+    {&Results::minWkx, &Results::maxWkx, &Block::resWkx, kFirstHalf, kDeflection, "Wkx"},
+    {&Results::minWky, &Results::maxWky, &Block::resWky, kFirstHalf, kDeflection, "Wky"},
 };
 
 // One run's results in the form in which they are kept.
@@ -106,9 +112,20 @@ void WriteReinforcement(ArchiveWriter& archive, const ZPLR_BewehrungI& record) {
     WritePadding(archive);
 }
 
-void ReadReinforcement(ArchiveReader& archive, ClassVersion version, ZPLR_BewehrungI& record) {
-    // Older files hold minus infinity for a point that was not designed.
-    record.area = std::max(archive.ReadFloat(), 0.0f);
+// The reason why a value of a point's reinforcement record is damage.
+auto NotFinite(const char* symbol, int point) {
+    return [symbol, point] { return Format(text::StoredResultNotFinite, symbol, point + 1); };
+}
+
+void ReadReinforcement(ArchiveReader& archive, ClassVersion version, int point, const char* symbol,
+                       ZPLR_BewehrungI& record) {
+    // Older files hold minus infinity for a point that was not designed, which needs no steel; any other value that is
+    // no number is damage.
+    const float area = archive.ReadFloat();
+    if (!std::isfinite(area) && area != -std::numeric_limits<float>::infinity()) {
+        archive.Require(false, NotFinite(symbol, point)());
+    }
+    record.area = std::max(area, 0.0f);
     record.minimumCode = archive.ReadInt16();
     record.combination = archive.ReadInt16();
     record.variant = archive.ReadInt16();
@@ -206,15 +223,18 @@ void ZPLR_Ergebnisse::Serialize(ArchiveReader& archive) {
     }
     for (std::int16_t& subSegment : pointSubSegment) subSegment = archive.ReadInt16();
     for (const Quantity& quantity : kQuantities) {
-        ReadExtremeValues(archive, this->*quantity.minimum);
-        ReadExtremeValues(archive, this->*quantity.maximum);
+        ReadExtremeValues(archive, this->*quantity.minimum, std::string("min. ") + quantity.symbol);
+        ReadExtremeValues(archive, this->*quantity.maximum, std::string("max. ") + quantity.symbol);
     }
-    for (ZPLR_BewehrungI& record : reinfI) ReadReinforcement(archive, version, record);
-    for (ZPLR_BewehrungII& record : reinfII) {
-        ReadReinforcement(archive, version, record);
-        record.epsS = archive.ReadFloat();
-        record.epsC = archive.ReadFloat();
-        record.axisAngle = archive.ReadFloat();
+    for (int point = 0; point < GetPointCount(); ++point) {
+        ReadReinforcement(archive, version, point, "As_I", reinfI[point]);
+    }
+    for (int point = 0; point < GetPointCount(); ++point) {
+        ZPLR_BewehrungII& record = reinfII[point];
+        ReadReinforcement(archive, version, point, "As_II", record);
+        record.epsS = ReadFiniteResult(archive, NotFinite("EpsS", point));
+        record.epsC = ReadFiniteResult(archive, NotFinite("EpsB", point));
+        record.axisAngle = ReadFiniteResult(archive, NotFinite("Phi", point));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "colapp/model/results/ZPLR_ModelBewehrungII.h"
 
+#include <cmath>
+
 #include "colapp/model/StoredVersion.h"
 #include "colapp/model/results/StoredResults.h"
 
@@ -32,7 +34,41 @@ void ReadMoment(ArchiveReader& archive, int minor, DesignMoment& moment) {
     moment.smallE0 = archive.ReadFlag();
 }
 
+struct NamedValue {
+    const char* symbol;
+    float value;
+};
+
 }  // namespace
+
+const char* FirstNotFinite(const ZPLR_ModelBewehrungII& design) {
+    const DesignMoment& x = design.aboutX;
+    const DesignMoment& y = design.aboutY;
+    const NamedValue values[] = {
+        {"z", design.z},
+        {"Nsd", design.Nsd},
+        {"Msd_x", x.Msd},
+        {"eo_x", x.e0},
+        {"ea_x", x.ea},
+        {"e2_x", x.e2},
+        {"ec_x", x.ec},
+        {"Msd_y", y.Msd},
+        {"eo_y", y.e0},
+        {"ea_y", y.ea},
+        {"e2_y", y.e2},
+        {"ec_y", y.ec},
+        {"As", design.As},
+        {"b", design.b},
+        {"h", design.h},
+        {"Lambda_max", design.lambdaMax},
+        {"Lambda_crit_x", design.lambdaCritX.value},
+        {"Lambda_crit_y", design.lambdaCritY.value},
+    };
+    for (const NamedValue& named : values) {
+        if (!std::isfinite(named.value)) return named.symbol;
+    }
+    return nullptr;
+}
 
 void ZPLR_ModelBewehrungII::Serialize(ArchiveWriter& archive) const {
     archive.WriteVersion(kStoredVersion);

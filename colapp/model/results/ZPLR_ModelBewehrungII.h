@@ -96,4 +96,7 @@ public:
     void ReadPacked(appframe::ArchiveReader& archive, int minor);
 };
 
+// The symbol of the first of the design's values that is no finite number, as the printout names it; null when all are.
+const char* FirstNotFinite(const ZPLR_ModelBewehrungII& design);
+
 }  // namespace colapp

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "appframe/core/Format.h"
 #include "colapp/model/StoredVersion.h"
 #include "colapp/model/results/SmallValues.h"
 #include "colapp/model/results/StoredResults.h"
 #include "colapp/model/results/ZPLR_Ergebnisse.h"
+#include "resources/colinput/Model.h"
 
 using namespace appframe;
 
@@ -22,18 +24,25 @@ constexpr int kSinceDesignObjects = 4;  // and the minimum-moment flags
 struct PointArray {
     ExtremeValues Results::*values;
     float smallValue;
+    const char* label;  // as the printout names it
 };
 
 // In stored order.
 constexpr PointArray kPointArrays[] = {
-    {&Results::minN_I, kSmallForce},   {&Results::maxN_I, kSmallForce},   {&Results::minMx_I, kSmallForce},
-    {&Results::maxMx_I, kSmallForce},  {&Results::minMy_I, kSmallForce},  {&Results::maxMy_I, kSmallForce},
-    {&Results::minN_II, kSmallForce},  {&Results::maxN_II, kSmallForce},  {&Results::minMx_II, kSmallForce},
-    {&Results::maxMx_II, kSmallForce}, {&Results::minMy_II, kSmallForce}, {&Results::maxMy_II, kSmallForce},
-    {&Results::minEoX, kSmallLength},  {&Results::maxEoX, kSmallLength},  {&Results::minE2X, kSmallLength},
-    {&Results::maxE2X, kSmallLength},  {&Results::minEoY, kSmallLength},  {&Results::maxEoY, kSmallLength},
-    {&Results::minE2Y, kSmallLength},  {&Results::maxE2Y, kSmallLength},
+    {&Results::minN_I, kSmallForce, "min. N_I"},     {&Results::maxN_I, kSmallForce, "max. N_I"},
+    {&Results::minMx_I, kSmallForce, "min. Mx_I"},   {&Results::maxMx_I, kSmallForce, "max. Mx_I"},
+    {&Results::minMy_I, kSmallForce, "min. My_I"},   {&Results::maxMy_I, kSmallForce, "max. My_I"},
+    {&Results::minN_II, kSmallForce, "min. N_II"},   {&Results::maxN_II, kSmallForce, "max. N_II"},
+    {&Results::minMx_II, kSmallForce, "min. Mx_II"}, {&Results::maxMx_II, kSmallForce, "max. Mx_II"},
+    {&Results::minMy_II, kSmallForce, "min. My_II"}, {&Results::maxMy_II, kSmallForce, "max. My_II"},
+    {&Results::minEoX, kSmallLength, "min. eo_x"},   {&Results::maxEoX, kSmallLength, "max. eo_x"},
+    {&Results::minE2X, kSmallLength, "min. e2_x"},   {&Results::maxE2X, kSmallLength, "max. e2_x"},
+    {&Results::minEoY, kSmallLength, "min. eo_y"},   {&Results::maxEoY, kSmallLength, "max. eo_y"},
+    {&Results::minE2Y, kSmallLength, "min. e2_y"},   {&Results::maxE2Y, kSmallLength, "max. e2_y"},
 };
+
+// The places of the three designs, in the order of Location.
+constexpr TextId kPlaces[] = {text::AtColumnHead, text::AtExtremePoint, text::AtColumnFoot};
 
 void ClearSmallArea(float& squareMetres) {
     if (std::abs(squareMetres * 10000) < kSmallForce) squareMetres = 0;
@@ -63,11 +72,17 @@ void WriteRegularDesign(ArchiveWriter& archive, const ZPLR_RegularDesignValue& d
     WritePadding(archive);
 }
 
-void ReadRegularDesign(ArchiveReader& archive, ClassVersion version, ZPLR_RegularDesignValue& design) {
-    design.z = archive.ReadFloat();
+void ReadRegularDesign(ArchiveReader& archive, ClassVersion version, TextId place, ZPLR_RegularDesignValue& design) {
+    const auto notFinite = [place](const char* symbol) {
+        return [place, symbol] { return Format(text::RegularDesignNotFinite, symbol, LoadText(place)); };
+    };
+    design.z = ReadFiniteResult(archive, notFinite("z"));
     design.combination = archive.ReadInt16();
     design.variant = archive.ReadInt16();
-    for (float* value : {&design.Nsd, &design.Msd_x, &design.Msd_y, &design.As}) *value = archive.ReadFloat();
+    design.Nsd = ReadFiniteResult(archive, notFinite("Nsd"));
+    design.Msd_x = ReadFiniteResult(archive, notFinite("Msd_x"));
+    design.Msd_y = ReadFiniteResult(archive, notFinite("Msd_y"));
+    design.As = ReadFiniteResult(archive, notFinite("As"));
     design.note = ReadCode(archive, ReinforcementNote::MaximumExceeded);
     SkipPadding(archive, version);
 }
@@ -88,18 +103,29 @@ void ReadRunFlags(ArchiveReader& archive, int minor, Results& results) {
 
 void ReadPointsAndDesigns(ArchiveReader& archive, ClassVersion version, Results& results) {
     const int minor = EffectiveMinor(version);
-    for (double& z : results.pointZ) z = archive.ReadFiniteDouble();
-    for (const PointArray& array : kPointArrays) ReadExtremeValues(archive, results.*array.values);
+    for (std::size_t point = 0; point < results.pointZ.size(); ++point) {
+        results.pointZ[point] = archive.ReadDouble();
+        if (!std::isfinite(results.pointZ[point])) {
+            archive.Require(false, Format(text::StoredResultNotFinite, "z", static_cast<int>(point) + 1));
+        }
+    }
+    for (const PointArray& array : kPointArrays) ReadExtremeValues(archive, results.*array.values, array.label);
     if (minor >= kSinceDesignObjects) {
         ReadFlags(archive, results.eoXMinimumMoment);
         ReadFlags(archive, results.eoYMinimumMoment);
     }
-    for (ZPLR_RegularDesignValue& design : results.regularDesign) ReadRegularDesign(archive, version, design);
-    for (ZPLR_ModelBewehrungII& design : results.bucklingDesign) {
+    for (int at = 0; at < Results::kLocationCount; ++at) {
+        ReadRegularDesign(archive, version, kPlaces[at], results.regularDesign[at]);
+    }
+    for (int at = 0; at < Results::kLocationCount; ++at) {
+        ZPLR_ModelBewehrungII& design = results.bucklingDesign[at];
         if (minor >= kSinceDesignObjects) {
             design = *archive.ReadRequiredObject<ZPLR_ModelBewehrungII>();
         } else {
             design.ReadPacked(archive, minor);
+        }
+        if (const char* symbol = FirstNotFinite(design)) {
+            archive.Require(false, Format(text::BucklingCheckNotFinite, symbol, LoadText(kPlaces[at])));
         }
     }
 }

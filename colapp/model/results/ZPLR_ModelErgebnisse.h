@@ -20,6 +20,10 @@ struct MinimumMomentFlags {
     bool operator==(const MinimumMomentFlags&) const = default;
 };
 
+// The least extra steel that the buckling check must need over the regular design at a location before it is the
+// design shown there [m²]; below it the two differ by rounding alone.
+inline constexpr double kLeastAreaDifference = 1e-7;
+
 // The results of the model-column method: envelopes over all runs, _I of the first order and _II of the second, with
 // one entry for each point, and the design at three locations.
 class ZPLR_ModelErgebnisse : public appframe::Storable {

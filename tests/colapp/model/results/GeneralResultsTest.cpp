@@ -5,6 +5,7 @@
 #include "colapp/model/results/ZPLR_Ergebnisse.h"
 #include "colapp/model/results/ZPLR_ModelErgebnisse.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "tests/colapp/model/results/DamagedResults.h"
 #include "tests/support/StoredBytes.h"
 
 namespace colapp {
@@ -160,6 +161,23 @@ TEST(GeneralResults, AreReadWithAndWithoutPaddingAndStoredWithIt) {
     }
     EXPECT_EQ(ReadResults(StoredResults(19, -std::numeric_limits<float>::infinity())).reinfI[0].area, 0);
     EXPECT_EQ(StoredBytesOf(ZPLR_Ergebnisse()), HandBuilt().Version(20, 0).Words({0, 0}).Data());
+}
+
+// A flipped bit can turn any stored value into one that is no number, which the printout would show as "inf" or "nan".
+TEST(GeneralResults, AStoredValueThatIsNoNumberIsDamageNamedWithItsPoint) {
+    const Damage<ZPLR_Ergebnisse> damages[] = {
+        {[](ZPLR_Ergebnisse& r) { r.maxN_I[1].value = kNaN; }, "Das gespeicherte Ergebnis max. N_I am Ergebnispunkt 2"},
+        {[](ZPLR_Ergebnisse& r) { r.minWky[0].value = -kInfinity; }, "Ergebnis min. Wky am Ergebnispunkt 1 ist keine"},
+        {[](ZPLR_Ergebnisse& r) { r.reinfI[1].area = kNaN; }, "Ergebnis As_I am Ergebnispunkt 2"},
+        {[](ZPLR_Ergebnisse& r) { r.reinfII[0].area = kInfinity; }, "Ergebnis As_II am Ergebnispunkt 1"},
+        {[](ZPLR_Ergebnisse& r) { r.reinfII[1].epsC = -kInfinity; }, "Ergebnis EpsB am Ergebnispunkt 2"},
+        {[](ZPLR_Ergebnisse& r) { r.reinfII[1].axisAngle = kNaN; }, "Ergebnis Phi am Ergebnispunkt 2"},
+    };
+    ExpectEachRefused<ZPLR_Ergebnisse>(ReadResults(StoredResults(20)), damages);
+    // Only the area of a point that was not designed may be minus infinity, in the current format as in the old.
+    ZPLR_Ergebnisse undesigned = ReadResults(StoredResults(20));
+    undesigned.reinfII[1].area = -kInfinity;
+    EXPECT_EQ(ReadResults(StoredBytesOf(undesigned)).reinfII[1].area, 0);
 }
 
 TEST(GeneralResults, MorePointsThanAColumnHasAreDamage) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "colapp/model/results/ZPLR_ModelErgebnisse.h"
+#include "tests/colapp/model/results/DamagedResults.h"
 #include "tests/support/StoredBytes.h"
 
 namespace colapp {
@@ -101,6 +104,41 @@ TEST(ModelResults, EmptyResultsAreFiveWordsOrTheOldTrailer) {
 
 TEST(ModelResults, AnUnknownNoteIsDamage) {
     EXPECT_THROW(ReadResults(StoredResults(true, kAllFields, 4)), DamagedFile);
+}
+
+// The marks of the results are finite (As -1 where nothing was designed, 1e10 for an eccentricity without axial
+// force); a value that is no number is damage, named with its place.
+TEST(ModelResults, AStoredValueThatIsNoNumberIsDamageNamedWithItsPlace) {
+    using enum ZPLR_ModelErgebnisse::Location;
+    const Damage<ZPLR_ModelErgebnisse> damages[] = {
+        {[](ZPLR_ModelErgebnisse& r) { r.pointZ[0] = -kInfinity; }, "Das gespeicherte Ergebnis z am Ergebnispunkt 1"},
+        {[](ZPLR_ModelErgebnisse& r) { r.maxMy_II[0].value = kNaN; }, "Ergebnis max. My_II am Ergebnispunkt 1 ist"},
+        {[](ZPLR_ModelErgebnisse& r) { r.minE2Y[0].value = kInfinity; }, "Ergebnis min. e2_y am Ergebnispunkt 1"},
+        {[](ZPLR_ModelErgebnisse& r) { r.regularDesign[kExtreme].As = -kInfinity; },
+         "Der Wert As der Regelbemessung an der Extremstelle ist keine gültige Zahl."},
+        {[](ZPLR_ModelErgebnisse& r) { r.regularDesign[kHead].Msd_y = kNaN; },
+         "Msd_y der Regelbemessung am Stützenkopf"},
+        {[](ZPLR_ModelErgebnisse& r) { r.bucklingDesign[kFoot].aboutY.e2 = kInfinity; },
+         "Der Wert e2_y des Knicksicherheitsnachweises am Stützenfuß ist keine gültige Zahl."},
+        {[](ZPLR_ModelErgebnisse& r) { r.bucklingDesign[kHead].lambdaCritX.value = kNaN; },
+         "Lambda_crit_x des Knicksicherheitsnachweises am Stützenkopf"},
+    };
+    ExpectEachRefused<ZPLR_ModelErgebnisse>(ReadResults(StoredResults(true, kAllFields)), damages);
+    // Packed records of the old format are checked as well.
+    Bytes old = StoredResults(false, 3);
+    // The foot's λmax, before its two λcrit and the trailer of three words.
+    std::uint8_t* lambdaMax = old.data() + old.size() - 3 * 2 - 2 * (4 + 2) - 4;
+    float stored = 0;
+    std::memcpy(&stored, lambdaMax, sizeof stored);
+    ASSERT_EQ(stored, 25);
+    std::memcpy(lambdaMax, &kNaN, sizeof kNaN);
+    EXPECT_THAT(RefusalOf<ZPLR_ModelErgebnisse>(old),
+                testing::HasSubstr("Lambda_max des Knicksicherheitsnachweises am Stützenfuß"));
+
+    ZPLR_ModelErgebnisse marked = ReadResults(StoredResults(true, kAllFields));
+    marked.regularDesign[kHead].As = -1;
+    marked.bucklingDesign[kExtreme].aboutX.e0 = 1e10f;
+    EXPECT_EQ(StoredBytesOf(ReadResults(StoredBytesOf(marked))), StoredBytesOf(marked));
 }
 
 TEST(ModelResults, NoiseIsClearedInThePrintedUnits) {
