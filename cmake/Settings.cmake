@@ -17,7 +17,7 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN" "$ORIGIN/../lib")
 include_directories(${PROJECT_SOURCE_DIR})
 
 # No contraction into fused multiply-adds: a signed calculation gives the same digits on every processor.
-add_compile_options(-fPIC -ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+add_compile_options(-fPIC -ffp-contract=off -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
                     -Wno-missing-field-initializers)
 # g++ 12 reports overlaps inside std::string that do not exist.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
@@ -27,9 +27,17 @@ endif()
 
 if(WITH_SANITIZERS)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -O1 -g1 -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    add_compile_options(${sanitizers} -O1 -g1 -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+# Coverage for libFuzzer on everything; only the fuzz programs link its driver.
+if(WITH_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT WITH_SANITIZERS)
+        message(FATAL_ERROR "WITH_FUZZERS needs clang and WITH_SANITIZERS")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
