@@ -56,16 +56,4 @@ PlanePoint PerpendicularFoot(const LineSegment& line, PlanePoint point) {
     return {x, (x - start.x) * dy / dx + start.y};
 }
 
-std::optional<EdgePair> FindCrossingEdges(std::span<const PlanePoint> outline) {
-    const int lastEdge = static_cast<int>(outline.size()) - 2;
-    for (int i = 0; i < lastEdge; ++i) {
-        for (int j = i + 1; j <= lastEdge; ++j) {
-            const LineSegment first{outline[i], outline[i + 1]};
-            const LineSegment second{outline[j], outline[j + 1]};
-            if (IsCrossing(ClassifySegmentIntersection(first, second))) return EdgePair{i, j};
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace colapp

@@ -1,7 +1,6 @@
 // Plane geometry of polygon cross-sections. x runs to the right, y upward; lengths are in m.
 #pragma once
 
-#include <optional>
 #include <span>
 
 namespace colapp {
@@ -58,15 +57,6 @@ SegmentIntersection ClassifySegmentIntersection(const LineSegment& first, const 
 inline bool IsCrossing(const SegmentIntersection& meeting) {
     return meeting.onFirst == SegmentPlace::Between && meeting.onSecond == SegmentPlace::Between;
 }
-
-// Edge k runs from point k to point k + 1.
-struct EdgePair {
-    int first = 0;
-    int second = 0;
-};
-
-// The first two edges of the outline that cross.
-std::optional<EdgePair> FindCrossingEdges(std::span<const PlanePoint> outline);
 
 // The point nearest to `point` on the endless line through `line`.
 PlanePoint PerpendicularFoot(const LineSegment& line, PlanePoint point);

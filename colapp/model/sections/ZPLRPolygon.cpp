@@ -227,15 +227,12 @@ void ZPLRPolygon::ReadFields(ArchiveReader& archive, ClassVersion version) {
     RequireSoundOutline(archive);
 }
 
-// What the outline page refuses outright; what it only asks about, the kernel copes with.
+// The outline page refuses fewer points outright. Its edge checks are left to it: it judges the points as typed, and
+// their rounding to floats can move a corner that touches an edge a little across it, so that a reader judging the
+// stored floats would refuse a file that the program wrote itself. An outline that the kernel cannot use still ends
+// the calculation with its own message.
 void ZPLRPolygon::RequireSoundOutline(ArchiveReader& archive) const {
     archive.Require(points.size() >= kMinPoints, Format(text::PolygonTooFewPoints, GetName()));
-    std::vector<PlanePoint> outline;
-    for (const auto& [x, y] : points) outline.push_back({x, y});
-    if (const auto crossing = FindCrossingEdges(outline)) {
-        archive.Require(false, Format(text::PolygonOutlineCrosses, GetName(), crossing->first + 1, crossing->first + 2,
-                                      crossing->second + 1, crossing->second + 2));
-    }
 }
 
 }  // namespace colapp

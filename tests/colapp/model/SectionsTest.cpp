@@ -243,8 +243,10 @@ TEST(Sections, ReadersRefuseWhatTheDialogsRefuseWithTheReason) {
         {general(1, 1, 0), "nicht größer als 0 ist."},
         {polygon({}, {noSteel, noSteel}), "Kein Stab des Polygons \"S1\" hat einen Anteil größer als 0."},
         {polygon({}, {noSteel, {0.1f, 0.1f, 0.5f}}), ""},
-        {polygon({{0, 0}, {0.4f, 0.4f}, {0.4f, 0}, {0, 0.4f}, {0, 0}}, {}),
-         "Der Umriss des Polygons \"S1\" überschneidet sich: Die Kanten 1-2 und 3-4 kreuzen sich."},
+        // The outline page judges the edges as typed: here the corner (21.61, 27.98) cm touches the first edge, and
+        // as floats it lies a little across it.
+        {polygon({{0, 0}, {0.6483f, 0.8394f}, {0.3965f, 1.0339f}, {0.2161f, 0.2798f}, {-0.2518f, 0.1945f}, {0, 0}}, {}),
+         ""},
         {polygon({{0, 0}, {0.4f, 0}, {0, 0}}, {}), "Der Umriss des Polygons \"S1\" hat weniger als drei Eckpunkte."},
         // The outline page asks before it turns a clockwise outline or drops a point on a straight edge.
         {polygon({{0, 0}, {0, 0.4f}, {0.4f, 0.4f}, {0.4f, 0}, {0, 0}}, {}), ""},
