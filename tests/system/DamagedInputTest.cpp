@@ -282,7 +282,7 @@ TEST(DamagedInput, ACircleWithAFlippedBitInItsDiameterIsRefusedOrCalculated) {
     EnterRundstuetze(sound.document);
     const auto& circle = dynamic_cast<const ZPLRKreis&>(*sound.document.GetModelGeometrie()->section);
     const std::size_t diameter = PlaceOfDiameter(original, circle);
-    const std::string outOfRange = "Der Querschnitt \"" + circle.GetName() + "\" hat ein Maß außerhalb";
+    const std::string outOfRange = "Der Querschnitt \"" + circle.GetName() + "\" hat ein Maß, das nicht größer als 0 m";
 
     int calculated = 0;
     constexpr int kFirstExponentBit = 23;

@@ -59,8 +59,8 @@ TEST_F(Findings, ASlendernessAboveTheMaximumIsNamedForEachPlane) {
     const std::string message = Succeed();
     ASSERT_TRUE(document.GetModelErgebnisse()->bucklingCheck);
     EXPECT_THAT(message, HasSubstr("Lambda = 171.8"));
-    EXPECT_THAT(message, HasSubstr("in der XZ-Ebene überschreitet den Höchstwert 140"));
-    EXPECT_THAT(message, HasSubstr("in der YZ-Ebene überschreitet den Höchstwert 140"));
+    EXPECT_THAT(message, HasSubstr("in der XZ-Ebene erreicht oder überschreitet den Höchstwert 140"));
+    EXPECT_THAT(message, HasSubstr("in der YZ-Ebene erreicht oder überschreitet den Höchstwert 140"));
     EXPECT_THAT(message, HasSubstr("\r\n"));
     EXPECT_THAT(message, Not(HasSubstr("fehlerfrei")));
 

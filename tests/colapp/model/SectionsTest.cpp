@@ -155,14 +155,14 @@ TEST(Sections, ReadersRefuseValuesThatNoDialogAccepts) {
     EXPECT_EQ(RefusalOf(rectangle), "");
     rectangle.h = 1000.1f;
     EXPECT_THAT(RefusalOf(rectangle),
-                HasSubstr("Der Querschnitt \"S1\" hat ein Maß außerhalb des Bereichs über 0 bis 1000 m."));
+                HasSubstr("Der Querschnitt \"S1\" hat ein Maß, das nicht größer als 0 m oder größer als 1000 m ist."));
 
     ZPLRKreis circle;
     circle.d = 1e30f;
     EXPECT_THAT(RefusalOf(circle), HasSubstr("Die Umgrenzung des Querschnitts \"S1\" reicht weiter als 2000 m."));
     ZPLRKreisring annulus;
     annulus.da = 1500;
-    EXPECT_THAT(RefusalOf(annulus), HasSubstr("hat ein Maß außerhalb"));
+    EXPECT_THAT(RefusalOf(annulus), HasSubstr("hat ein Maß, das nicht größer als 0 m"));
 
     ZPLRAllgemein general;
     general.A = kMaxSectionArea;

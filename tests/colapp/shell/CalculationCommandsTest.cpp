@@ -287,7 +287,7 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
 
     // The state comes up by itself after the run, and again on request.
     Enter(CalculationMethod::ModelColumn, EnterTooSlenderColumn);
-    const std::string tooSlender = "in der XZ-Ebene überschreitet den Höchstwert 140";
+    const std::string tooSlender = "in der XZ-Ebene erreicht oder überschreitet den Höchstwert 140";
     Give(command::Calculate, Passing<RunDlg>(), state("too-slender", tooSlender));
     EXPECT_TRUE(Document().IsResultValid());
     EXPECT_THAT(Printed(), HasSubstr("c) Höchstwert 140 überschritten"));

@@ -108,7 +108,8 @@ TEST_F(ColappRender, PrintsAColumnAboveTheMaximumSlendernessAndNamesTheFailedChe
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.errors, "");
     EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotMet, "S4 Schlanke Stütze") + "\n"));
-    EXPECT_THAT(outcome.output, ContainsRegex("Lambda = 171.8. in der XZ-Ebene überschreitet den Höchstwert 140"));
+    EXPECT_THAT(outcome.output,
+                ContainsRegex("Lambda = 171.8. in der XZ-Ebene erreicht oder überschreitet den Höchstwert 140"));
     EXPECT_THAT(outcome.output, HasSubstr("in der YZ-Ebene"));
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("fehlerfrei")));
     const std::string printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
