@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "biaxdesign/UltimatePlanes.h"
+#include "biaxdesign/biaxdesign.h"
 
 namespace biaxdesign {
 namespace {
 
-constexpr double kLargestRatio = 0.08;
 constexpr double kNoSteel = 1e-12;
 
 // EC2 5.4.1.2.1
@@ -36,7 +36,7 @@ double MinimumSteel(const BiaxDesignInput& input, const Section& section, double
 }
 
 double MaximumSteel(const BiaxDesignInput& input, const Section& section) {
-    return (input.mode == MinReinforcementMode::GivenRatios ? input.maxRatio : kLargestRatio) * section.Area();
+    return (input.mode == MinReinforcementMode::GivenRatios ? input.maxRatio : kLargestRatioByRule) * section.Area();
 }
 
 }  // namespace biaxdesign

@@ -74,6 +74,10 @@ namespace biaxdesign {
 
 inline constexpr int kModuleCode = 30;
 
+// The largest steel ratio, of the gross area, that the design gives under the rules of EC2 5.4.1.2.1 (3) and
+// 5.4.2.1.1 (3); with given ratios the given maximum holds instead.
+inline constexpr double kLargestRatioByRule = 0.08;
+
 // Error numbers of the status record.
 inline constexpr int kBadInput = 1;    // with one of the flags below
 inline constexpr int kOverloaded = 2;  // a steel area as large as the section would not carry the load

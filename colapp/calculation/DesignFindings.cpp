@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "appframe/core/Format.h"
+#include "biaxdesign/biaxdesign.h"
 #include "codeparam/codeparam.h"
 #include "colapp/calculation/FailureMessages.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
@@ -19,8 +20,6 @@ namespace {
 
 using Location = ZPLR_ModelErgebnisse::Location;
 
-// The largest ratio of steel to concrete where the design follows a rule of EC2 5.4.1.2.1 (3) or 5.4.2.1.1 (3).
-constexpr double kLargestRatioByRule = 0.08;
 constexpr double kSquareCentimetres = 1e4;  // in a m²
 // The areas come back as floats; an area of exactly the maximum must not count as more.
 constexpr double kRoundingAllowance = 1e-6;
@@ -47,7 +46,8 @@ bool EachIsFinite(const Records& records) {
 // section.
 double MaximumSteel(const ZPLRQuerschnitt& section, double concreteArea) {
     const DesignLimits limits = section.GetMinReinforcementRule().value_or(DesignLimits{});
-    const double ratio = limits.mode == MinReinforcementMode::GivenRatios ? limits.maxRatio : kLargestRatioByRule;
+    const double ratio =
+        limits.mode == MinReinforcementMode::GivenRatios ? limits.maxRatio : biaxdesign::kLargestRatioByRule;
     return ratio * concreteArea;
 }
 
