@@ -222,10 +222,12 @@ QSize CWGRIDControl::sizeHint() const {
             frame + horizontalHeader()->sizeHint().height() + kPreferredRows * verticalHeader()->defaultSectionSize()};
 }
 
-// A click opens the choices at once. Qt would open a selected cell again a moment later, which closes them.
+// A click on the highlighted cell opens it at once. Qt would open it only after the time of a double click, and until
+// then drop every key typed into the cell; it would also open a choice again then, which closes its list.
 bool CWGRIDControl::edit(const QModelIndex& cell, EditTrigger trigger, QEvent* event) {
-    if (trigger == SelectedClicked && cell.isValid() && columns_[cell.column()].isChoice) return false;
-    return QTableWidget::edit(cell, trigger, event);
+    if (trigger != SelectedClicked || !cell.isValid()) return QTableWidget::edit(cell, trigger, event);
+    if (columns_[cell.column()].isChoice) return false;
+    return QTableWidget::edit(cell, AllEditTriggers, nullptr);
 }
 
 void CWGRIDControl::keyPressEvent(QKeyEvent* event) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -44,6 +45,24 @@ bool EditSupports(const Work& work) {
 
 QPoint CurrentCell(const CWGRIDControl& grid) { return {grid.currentRow(), grid.currentColumn()}; }
 
+// Clicks a cell and presses the keys as a person does: each goes to whatever has the focus by then, and the next one
+// follows after the pause.
+void ClickAndPress(CWGRIDControl& grid, QPoint cell, const std::vector<int>& keys, int pause) {
+    grid.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(cell.x(), cell.y())).center());
+    for (const int key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QTest::qWait(pause);
+    }
+}
+
+std::vector<int> KeysOf(const QString& typed) {
+    std::vector<int> keys;
+    for (const QChar character : typed) keys.push_back(character.unicode());
+    return keys;
+}
+
 // Types into a number cell, or picks the next choice, and leaves the editor open.
 QWidget& ChangeFirstCell(CWGRIDControl& grid) {
     grid.setFocus();
@@ -88,6 +107,45 @@ TEST(GridKeys, ReturnInAnyGridMovesOnAndLeavesTheDialogOpen) {
             EXPECT_EQ(CurrentCell(grid), tried.afterSecondReturn);
             PressCancel(dialog);
         }));
+    }
+}
+
+// A click on the cell that is already highlighted, followed at once by typing, loses no key however fast one types.
+TEST(GridKeys, EveryKeyTypedAfterAClickOnTheHighlightedCellReachesIt) {
+    const struct {
+        const char* grid;
+        std::function<bool(const Work&)> open;
+        const char* tab;
+        QPoint cell;
+        std::vector<int> keys;
+        const char* shown;
+    } grids[] = {
+        {"points", EditPolygon, nullptr, {0, 0}, KeysOf("2345"), "2345.0"},
+        {"bars", EditPolygon, "Bewehrung", {0, 1}, KeysOf("2345"), "2345.0"},
+        {"segments", EditGeneralSystem, "System", {1, 2}, KeysOf("2.345"), "2.345"},
+        {"grid", EditSupports, nullptr, {1, 0}, {Qt::Key_Down, Qt::Key_Return}, nullptr},
+    };
+    for (const auto& tried : grids) {
+        for (const int pause : {100, 300}) {
+            SCOPED_TRACE(testing::Message() << tried.grid << ", " << pause << " ms between keys");
+            EXPECT_FALSE(tried.open([&](QDialog& dialog) {
+                if (tried.tab) Choose(dialog, "tabs", tried.tab);
+                auto& grid = Find<CWGRIDControl>(dialog, tried.grid);
+                grid.setFocus();
+                grid.setCurrentCell(tried.cell.x(), tried.cell.y());
+                const QString before = grid.GetText(tried.cell.x(), tried.cell.y());
+                std::vector<int> keys = tried.keys;
+                if (tried.shown) keys.push_back(Qt::Key_Return);
+                ClickAndPress(grid, tried.cell, keys, pause);
+                if (tried.shown) {
+                    EXPECT_EQ(grid.GetText(tried.cell.x(), tried.cell.y()).toStdString(), tried.shown);
+                } else {
+                    EXPECT_NE(grid.GetText(tried.cell.x(), tried.cell.y()), before);
+                }
+                EXPECT_TRUE(dialog.isVisible());
+                PressCancel(dialog);
+            }));
+        }
     }
 }
 
