@@ -54,6 +54,8 @@ public:
     void SetModifiedFlag(bool modified = true);
 
     virtual DOC_STATE GetStateDocument() const { return DOC_STATE::InputIncomplete; }
+    // Whether the results of a calculated document came with findings, such as a check that fails.
+    virtual bool HasFindings() const { return false; }
     virtual void SetStateDocument(DOC_STATE /*state*/) {}
 
     // Called after a change of the file, the title, the position's name or the modified flag.
