@@ -143,6 +143,7 @@ TEST(GridKeys, EveryKeyTypedAfterAClickOnTheHighlightedCellReachesIt) {
                     EXPECT_NE(grid.GetText(tried.cell.x(), tried.cell.y()), before);
                 }
                 EXPECT_TRUE(dialog.isVisible());
+                Screenshot(dialog, QString("typed-after-click-") + tried.grid);
                 PressCancel(dialog);
             }));
         }

@@ -220,6 +220,7 @@ TEST_F(GeneralSystem, OkOnTheSectionPageChecksTheSystemAgainstTheChangedSections
                   PressOk(editor);
               }));
         EXPECT_TRUE(IsEnabled(*sheet, "ok"));
+        Screenshot(*sheet, "sections-ok");
         Drive([&] { PressOk(*sheet); }, Message(Format(text::SegmentsDoNotFit, 1, 2)));
         EXPECT_EQ(sheet->GetActiveIndex(), kSystemPage);
         ChooseInCell(Grid(), 0, kSection, "(R:)  Unten");
