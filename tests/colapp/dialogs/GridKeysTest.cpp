@@ -45,6 +45,26 @@ bool EditSupports(const Work& work) {
 
 QPoint CurrentCell(const CWGRIDControl& grid) { return {grid.currentRow(), grid.currentColumn()}; }
 
+// A grid of an input dialog, on the tab of that name if it has one.
+struct DialogGrid {
+    const char* grid;
+    std::function<bool(const Work&)> open;
+    const char* tab;
+};
+
+const DialogGrid kPoints{"points", EditPolygon, nullptr};
+const DialogGrid kBars{"bars", EditPolygon, "Bewehrung"};
+const DialogGrid kSegments{"segments", EditGeneralSystem, "System"};
+const DialogGrid kSupports{"grid", EditSupports, nullptr};
+
+// Opens the grid's dialog, which `work` has to end. True when it ended with OK.
+bool WorkOn(const DialogGrid& where, const std::function<void(QDialog&, CWGRIDControl&)>& work) {
+    return where.open([&](QDialog& dialog) {
+        if (where.tab) Choose(dialog, "tabs", where.tab);
+        work(dialog, Find<CWGRIDControl>(dialog, where.grid));
+    });
+}
+
 // Clicks a cell and presses the keys as a person does: each goes to whatever has the focus by then, and the next one
 // follows after the pause.
 void ClickAndPress(CWGRIDControl& grid, QPoint cell, const std::vector<int>& keys, int pause) {
@@ -81,21 +101,12 @@ QWidget& ChangeFirstCell(CWGRIDControl& grid) {
 // Every grid of the input dialogs, filled in cell after cell with Return, keeps its dialog open until OK or Cancel.
 TEST(GridKeys, ReturnInAnyGridMovesOnAndLeavesTheDialogOpen) {
     const struct {
-        const char* grid;
-        std::function<bool(const Work&)> open;
-        const char* tab;
+        DialogGrid where;
         QPoint afterSecondReturn;
-    } grids[] = {
-        {"points", EditPolygon, nullptr, {1, 0}},
-        {"bars", EditPolygon, "Bewehrung", {0, 2}},
-        {"segments", EditGeneralSystem, "System", {0, 2}},
-        {"grid", EditSupports, nullptr, {0, 2}},
-    };
+    } grids[] = {{kPoints, {1, 0}}, {kBars, {0, 2}}, {kSegments, {0, 2}}, {kSupports, {0, 2}}};
     for (const auto& tried : grids) {
-        SCOPED_TRACE(tried.grid);
-        EXPECT_FALSE(tried.open([&](QDialog& dialog) {
-            if (tried.tab) Choose(dialog, "tabs", tried.tab);
-            auto& grid = Find<CWGRIDControl>(dialog, tried.grid);
+        SCOPED_TRACE(tried.where.grid);
+        EXPECT_FALSE(WorkOn(tried.where, [&](QDialog& dialog, CWGRIDControl& grid) {
             const QString before = grid.GetText(0, 0);
             QTest::keyClick(&ChangeFirstCell(grid), Qt::Key_Return);
             EXPECT_TRUE(dialog.isVisible());
@@ -111,26 +122,23 @@ TEST(GridKeys, ReturnInAnyGridMovesOnAndLeavesTheDialogOpen) {
 }
 
 // A click on the cell that is already highlighted, followed at once by typing, loses no key however fast one types.
+// The choices of the supports open at once and take the keys; a length of 2345 m would be out of range.
 TEST(GridKeys, EveryKeyTypedAfterAClickOnTheHighlightedCellReachesIt) {
     const struct {
-        const char* grid;
-        std::function<bool(const Work&)> open;
-        const char* tab;
+        DialogGrid where;
         QPoint cell;
         std::vector<int> keys;
-        const char* shown;
+        const char* shown;  // none for a choice, which has to change
     } grids[] = {
-        {"points", EditPolygon, nullptr, {0, 0}, KeysOf("2345"), "2345.0"},
-        {"bars", EditPolygon, "Bewehrung", {0, 1}, KeysOf("2345"), "2345.0"},
-        {"segments", EditGeneralSystem, "System", {1, 2}, KeysOf("2.345"), "2.345"},
-        {"grid", EditSupports, nullptr, {1, 0}, {Qt::Key_Down, Qt::Key_Return}, nullptr},
+        {kPoints, {0, 0}, KeysOf("2345"), "2345.0"},
+        {kBars, {0, 1}, KeysOf("2345"), "2345.0"},
+        {kSegments, {1, 2}, KeysOf("2.345"), "2.345"},
+        {kSupports, {1, 0}, {Qt::Key_Down, Qt::Key_Return}, nullptr},
     };
     for (const auto& tried : grids) {
         for (const int pause : {100, 300}) {
-            SCOPED_TRACE(testing::Message() << tried.grid << ", " << pause << " ms between keys");
-            EXPECT_FALSE(tried.open([&](QDialog& dialog) {
-                if (tried.tab) Choose(dialog, "tabs", tried.tab);
-                auto& grid = Find<CWGRIDControl>(dialog, tried.grid);
+            SCOPED_TRACE(testing::Message() << tried.where.grid << ", " << pause << " ms between keys");
+            EXPECT_FALSE(WorkOn(tried.where, [&](QDialog& dialog, CWGRIDControl& grid) {
                 grid.setFocus();
                 grid.setCurrentCell(tried.cell.x(), tried.cell.y());
                 const QString before = grid.GetText(tried.cell.x(), tried.cell.y());
@@ -143,7 +151,7 @@ TEST(GridKeys, EveryKeyTypedAfterAClickOnTheHighlightedCellReachesIt) {
                     EXPECT_NE(grid.GetText(tried.cell.x(), tried.cell.y()), before);
                 }
                 EXPECT_TRUE(dialog.isVisible());
-                Screenshot(dialog, QString("typed-after-click-") + tried.grid);
+                Screenshot(dialog, QString("typed-after-click-") + tried.where.grid);
                 PressCancel(dialog);
             }));
         }
