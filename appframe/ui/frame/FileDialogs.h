@@ -1,6 +1,7 @@
 #pragma once
 
-// The dialogs start in the folder that was used last, never in the private working folder.
+// A dialog that saves a position's file starts in the position's project folder; the others, and one for a position
+// without a project, start in the folder that was used last. None starts in the private working folder.
 
 #include <QWidget>
 #include <filesystem>
