@@ -111,6 +111,7 @@ TEST_F(PositionTest, ANewPositionIsSavedInTheProjectOfThePositionAtHand) {
     const auto proposes = [](const fs::path& expected, const fs::path& chosen) {
         return On<QFileDialog>([expected, chosen](QDialog& dialog) {
             EXPECT_EQ(fs::path(static_cast<QFileDialog&>(dialog).directory().absolutePath().toStdString()), expected);
+            Screenshot(dialog, "save-in-project");
             Find<QLineEdit>(dialog, "fileNameEdit").setText(QString::fromStdString(chosen.string()));
             dialog.accept();
         });
