@@ -290,6 +290,10 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     const std::string tooSlender = "in der XZ-Ebene erreicht oder überschreitet den Höchstwert 140";
     Give(command::Calculate, Passing<RunDlg>(), state("too-slender", tooSlender));
     EXPECT_TRUE(Document().IsResultValid());
+    EXPECT_EQ(Assistant().back(), '?');
+    EXPECT_EQ(TextOf(Frame(), "step7"), "Berechnen");
+    EXPECT_EQ(Find(Frame(), "step7").toolTip().toStdString(), "Berechnet, mit Hinweisen zu den Ergebnissen");
+    Screenshot(Frame(), "too-slender-assistant");
     EXPECT_THAT(Printed(), HasSubstr("c) Höchstwert 140 überschritten"));
     Give(command::CalcMessages, state("too-slender", tooSlender));
     // The file keeps what the results do not prove; one written before it did is judged by its results.
@@ -301,6 +305,7 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     Enter(CalculationMethod::ModelColumn, EnterUnsettledColumn);
     Give(command::Calculate, Passing<RunDlg>(),
          state("not-settled", "in 30 Schritten nicht konvergiert", text::ToBeChecked));
+    EXPECT_EQ(Assistant().back(), '?');
 
     // The user's own maximum below the steel needed, printed only with "d1)" as that maximum is also below the
     // minimum of EC2 5.4.1.2.1: As = (1.35 · 2133 − 2720) / 40 = 3.99 cm² against 0.2 % of 1600 cm².
@@ -320,6 +325,7 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     // A design that holds.
     EnterCantilever();
     Calculate();
+    EXPECT_EQ(Assistant().back(), 'x');
     Give(command::CalcMessages, On<SResultsValidDlg>([position](QDialog& dialog) {
              EXPECT_EQ(TextOf(dialog, "notice"), LoadText(text::ResultsValidBefore) + "  " + position());
              EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(), nullptr);
