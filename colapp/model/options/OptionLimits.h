@@ -1,5 +1,6 @@
-// The ranges of the options and material values that the dialogs accept and the files may hold. The material ranges
-// are the kernel's, which refuses values outside them; the framework's material dialog holds the same.
+// The ranges of the options that the dialogs accept and the files may hold. Those of the material values are the
+// kernel's (colsolver::MaterialRange), which refuses values outside them; the framework's material dialog holds the
+// same.
 #pragma once
 
 #include "colsolver/incl/ColumnKernelBlock.h"
