@@ -1,4 +1,4 @@
-#include "tests/fuzz/Findings.h"
+#include "tests/fuzz/Faults.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,7 +35,7 @@ using appframe::Format;
 using colsolver::kMaxResults;
 using colsolver::kMaxSections;
 
-bool replaying = false;
+bool throwing = false;
 KernelCalls* collecting = nullptr;
 
 // The block between two guards of a fixed pattern. The guards' sizes keep the block on an 8-byte boundary, the
@@ -167,12 +167,12 @@ bool IsUtf8(std::string_view text) {
 }  // namespace
 
 void Report(const std::string& fault) {
-    if (replaying) throw Finding(fault);
-    std::cerr << "Finding: " << fault << std::endl;
+    if (throwing) throw Fault(fault);
+    std::cerr << "Fault: " << fault << std::endl;
     std::abort();
 }
 
-void ReplayKeptInputs() { replaying = true; }
+void ReportFaultsByThrowing() { throwing = true; }
 
 const std::filesystem::path& Workplace() {
     static const testsupport::TemporaryWorkingFolder folder = [] {
