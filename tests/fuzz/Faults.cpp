@@ -13,6 +13,7 @@
 #include "appframe/core/Format.h"
 #include "appframe/core/Texts.h"
 #include "tests/support/Folders.h"
+#include "tests/support/page/ReadBack.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -119,22 +120,6 @@ std::vector<std::uint8_t> CatalogueNow() {
     return appframe::ReadWholeFile(colsolver::kPolygonCatalogName);
 }
 
-bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-// Whether "inf" or "nan" stands in the text as a word of its own, in any case.
-bool ShowsNoNumber(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
-    for (const std::string_view word : {"inf", "nan"}) {
-        for (auto at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-            const bool startsWord = at == 0 || !IsWordCharacter(lower[at - 1]);
-            const bool endsWord = at + word.size() == lower.size() || !IsWordCharacter(lower[at + word.size()]);
-            if (startsWord && endsWord) return true;
-        }
-    }
-    return false;
-}
-
 // The length of the sequence that the byte begins, 0 for one that begins none.
 int SequenceLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -207,6 +192,7 @@ void CheckCharacters(std::span<const std::string> texts) {
 }
 
 void CheckNumbers(std::span<const std::string> texts, Input input) {
+    using testsupport::ShowsNoNumber;
     if (ShowsNoNumber({reinterpret_cast<const char*>(input.data()), input.size()})) return;
     for (const std::string& text : texts) {
         if (ShowsNoNumber(text)) Report("a page shows no number: " + text);

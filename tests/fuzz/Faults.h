@@ -50,8 +50,8 @@ public:
 
 // A printed text that is not UTF-8 is a fault.
 void CheckCharacters(std::span<const std::string> texts);
-// So is one that shows "inf" or "nan" as a word of its own, as printf shows what is no number. Names and notes are
-// printed as they were entered, so an input that holds such a word itself is not checked for it.
+// So is one that shows no number (testsupport::ShowsNoNumber). Names and notes are printed as they were entered, so an
+// input that holds such a word itself is not checked for it.
 void CheckNumbers(std::span<const std::string> texts, Input input);
 
 }  // namespace fuzz
