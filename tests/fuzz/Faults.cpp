@@ -34,7 +34,6 @@ namespace {
 
 using appframe::Format;
 using colsolver::kMaxResults;
-using colsolver::kMaxSections;
 
 bool throwing = false;
 KernelCalls* collecting = nullptr;
@@ -71,22 +70,7 @@ struct GuardedBlock {
 };
 static_assert(sizeof(ColumnKernelBlock) % 8 == 0 && offsetof(GuardedBlock, block) % 8 == 0);
 
-struct Table {
-    const char* name;
-    const float* values;
-    int count;
-};
-
-void CheckFinite(const Table& table) {
-    for (int i = 0; i < table.count; ++i) {
-        if (!std::isfinite(table.values[i])) {
-            Report(Format("entry1 gives error 0 with %s[%d] = %g", table.name, i, table.values[i]));
-        }
-    }
-}
-
-// Tables of the second order that hold n points are written for the general method only, the creep deflections only
-// when creep was considered (ColumnKernelBlock.h).
+// The tables that a run writes are those of colsolver::WrittenResultTables.
 void CheckResults(const ColumnKernelBlock& block) {
     if (block.errorCode != 0) return;
     const bool modelColumn = block.methodFlag == 1;
@@ -94,24 +78,14 @@ void CheckResults(const ColumnKernelBlock& block) {
     if (count < 2 || count > kMaxResults || (!modelColumn && count % 2 != 0)) {
         Report(Format("entry1 gives error 0 with resultCount %d", count));
     }
-    const int n = modelColumn ? count : count / 2;
-    for (const Table& table : {Table{"resN", block.resN, count}, Table{"resMx", block.resMx, count},
-                               Table{"resMy", block.resMy, count}, Table{"resQx", block.resQx, count},
-                               Table{"resQy", block.resQy, count}, Table{"resReinfRatio", block.resReinfRatio, count},
-                               Table{"resWx", block.resWx, count}, Table{"resWy", block.resWy, count},
-                               Table{"resWvx", block.resWvx, count}, Table{"resWvy", block.resWvy, count}}) {
-        CheckFinite(table);
+    for (const colsolver::ResultTable& table : colsolver::WrittenResultTables(block)) {
+        for (std::size_t i = 0; i < table.written.size(); ++i) {
+            if (!std::isfinite(table.written[i])) {
+                Report(
+                    Format("entry1 gives error 0 with %s[%d] = %g", table.name, static_cast<int>(i), table.written[i]));
+            }
+        }
     }
-    if (!modelColumn) {
-        CheckFinite({"resEpsS", block.resEpsS, n});
-        CheckFinite({"resEpsC", block.resEpsC, n});
-        CheckFinite({"resAxisAngle", block.resAxisAngle, n});
-    }
-    if (block.creepConsidered) {
-        CheckFinite({"resWkx", block.resWkx, n});
-        CheckFinite({"resWky", block.resWky, n});
-    }
-    CheckFinite({"sectionArea", block.sectionArea, std::clamp<int>(block.sectionCount, 0, kMaxSections)});
 }
 
 std::vector<std::uint8_t> CatalogueNow() {
