@@ -247,17 +247,15 @@ void ZPLR_Ergebnisse::Serialize(ArchiveReader& archive) {
 }
 
 bool IsFinite(const ZPLR_Ergebnisse& results) {
-    const auto finite = [](const Quantity& quantity, const ZPLR_Ergebnisse& r) {
-        return AreFinite(r.*quantity.minimum) && AreFinite(r.*quantity.maximum);
+    const auto quantityFinite = [&](const Quantity& quantity) {
+        return AreFinite(results.*quantity.minimum) && AreFinite(results.*quantity.maximum);
     };
-    const auto strainsFinite = [](const ZPLR_BewehrungII& record) {
-        return std::isfinite(record.area) && std::ranges::all_of(kStrainValues, [&](const StrainValue& strain) {
-                   return std::isfinite(record.*strain.value);
-               });
+    const auto areaFinite = [](const ZPLR_BewehrungI& record) { return std::isfinite(record.area); };
+    const auto strainsFinite = [&](const ZPLR_BewehrungII& record) {
+        const auto finite = [&](const StrainValue& strain) { return std::isfinite(record.*strain.value); };
+        return areaFinite(record) && std::ranges::all_of(kStrainValues, finite);
     };
-    return std::ranges::all_of(kQuantities, [&](const Quantity& quantity) { return finite(quantity, results); }) &&
-           std::ranges::all_of(results.reinfI,
-                               [](const ZPLR_BewehrungI& record) { return std::isfinite(record.area); }) &&
+    return std::ranges::all_of(kQuantities, quantityFinite) && std::ranges::all_of(results.reinfI, areaFinite) &&
            std::ranges::all_of(results.reinfII, strainsFinite);
 }
 

@@ -43,8 +43,8 @@ constexpr PointArray kPointArrays[] = {
     {&Results::minE2Y, kSmallLength, "min. e2_y"},   {&Results::maxE2Y, kSmallLength, "max. e2_y"},
 };
 
-// The values of a regular design, which must be finite numbers, in stored order: z before the design's run, the others
-// after it.
+// The values of a regular design, which must be finite numbers, in stored order: z before the design's combination and
+// variant, the others after them.
 struct RegularDesignValue {
     float ZPLR_RegularDesignValue::*value;
     const char* symbol;  // as the printout names it
