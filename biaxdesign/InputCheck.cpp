@@ -8,8 +8,8 @@
 namespace biaxdesign {
 namespace {
 
-// A bar on the edge stays inside despite the rounding of its coordinates.
-constexpr double kRoundingAllowance = 1 + 1e-6;
+// A bar on the edge stays inside despite the rounding of its coordinates: the outline's reach grows by this factor.
+constexpr double kEdgeRoundingFactor = 1 + 1e-6;
 
 bool IsPositive(float value) { return std::isfinite(value) && value > 0; }
 bool IsNotNegative(float value) { return std::isfinite(value) && value >= 0; }
@@ -22,8 +22,8 @@ bool IsSoundOutline(const DesignOutline& outline) {
 }
 
 bool LiesInside(const BarRecord& bar, const DesignOutline& outline) {
-    const double reachX = outline.values[0] / 2 * kRoundingAllowance;
-    const double reachY = outline.values[outline.valueCount - 1] / 2 * kRoundingAllowance;
+    const double reachX = outline.values[0] / 2 * kEdgeRoundingFactor;
+    const double reachY = outline.values[outline.valueCount - 1] / 2 * kEdgeRoundingFactor;
     if (bar.kind == BarKind::Ring) return bar.x > 0 && bar.x <= std::min(reachX, reachY);
     if (bar.kind != BarKind::Single) return false;
     if (outline.kind == OutlineKind::Circle) return std::hypot(bar.x, bar.y) <= reachX;

@@ -15,7 +15,8 @@ constexpr double kSpaceBelowHead = 50;
 constexpr double kHeadRuleDistance = 8;
 constexpr double kSheetBorder = 50;
 constexpr double kSpaceBeforeReductionNote = 10;
-constexpr double kRoundingAllowance = 1e-6;
+// By how much sums of heights and widths may miss the page's edges through the rounding of doubles.
+constexpr double kPaperRounding = 1e-6;
 
 // Blocks that are to stay on one page.
 using Chain = std::span<const SectionBlock>;
@@ -27,6 +28,24 @@ void Place(Page& page, int section, const Block& block, ZDPOINT topLeft, double 
         page.regions.push_back({element.box.Placed(topLeft), {section, element.type}});
     }
 }
+
+// Whether the rows of a table that go on next find their head on the page: a head shows from the block that brings it
+// to the end of its section.
+class HeadOnPage {
+public:
+    bool Covers(int section) const { return shown_ && section == section_; }
+
+    void After(int section, const Block& block) {
+        shown_ = Covers(section) || block.isHeadOfRows || block.repeatedHead != nullptr;
+        section_ = section;
+    }
+
+    void NewPage() { shown_ = false; }
+
+private:
+    bool shown_ = false;
+    int section_ = -1;  // of the block placed last
+};
 
 class Paginator {
 public:
@@ -92,7 +111,7 @@ private:
     }
 
     bool IsTooLarge(const Block& block, double maxHeight) const {
-        return block.width > body_.Width() + kRoundingAllowance || block.height > maxHeight + kRoundingAllowance;
+        return block.width > body_.Width() + kPaperRounding || block.height > maxHeight + kPaperRounding;
     }
 
     Block Reduced(const Block& block, double maxHeight) const {
@@ -141,37 +160,31 @@ private:
     // The head that a block of a table needs above it on this page, when the page does not show it yet: one that notes
     // opened between the tables under one head.
     const Block* MissingHead(const SectionBlock& entry) const {
-        const bool shown = headShown_ && entry.section == lastSection_;
-        return shown ? nullptr : entry.block->repeatedHead.get();
+        return headOnPage_.Covers(entry.section) ? nullptr : entry.block->repeatedHead.get();
     }
 
     bool Fits(Chain chain) const {
         const double space = atTop_ ? 0 : chain.front().block->spaceBefore;
-        return pageIsOpen_ && y_ + space + Height(chain) + HeadsToAdd(chain) <= body_.y2 + kRoundingAllowance;
+        return pageIsOpen_ && y_ + space + Height(chain) + HeadsToAdd(chain) <= body_.y2 + kPaperRounding;
     }
 
     // The height of the heads that the chain's blocks would bring onto this page.
     double HeadsToAdd(Chain chain) const {
-        bool shown = headShown_;
-        int section = lastSection_;
+        HeadOnPage head = headOnPage_;
         double height = 0;
         for (const SectionBlock& entry : chain) {
-            shown = shown && entry.section == section;
-            if (!shown && entry.block->repeatedHead) height += entry.block->repeatedHead->height;
-            shown = shown || ShowsHead(*entry.block);
-            section = entry.section;
+            if (!head.Covers(entry.section) && entry.block->repeatedHead) height += entry.block->repeatedHead->height;
+            head.After(entry.section, *entry.block);
         }
         return height;
     }
-
-    static bool ShowsHead(const Block& block) { return block.isHeadOfRows || block.repeatedHead != nullptr; }
 
     void OpenPage(const SectionBlock& first) {
         if (pageIsOpen_ && atTop_) return;
         pagesWithHead_.push_back(static_cast<int>(layout_.pages.size()));
         layout_.pages.emplace_back();
         pageIsOpen_ = atTop_ = true;
-        headShown_ = false;
+        headOnPage_.NewPage();
         y_ = body_.y1;
         if (first.block->repeatedHead) Add(first.section, *first.block->repeatedHead, 0);
     }
@@ -179,8 +192,7 @@ private:
     void Add(int section, const Block& block, double spaceBefore) {
         Place(layout_.pages.back(), section, block, {body_.x1, y_ + spaceBefore}, body_.Width(), spaceBefore);
         y_ += spaceBefore + block.height;
-        headShown_ = (headShown_ && section == lastSection_) || ShowsHead(block);
-        lastSection_ = section;
+        headOnPage_.After(section, block);
     }
 
     void AddSheet(const SectionBlock& sheet) {
@@ -197,9 +209,7 @@ private:
     std::vector<int> pagesWithHead_;
     bool pageIsOpen_ = false;
     bool atTop_ = false;  // nothing but a repeated head is on the page
-    // Whether the rows of the table that goes on here have their head on this page, in the section placed last.
-    bool headShown_ = false;
-    int lastSection_ = -1;
+    HeadOnPage headOnPage_;
     double y_ = 0;
 };
 

@@ -21,26 +21,9 @@ namespace {
 using Location = ZPLR_ModelErgebnisse::Location;
 
 constexpr double kSquareCentimetres = 1e4;  // in a m²
-// The areas come back as floats; an area of exactly the maximum must not count as more.
-constexpr double kRoundingAllowance = 1e-6;
 
 // A finding of a check that the design fails.
 std::string NotMet(const std::string& finding) { return LoadText(text::CheckNotMet) + " " + finding; }
-
-bool AllFinite(std::initializer_list<float> values) {
-    return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
-}
-bool IsFinite(const ZPLR_ExtremeValue& value) { return std::isfinite(value.value); }
-bool IsFinite(const DesignMoment& m) { return AllFinite({m.Msd, m.e0, m.ea, m.e2, m.ec}); }
-bool IsFinite(const ZPLR_RegularDesignValue& d) { return AllFinite({d.z, d.Nsd, d.Msd_x, d.Msd_y, d.As}); }
-bool IsFinite(const ZPLR_ModelBewehrungII& d) {
-    return AllFinite({d.z, d.Nsd, d.As, d.b, d.h, d.lambdaMax, d.lambdaCritX.value, d.lambdaCritY.value}) &&
-           IsFinite(d.aboutX) && IsFinite(d.aboutY);
-}
-template <class Records>
-bool EachIsFinite(const Records& records) {
-    return std::ranges::all_of(records, [](const auto& record) { return IsFinite(record); });
-}
 
 // The steel that the design of a record was allowed [m²]; the outline of a buckling check may be narrower than the
 // section.
@@ -129,7 +112,7 @@ std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results
         const PrintedDesign design = PrintedAt(results, *column.section, at);
         // An area has one note, and "d1)" goes before "d2)": the area itself tells whether it exceeds the maximum.
         const double maximum = MaximumSteel(*column.section, design.concreteArea);
-        if (design.note == ReinforcementNote::MaximumExceeded || design.As > maximum * (1 + kRoundingAllowance)) {
+        if (design.note == ReinforcementNote::MaximumExceeded || ExceedsBeyondRounding(design.As, maximum)) {
             const TextId wording = design.note == ReinforcementNote::MaximumExceeded ? text::FindingAboveMaximum
                                                                                      : text::FindingAboveOwnMaximum;
             findings.push_back(NotMet(Format(wording, LoadText(name), design.z, RunName(design.run),
@@ -202,63 +185,6 @@ std::vector<std::string> StoredPointFindings(const ZPLR_Ergebnisse& results) {
         }
     }
     return {};
-}
-
-bool HasFiniteResults(const ColumnKernelBlock& block) {
-    const int results = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults);
-    const int pointCount = results / 2;
-    const auto finite = [](const float* values, int count) {
-        return std::all_of(values, values + count, [](float value) { return std::isfinite(value); });
-    };
-    for (const float* values : {block.resN, block.resMx, block.resMy, block.resQx, block.resQy, block.resReinfRatio,
-                                block.resWx, block.resWy}) {
-        if (!finite(values, results)) return false;
-    }
-    for (const float* values :
-         {block.resEpsS, block.resEpsC, block.resAxisAngle, block.resWvx, block.resWvy, block.resWkx, block.resWky}) {
-        if (!finite(values, pointCount)) return false;
-    }
-    return finite(block.sectionArea, std::clamp<int>(block.sectionCount, 0, colsolver::kMaxSections));
-}
-
-bool AreFinite(std::span<const ModelPointForces> forces) {
-    return std::ranges::all_of(forces, [](const ModelPointForces& f) { return AllFinite({f.N, f.My, f.Mx}); });
-}
-
-bool AreFinite(std::span<const ModelEccentricities> eccentricities) {
-    const auto finite = [](const DirectionEccentricities& e) { return AllFinite({e.e0, e.ea, e.e2, e.ec}); };
-    return std::ranges::all_of(
-        eccentricities, [&](const ModelEccentricities& e) { return finite(e.direction1) && finite(e.direction2); });
-}
-
-bool IsFinite(const ZPLR_Ergebnisse& r) {
-    for (const ExtremeValues* values :
-         {&r.minN_I,   &r.maxN_I,   &r.minMx_I,  &r.maxMx_I,  &r.minMy_I,  &r.maxMy_I,  &r.minQx_I,  &r.maxQx_I,
-          &r.minQy_I,  &r.maxQy_I,  &r.minN_II,  &r.maxN_II,  &r.minMx_II, &r.maxMx_II, &r.minMy_II, &r.maxMy_II,
-          &r.minQx_II, &r.maxQx_II, &r.minQy_II, &r.maxQy_II, &r.minWx_I,  &r.maxWx_I,  &r.minWy_I,  &r.maxWy_I,
-          &r.minWx_II, &r.maxWx_II, &r.minWy_II, &r.maxWy_II, &r.minWvx,   &r.maxWvx,   &r.minWvy,   &r.maxWvy,
-          &r.minWkx,   &r.maxWkx,   &r.minWky,   &r.maxWky}) {
-        if (!EachIsFinite(*values)) return false;
-    }
-    const auto reinforcement = [](const ZPLR_BewehrungI& b) { return std::isfinite(b.area); };
-    const auto strains = [](const ZPLR_BewehrungII& b) { return AllFinite({b.area, b.epsS, b.epsC, b.axisAngle}); };
-    return std::ranges::all_of(r.reinfI, reinforcement) && std::ranges::all_of(r.reinfII, strains);
-}
-
-bool IsFinite(const ZPLR_ModelErgebnisse& r) {
-    for (const ExtremeValues* values :
-         {&r.minN_I,  &r.maxN_I,   &r.minMx_I,  &r.maxMx_I,  &r.minMy_I,  &r.maxMy_I, &r.minN_II,
-          &r.maxN_II, &r.minMx_II, &r.maxMx_II, &r.minMy_II, &r.maxMy_II, &r.minEoX,  &r.maxEoX,
-          &r.minE2X,  &r.maxE2X,   &r.minEoY,   &r.maxEoY,   &r.minE2Y,   &r.maxE2Y}) {
-        if (!EachIsFinite(*values)) return false;
-    }
-    return std::ranges::all_of(r.pointZ, [](double z) { return std::isfinite(z); }) && EachIsFinite(r.regularDesign) &&
-           EachIsFinite(r.bucklingDesign);
-}
-
-RunOutcome NotFiniteFailure(TextId what, RunId run) {
-    const std::string where = run.combination == 0 ? "" : " (" + RunName(run) + ")";
-    return RunOutcome::Failure(Format(text::NotFinite, LoadText(what), where));
 }
 
 }  // namespace colapp

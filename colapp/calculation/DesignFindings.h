@@ -1,4 +1,4 @@
-// What a finished run found that its results do not prove, and the guard against results that are not numbers.
+// What a finished run found that its results do not prove.
 //
 // A finding does not stop a run: the results are stored and printed as they are, and the findings become the lines
 // of the calculation message, which the state of the calculation shows instead of "fehlerfrei".
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "appframe/core/Texts.h"
+#include "colapp/calculation/FloatResults.h"
 #include "colapp/calculation/RunOutcome.h"
 #include "colapp/model/results/ZPLR_Ergebnisse.h"
 #include "colapp/model/results/ZPLR_ModelErgebnisse.h"
@@ -45,17 +46,5 @@ std::vector<std::string_view> MessageLines(std::string_view message);
 // The heading of the findings of a finished run (lines separated by CR LF): text::NotMet where some check fails,
 // text::ToBeChecked where the results only ask for a check (an iteration that did not settle, a printed query).
 appframe::TextId FindingsHeading(std::string_view findings);
-
-// Whether the forces, deflections, strains and ratios of the points of the last kernel run are finite numbers.
-bool HasFiniteResults(const ColumnKernelBlock& block);
-bool AreFinite(std::span<const ModelPointForces> forces);
-bool AreFinite(std::span<const ModelEccentricities> eccentricities);
-
-// Whether every value that the results hold is a finite number.
-bool IsFinite(const ZPLR_Ergebnisse& results);
-bool IsFinite(const ZPLR_ModelErgebnisse& results);
-
-// The failure of a run in which `what` (a text) is not a finite number; `run` names the kernel run, if there is one.
-RunOutcome NotFiniteFailure(appframe::TextId what, RunId run = {});
 
 }  // namespace colapp

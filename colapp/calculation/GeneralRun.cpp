@@ -57,7 +57,7 @@ RunStop GeneralRun::Solve(RunId run) {
     }
     if (auto stop = RunKernel(block_, run)) return stop;
     // An envelope passes over a value that is not a number, so it is caught before it is entered.
-    if (!HasFiniteResults(block_)) return NotFiniteFailure(text::NotFiniteKernelResult, run);
+    if (!colsolver::AreResultsFinite(block_)) return NotFiniteFailure(text::NotFiniteKernelResult, run);
     for (std::string& finding : KernelPointFindings(block_, run)) findings_.push_back(std::move(finding));
     EnterResults(run);
     CarryOverReinforcement();

@@ -65,7 +65,7 @@ SCalcMessagesDlg::SCalcMessagesDlg(const std::string& position, const std::strin
 }
 
 SMethodDlg::SMethodDlg(QWidget* parent)
-    : ZDlgBase("Berechnungsverfahren", parent, Buttons::Ok), methods_(new QListWidget) {
+    : ZDlgBase(Wording(text::MethodTitle), parent, Buttons::Ok), methods_(new QListWidget) {
     const auto add = [this](CalculationMethod method, TextId name, TextId help) {
         auto* item = new QListWidgetItem(Wording(name), methods_);
         item->setData(Qt::UserRole, static_cast<int>(method));

@@ -150,25 +150,6 @@ private:
 
 }  // namespace
 
-bool AreResultsFinite(const ColumnKernelBlock& block) {
-    const auto finite = [](std::span<const float> values) {
-        return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
-    };
-    const std::size_t results = std::clamp<int>(block.resultCount, 0, kMaxResults);
-    const std::size_t points = block.methodFlag == 1 ? 0 : results / 2;
-    const std::size_t sections = std::clamp<int>(block.sectionCount, 0, kMaxSections);
-    const std::size_t creepPoints = block.creepConsidered != 0 ? points : 0;
-    for (const float* table : {block.resN, block.resMx, block.resMy, block.resQx, block.resQy, block.resReinfRatio,
-                               block.resWx, block.resWy}) {
-        if (!finite({table, results})) return false;
-    }
-    for (const float* table : {block.resEpsS, block.resEpsC, block.resAxisAngle, block.resWvx, block.resWvy}) {
-        if (!finite({table, points})) return false;
-    }
-    return finite({block.resWkx, creepPoints}) && finite({block.resWky, creepPoints}) &&
-           finite({block.sectionArea, sections});
-}
-
 KernelError plrtue(ColumnKernelBlock& block) {
     block.creepConsidered = 0;
     if (const auto error = CheckBlock(block); error != KernelError::None) return error;

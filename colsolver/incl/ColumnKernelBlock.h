@@ -11,8 +11,12 @@
 // Texts are padded with blanks and not terminated. Entries beyond the counts may hold anything.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 namespace colsolver {
@@ -275,3 +279,47 @@ static_assert(offsetof(ColumnKernelBlock, sectionArea) == 0x575c);
 static_assert(offsetof(ColumnKernelBlock, pointReinfCode) == 0x5798);
 static_assert(offsetof(ColumnKernelBlock, errorCode) == 0x59b4);
 static_assert(offsetof(ColumnKernelBlock, methodFlag) == 0x59b6);
+
+namespace colsolver {
+
+// A table of results and the entries of it that a run writes.
+struct ResultTable {
+    const char* name;  // of the field
+    std::span<const float> written;
+};
+
+// The tables of results that a run of this block writes: the point tables over resultCount, those of n points only for
+// the general method, the creep deflections only when creepConsidered, and the areas of the sections. The counts are
+// held to the tables' sizes.
+inline std::array<ResultTable, 16> WrittenResultTables(const ColumnKernelBlock& block) {
+    const std::size_t results = std::clamp<int>(block.resultCount, 0, kMaxResults);
+    const std::size_t points = block.methodFlag == 1 ? 0 : results / 2;
+    const std::size_t creepPoints = block.creepConsidered != 0 ? points : 0;
+    const std::size_t sections = std::clamp<int>(block.sectionCount, 0, kMaxSections);
+    return {{{"resN", {block.resN, results}},
+             {"resMx", {block.resMx, results}},
+             {"resMy", {block.resMy, results}},
+             {"resQx", {block.resQx, results}},
+             {"resQy", {block.resQy, results}},
+             {"resReinfRatio", {block.resReinfRatio, results}},
+             {"resWx", {block.resWx, results}},
+             {"resWy", {block.resWy, results}},
+             {"resEpsS", {block.resEpsS, points}},
+             {"resEpsC", {block.resEpsC, points}},
+             {"resAxisAngle", {block.resAxisAngle, points}},
+             {"resWvx", {block.resWvx, points}},
+             {"resWvy", {block.resWvy, points}},
+             {"resWkx", {block.resWkx, creepPoints}},
+             {"resWky", {block.resWky, creepPoints}},
+             {"sectionArea", {block.sectionArea, sections}}}};
+}
+
+// Whether every value that a run of this block has written is a finite number. The kernel returns NotFinite where one
+// is not.
+inline bool AreResultsFinite(const ColumnKernelBlock& block) {
+    return std::ranges::all_of(WrittenResultTables(block), [](const ResultTable& table) {
+        return std::ranges::all_of(table.written, [](float value) { return std::isfinite(value); });
+    });
+}
+
+}  // namespace colsolver

@@ -92,9 +92,6 @@ KernelError CheckBlock(const ColumnKernelBlock& block);
 // A whole run. Writes every result but errorCode, which it returns.
 KernelError plrtue(ColumnKernelBlock& block);
 
-// Whether every value of the tables that a run of this block has written is a finite number.
-bool AreResultsFinite(const ColumnKernelBlock& block);
-
 // Repeats analysis, design and stiffness until they agree.
 KernelError IterateSecondOrder(ColumnKernelBlock& block, WorkArea& work);
 

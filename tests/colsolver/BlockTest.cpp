@@ -254,6 +254,7 @@ TEST(KernelBlock, AResultThatIsNotFiniteIsNoSuccess) {
     ColumnKernelBlock beyond = run;
     beyond.resN[run.resultCount] = kInfinity;
     beyond.resEpsS[run.Points()] = kNaN;
+    beyond.resWvx[run.Points()] = kNaN;  // a table of n points
     EXPECT_TRUE(AreResultsFinite(beyond));
 }
 

@@ -8,8 +8,9 @@
 namespace colsolver {
 namespace {
 
+// Kept with the fuzz target that found it.
 std::string KeptInput(const char* name) {
-    std::ifstream file(testsupport::SourceFolder() / "tests/colsolver/data" / name, std::ios::binary);
+    std::ifstream file(testsupport::SourceFolder() / "tests/fuzz/regressions" / name, std::ios::binary);
     EXPECT_TRUE(file) << name;
     return {std::istreambuf_iterator<char>(file), {}};
 }
@@ -17,7 +18,7 @@ std::string KeptInput(const char* name) {
 // A whole block as the column model hands it over: a circle with a radius of 5e29 m, whose area is too large for
 // the float of the section area.
 TEST(KernelKeptInput, ACircleOfHugeRadiusIsRefused) {
-    const std::string bytes = KeptInput("huge-circle.blk");
+    const std::string bytes = KeptInput("kernel/kernel-block-circle-radius-5e29.blk");
     ColumnKernelBlock block{};
     ASSERT_EQ(bytes.size(), sizeof block);
     std::memcpy(&block, bytes.data(), sizeof block);
@@ -29,7 +30,7 @@ TEST(KernelKeptInput, ACircleOfHugeRadiusIsRefused) {
 // A catalogue whose square has corners at 1e20 m: finite coordinates, an area of 1e40 m².
 TEST(KernelKeptInput, AHugeSquareOfTheCatalogueIsRefused) {
     const TemporaryWorkingFolder folder;
-    WriteCatalog(KeptInput("huge-square.pol"));
+    WriteCatalog(KeptInput("catalogue/catalogue-huge-square.pol"));
     const auto column = KernelColumn().Polygon(1).Segment(2, 2).Cantilever().HeadLoad("V ", 0, 500);
     EXPECT_EQ(ErrorOf(column), KernelError::SectionOutOfRange);
 }

@@ -7,7 +7,7 @@
 #include "appframe/core/Files.h"
 #include "appframe/projects/CProjekt.h"
 #include "colapp/model/sections/ZPLRQuerschnittDataBasa.h"
-#include "tests/fuzz/Findings.h"
+#include "tests/fuzz/Faults.h"
 #include "tests/support/kernel/KernelColumn.h"
 #include "tests/support/page/PlainMeasurer.h"
 #include "tests/support/page/ReadBack.h"

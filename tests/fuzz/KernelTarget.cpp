@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "appframe/core/Files.h"
-#include "tests/fuzz/Findings.h"
+#include "tests/fuzz/Faults.h"
 #include "tests/support/page/PlainMeasurer.h"
 #include "tests/support/printed/ExampleColumns.h"
 #include "tests/support/printed/PrintedColumn.h"

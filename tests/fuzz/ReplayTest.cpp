@@ -1,4 +1,4 @@
-// The fuzz targets on every input that once gave a finding, kept in findings/<target>/ as it was found, and on the
+// The fuzz targets on every input that once found a fault, kept in regressions/<target>/ as it was found, and on the
 // valid inputs that scripts/fuzz seeds them with. Each must end quietly: with a result or the program's message.
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "appframe/core/Files.h"
-#include "tests/fuzz/Findings.h"
+#include "tests/fuzz/Faults.h"
 #include "tests/support/Folders.h"
 
 namespace fuzz {
@@ -57,8 +57,8 @@ std::vector<Seed> SeedsOf(std::string_view target) {
 void Replay(const Target& target, Input input, const std::string& label) {
     try {
         target.run(input);
-    } catch (const Finding& finding) {
-        ADD_FAILURE() << label << ": " << finding.what();
+    } catch (const Fault& fault) {
+        ADD_FAILURE() << label << ": " << fault.what();
     }
 }
 
@@ -68,12 +68,12 @@ void Replay(const Target& target, const fs::path& file) {
 
 class FuzzTarget : public testing::TestWithParam<Target> {
 protected:
-    void SetUp() override { ReplayKeptInputs(); }
+    void SetUp() override { ReportFaultsByThrowing(); }
 };
 
-TEST_P(FuzzTarget, EndsQuietlyOnEveryKeptFinding) {
-    const auto files = FilesIn(SourceFolder() / "tests/fuzz/findings" / GetParam().name);
-    if (files.empty()) GTEST_SKIP() << "no finding kept";
+TEST_P(FuzzTarget, EndsQuietlyOnEveryRegression) {
+    const auto files = FilesIn(SourceFolder() / "tests/fuzz/regressions" / GetParam().name);
+    if (files.empty()) GTEST_SKIP() << "no regression kept";
     for (const fs::path& file : files) Replay(GetParam(), file);
 }
 

@@ -1,5 +1,5 @@
 // The fuzz targets. Each takes any bytes, uses them as the programs would use a file of that kind, and ends quietly
-// unless it meets a fault: then it reports a finding (Findings.h). Whatever a reader refuses as damaged is no finding.
+// unless it meets a fault: then it reports the fault (Faults.h). Whatever a reader refuses as damaged is no fault.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +27,7 @@ void KernelBlock(Input input);
 std::size_t ExampleKernelCallCount();
 
 struct Target {
-    std::string_view name;  // of the program fuzz_<name> and of the folder of its findings
+    std::string_view name;  // of the program fuzz_<name> and of the folder of its regressions
     void (*run)(Input);
 };
 

@@ -203,43 +203,19 @@ void ForEachVariant(const std::string& name, const Bytes& original, const std::f
     std::cout << name << ": " << variants.size() << " variants, " << refused << " refused\n";
 }
 
-bool IsLetter(char c) {
-    // Any byte of a character beyond ASCII belongs to a letter such as ä or ß.
-    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix) {
-    return text.size() >= lowerCasePrefix.size() &&
-           std::equal(lowerCasePrefix.begin(), lowerCasePrefix.end(), text.begin(),
-                      [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
-}
-
-// Whether the text holds "inf", "infinity" or "nan", in any case, where a number would stand: not as a part of a word
-// such as "Information" or "Nanometer".
-bool HoldsNonNumber(std::string_view text) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (at > 0 && IsLetter(text[at - 1])) continue;
-        for (std::string_view word : {"infinity", "inf", "nan"}) {
-            if (!StartsWithIgnoringCase(text.substr(at), word)) continue;
-            const std::size_t end = at + word.size();
-            if (end == text.size() || !IsLetter(text[end])) return true;
-        }
-    }
-    return false;
-}
-
+// The fuzz targets and the sweep of valid columns look for them with the same rule.
 TEST(DamagedInput, NonNumbersAreToldFromWords) {
     for (const char* printed : {"inf", "-nan", "d) inf", "NaN", "12.5 / -INF", "(nan)", "Infinity", "1e+38 inf cm2"}) {
-        EXPECT_TRUE(HoldsNonNumber(printed)) << printed;
+        EXPECT_TRUE(ShowsNoNumber(printed)) << printed;
     }
     for (const char* word : {"Information", "Infos", "Nanometer", "Kinfo", "finanziell", "Ananas", "Stütze infolge",
-                             "Belastung: Anfang", "Zinf", "ännan", ""}) {
-        EXPECT_FALSE(HoldsNonNumber(word)) << word;
+                             "Belastung: Anfang", "Zinf", "ännan", "Ünan", ""}) {
+        EXPECT_FALSE(ShowsNoNumber(word)) << word;
     }
 }
 
 void ExpectOnlyNumbers(const DocumentLayout& layout, std::string_view when) {
-    for (const std::string& text : TextsOf(layout)) EXPECT_FALSE(HoldsNonNumber(text)) << when << ": " << text;
+    for (const std::string& text : TextsOf(layout)) EXPECT_FALSE(ShowsNoNumber(text)) << when << ": " << text;
 }
 
 // A document that loads is used as the program would: laid out with the results that it holds, calculated with its

@@ -11,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <regex>
 
 #include "appframe/core/Files.h"
 #include "appframe/core/Format.h"
@@ -250,7 +249,6 @@ bool ExpectFootInEquilibrium(const ZPLR_Ergebnisse& results, const std::string& 
 
 TEST(ValidInput, OrdinaryColumnsCalculatePrintAndReadBack) {
     Dice dice(Seed());
-    const std::regex noNumber(R"((^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$))", std::regex::icase);
     const TemporaryWorkingFolder folder;
     std::map<std::string, int> ends;
     int heldToEquilibrium = 0;
@@ -275,7 +273,7 @@ TEST(ValidInput, OrdinaryColumnsCalculatePrintAndReadBack) {
         }
 
         for (const std::string& line : TextsOf(column.pages.GetLayout())) {
-            ASSERT_FALSE(std::regex_search(line, noNumber)) << label << " prints \"" << line << '"';
+            ASSERT_FALSE(ShowsNoNumber(line)) << label << " prints \"" << line << '"';
         }
         for (const auto& page : column.pages.GetLayout().pages) {
             for (const auto& [one, other] : OverlappingTexts(page.picture)) {

@@ -5,15 +5,13 @@
 #include <numbers>
 
 #include "codeparam/codeparam.h"
-#include "colapp/calculation/DesignFindings.h"
 #include "colapp/calculation/FailureMessages.h"
+#include "colapp/calculation/FloatResults.h"
 #include "resources/colinput/Calculation.h"
 
 namespace colapp {
 namespace {
 
-// The areas come back as floats; a minimum of exactly the standard's must not count as less.
-constexpr double kRoundingAllowance = 1e-6;
 // The share of the axial force that the steel must carry at least (EC2 5.4.1.2.1), held as a float.
 constexpr float kAxialShare = 0.15f;
 
@@ -29,7 +27,8 @@ double TotalArea(const BiaxDesignInput& input, const BiaxDesignOutput& output) {
 }  // namespace
 
 bool MinReinforcementGoverns(double N, double fyd, double Ac, double As) {
-    return std::max(Stuetz_min() * Ac, -kAxialShare * N / fyd) > As * (1 + kRoundingAllowance);
+    // The areas come back as floats; a minimum of exactly the standard's must not count as less.
+    return ExceedsBeyondRounding(std::max(Stuetz_min() * Ac, -kAxialShare * N / fyd), As);
 }
 
 SectionDesigner::SectionDesigner(const ModelColumn& column, PartialFactors factors)

@@ -43,7 +43,9 @@ QLabel* AddMaterialBox(QBoxLayout& body, const char* title, const char* name, QA
     return label;
 }
 
-Wording ShownName(const std::string& name) { return name == kNoMaterialName ? "noch nicht gewählt" : name; }
+Wording ShownName(const std::string& name) {
+    return name == kNoMaterialName ? Wording(text::NoMaterialChosen) : Wording(name);
+}
 
 }  // namespace
 

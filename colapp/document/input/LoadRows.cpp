@@ -17,7 +17,6 @@ constexpr int kSignificantDigits = 6;
 
 // The largest magnitudes that are not printed.
 constexpr float kAlwaysPrinted = -1;
-constexpr float kNoForce = 0.0005f;
 constexpr float kNoImposedX = 5e-8f;
 constexpr float kNoImposedY = 5e-7f;
 
@@ -48,19 +47,21 @@ Layout LayoutOf(LoadKind kind) {
     switch (kind) {
         case Eigengewicht: return Single(2, LoadSelfWeight);
         case VertikalLast: return Single(1, LoadV);
-        case HorizontalLast: return Components(1, kNoForce, {LoadHx, 0}, {LoadHy, 1});
-        case EinzelMoment: return Components(1, kNoForce, {LoadMx, 0}, {LoadMy, 1});
+        case HorizontalLast: return Components(1, kNegligibleForce, {LoadHx, 0}, {LoadHy, 1});
+        case EinzelMoment: return Components(1, kNegligibleForce, {LoadMx, 0}, {LoadMy, 1});
         case LinienLast_X: return LineLoad(LoadLxTop, LoadLxBottom);
         case LinienLast_Y: return LineLoad(LoadLyTop, LoadLyBottom);
         case LinienLast_Z: return LineLoad(LoadLzTop, LoadLzBottom);
-        case Temperature: return Components(2, kNoForce, {LoadTemperatureX, 0}, {LoadTemperatureY, 1});
+        case Temperature: return Components(2, kNegligibleForce, {LoadTemperatureX, 0}, {LoadTemperatureY, 1});
         case Zwangsverformung_X: return Components(1, kNoImposedX, {LoadImposedShiftX, 1}, {LoadImposedRotationX, 0});
         case Zwangsverformung_Y: return Components(1, kNoImposedY, {LoadImposedShiftY, 1}, {LoadImposedRotationY, 0});
         case Schiefstellung: return Components(1, kNegligibleLoadValue, {LoadInclinationX, 0}, {LoadInclinationY, 1});
         case Vorverformung:
             return Components(1, kNegligibleLoadValue, {LoadPredeformationX, 0}, {LoadPredeformationY, 1});
         case EndeMomente:
-            return {0, kNoForce, {Group{{LoadMxTop, 0}, {LoadMxBottom, 1}}, Group{{LoadMyTop, 2}, {LoadMyBottom, 3}}}};
+            return {0,
+                    kNegligibleForce,
+                    {Group{{LoadMxTop, 0}, {LoadMxBottom, 1}}, Group{{LoadMyTop, 2}, {LoadMyBottom, 3}}}};
     }
     return {};
 }

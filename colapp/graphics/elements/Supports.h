@@ -39,8 +39,6 @@ public:
 
     SupportKind GetKind() const { return kind_; }
     double GetAngle() const { return angle_; }
-    // Empty unless it is a spring.
-    const std::string& GetValueText() const { return valueLabel_.text; }
 
     // A clone has no labels.
     std::unique_ptr<appframe::ZGraphicsElement> Clone() const override;

@@ -15,8 +15,7 @@ using namespace appframe;
 namespace colapp {
 namespace {
 
-// Values up to these sizes are not drawn.
-constexpr double kNoLoad = 0.0005;
+// Imposed deformations up to this size are not drawn.
 constexpr double kNoImposedDeformation = 5e-7;
 
 constexpr int kLabelDigits = 6;
@@ -66,7 +65,7 @@ public:
     }
 
     template <class Arrow>
-    void ArrowInX(Value part, double x, double limit = kNoLoad) {
+    void ArrowInX(Value part, double x, double limit = kNegligibleForce) {
         if (!part.Exceeds(limit)) return;
         const bool positive = part.value > 0;
         const ZDRECT label = Label(part, x + Mm(2), ColorIndex::Force);
@@ -75,7 +74,7 @@ public:
     }
 
     template <class Arrow>
-    void ArrowInY(Value part, double x, double limit = kNoLoad) {
+    void ArrowInY(Value part, double x, double limit = kNegligibleForce) {
         if (!part.Exceeds(limit)) return;
         const bool positive = part.value > 0;
         const ZDRECT label = Label(part, x + Mm(positive ? 1 : 4.5), ColorIndex::Force);
@@ -93,7 +92,7 @@ public:
     }
 
     void Temperature(Value difference, LoadDirection direction) {
-        if (!difference.Exceeds(kNoLoad)) return;
+        if (!difference.Exceeds(kNegligibleForce)) return;
         y_ = Label(difference, from_ + Mm(1), ColorIndex::LineLoad).y2;
         const double depth = Mm(kTemperatureDepth);
         const double slant = direction == LoadDirection::Y ? depth : 0;
@@ -145,7 +144,7 @@ private:
         double height = 0;
         double free = -std::numeric_limits<double>::infinity();
         for (const auto& [end, x] : {std::pair{first, from_}, std::pair{last, to_}}) {
-            if (sign * static_cast<double>(end.value) <= kNoLoad) continue;
+            if (sign * static_cast<double>(end.value) <= kNegligibleForce) continue;
             const ZDRECT label = Label(end, std::max(x + Mm(1), free), ColorIndex::LineLoad);
             free = label.x2 + Mm(2);
             height = label.Height();

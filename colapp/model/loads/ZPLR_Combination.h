@@ -113,7 +113,6 @@ public:
     const Selection& GetSelection() const { return selection_; }
     void SetSelection(Selection selection);
 
-    const std::vector<ZPLR_CombinationCase>& GetCases() const { return cases_; }
     const ActionList& GetActions(appframe::ActionKind kind) const;
     const std::vector<FactorTable>& GetPermanentTables() const { return permanentTables_; }
     // Those of the rule that was built; the accidental combinations use them too.

@@ -38,6 +38,10 @@ inline constexpr int kLoadKindCount = 13;
 // float, as the values are; compared with their double copies it separates them in the same place.
 inline constexpr float kNegligibleLoadValue = 5e-6f;
 
+// The largest magnitude of a force, a moment or a temperature difference of a load that the table of the loads does not
+// print and the load picture does not draw [kN, kNm, K]. A float, as the values are.
+inline constexpr float kNegligibleForce = 0.0005f;
+
 // The type number with which a load of this kind starts: the key of its icon.
 constexpr int TypeNumberOf(LoadKind kind) { return static_cast<int>(kind) + 9; }
 

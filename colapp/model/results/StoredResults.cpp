@@ -1,5 +1,7 @@
 #include "colapp/model/results/StoredResults.h"
 
+#include <algorithm>
+
 #include "appframe/core/Format.h"
 #include "colapp/model/StoredVersion.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
@@ -31,6 +33,10 @@ void ReadExtremeValues(ArchiveReader& archive, ExtremeValues& values, std::strin
         extreme.combination = archive.ReadInt16();
         extreme.variant = archive.ReadInt16();
     }
+}
+
+bool AreFinite(const ExtremeValues& values) {
+    return std::ranges::all_of(values, [](const ZPLR_ExtremeValue& extreme) { return std::isfinite(extreme.value); });
 }
 
 void WritePadding(ArchiveWriter& archive) { archive.WriteUInt16(0); }

@@ -16,6 +16,8 @@ void WriteExtremeValues(appframe::ArchiveWriter& archive, const ExtremeValues& v
 // Reads as many values as the array has. A value that is no finite number is damage, named by `label` as the printout
 // names the array ("max. My_II") and by its point.
 void ReadExtremeValues(appframe::ArchiveReader& archive, ExtremeValues& values, std::string_view label);
+// Whether each of the values is a finite number, as ReadExtremeValues requires.
+bool AreFinite(const ExtremeValues& values);
 
 // A stored result that must be a finite number; `reason` gives the German sentence that names it, and is called only
 // when it is not.

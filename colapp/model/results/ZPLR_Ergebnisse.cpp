@@ -99,6 +99,14 @@ private:
     std::int16_t variant_;
 };
 
+// The values of a point's second-order record beside its area, which must be finite numbers, in stored order.
+struct StrainValue {
+    float ZPLR_BewehrungII::*value;
+    const char* symbol;  // as the printout names it
+};
+constexpr StrainValue kStrainValues[] = {
+    {&ZPLR_BewehrungII::epsS, "EpsS"}, {&ZPLR_BewehrungII::epsC, "EpsB"}, {&ZPLR_BewehrungII::axisAngle, "Phi"}};
+
 template <class Record>
 void KeepLargerArea(Record& kept, const Record& candidate) {
     if (candidate.area > kept.area) kept = candidate;
@@ -232,10 +240,23 @@ void ZPLR_Ergebnisse::Serialize(ArchiveReader& archive) {
     for (int point = 0; point < GetPointCount(); ++point) {
         ZPLR_BewehrungII& record = reinfII[point];
         ReadReinforcement(archive, version, point, "As_II", record);
-        record.epsS = ReadFiniteResult(archive, NotFinite("EpsS", point));
-        record.epsC = ReadFiniteResult(archive, NotFinite("EpsB", point));
-        record.axisAngle = ReadFiniteResult(archive, NotFinite("Phi", point));
+        for (const StrainValue& strain : kStrainValues) {
+            record.*strain.value = ReadFiniteResult(archive, NotFinite(strain.symbol, point));
+        }
     }
+}
+
+bool IsFinite(const ZPLR_Ergebnisse& results) {
+    const auto quantityFinite = [&](const Quantity& quantity) {
+        return AreFinite(results.*quantity.minimum) && AreFinite(results.*quantity.maximum);
+    };
+    const auto areaFinite = [](const ZPLR_BewehrungI& record) { return std::isfinite(record.area); };
+    const auto strainsFinite = [&](const ZPLR_BewehrungII& record) {
+        const auto finite = [&](const StrainValue& strain) { return std::isfinite(record.*strain.value); };
+        return areaFinite(record) && std::ranges::all_of(kStrainValues, finite);
+    };
+    return std::ranges::all_of(kQuantities, quantityFinite) && std::ranges::all_of(results.reinfI, areaFinite) &&
+           std::ranges::all_of(results.reinfII, strainsFinite);
 }
 
 }  // namespace colapp

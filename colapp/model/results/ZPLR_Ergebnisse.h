@@ -69,4 +69,7 @@ public:
     void Serialize(appframe::ArchiveReader& archive) override;
 };
 
+// Whether every value that the results hold is a finite number, as the reader requires of stored ones.
+bool IsFinite(const ZPLR_Ergebnisse& results);
+
 }  // namespace colapp

@@ -98,5 +98,6 @@ public:
 
 // The symbol of the first of the design's values that is no finite number, as the printout names it; null when all are.
 const char* FirstNotFinite(const ZPLR_ModelBewehrungII& design);
+const char* FirstNotFinite(const ZPLR_RegularDesignValue& design);
 
 }  // namespace colapp

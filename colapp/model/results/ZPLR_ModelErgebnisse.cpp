@@ -1,6 +1,8 @@
 #include "colapp/model/results/ZPLR_ModelErgebnisse.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "appframe/core/Format.h"
 #include "colapp/model/StoredVersion.h"
@@ -41,6 +43,18 @@ constexpr PointArray kPointArrays[] = {
     {&Results::minE2Y, kSmallLength, "min. e2_y"},   {&Results::maxE2Y, kSmallLength, "max. e2_y"},
 };
 
+// The values of a regular design, which must be finite numbers, in stored order: z before the design's combination and
+// variant, the others after them.
+struct RegularDesignValue {
+    float ZPLR_RegularDesignValue::*value;
+    const char* symbol;  // as the printout names it
+};
+constexpr RegularDesignValue kRegularDesignValues[] = {
+    {&ZPLR_RegularDesignValue::z, "z"},         {&ZPLR_RegularDesignValue::Nsd, "Nsd"},
+    {&ZPLR_RegularDesignValue::Msd_x, "Msd_x"}, {&ZPLR_RegularDesignValue::Msd_y, "Msd_y"},
+    {&ZPLR_RegularDesignValue::As, "As"},
+};
+
 // The places of the three designs, in the order of Location.
 constexpr TextId kPlaces[] = {text::AtColumnHead, text::AtExtremePoint, text::AtColumnFoot};
 
@@ -73,16 +87,15 @@ void WriteRegularDesign(ArchiveWriter& archive, const ZPLR_RegularDesignValue& d
 }
 
 void ReadRegularDesign(ArchiveReader& archive, ClassVersion version, TextId place, ZPLR_RegularDesignValue& design) {
-    const auto notFinite = [place](const char* symbol) {
-        return [place, symbol] { return Format(text::RegularDesignNotFinite, symbol, LoadText(place)); };
+    const auto read = [&](const RegularDesignValue& value) {
+        design.*value.value = ReadFiniteResult(
+            archive, [&] { return Format(text::RegularDesignNotFinite, value.symbol, LoadText(place)); });
     };
-    design.z = ReadFiniteResult(archive, notFinite("z"));
+    const std::span values(kRegularDesignValues);
+    read(values.front());
     design.combination = archive.ReadInt16();
     design.variant = archive.ReadInt16();
-    design.Nsd = ReadFiniteResult(archive, notFinite("Nsd"));
-    design.Msd_x = ReadFiniteResult(archive, notFinite("Msd_x"));
-    design.Msd_y = ReadFiniteResult(archive, notFinite("Msd_y"));
-    design.As = ReadFiniteResult(archive, notFinite("As"));
+    for (const RegularDesignValue& value : values.subspan(1)) read(value);
     design.note = ReadCode(archive, ReinforcementNote::MaximumExceeded);
     SkipPadding(archive, version);
 }
@@ -131,6 +144,22 @@ void ReadPointsAndDesigns(ArchiveReader& archive, ClassVersion version, Results&
 }
 
 }  // namespace
+
+const char* FirstNotFinite(const ZPLR_RegularDesignValue& design) {
+    for (const RegularDesignValue& value : kRegularDesignValues) {
+        if (!std::isfinite(design.*value.value)) return value.symbol;
+    }
+    return nullptr;
+}
+
+bool IsFinite(const ZPLR_ModelErgebnisse& results) {
+    const auto designed = [](const auto& design) { return FirstNotFinite(design) == nullptr; };
+    return std::ranges::all_of(results.pointZ, [](double z) { return std::isfinite(z); }) &&
+           std::ranges::all_of(kPointArrays,
+                               [&](const PointArray& array) { return AreFinite(results.*array.values); }) &&
+           std::ranges::all_of(results.regularDesign, designed) &&
+           std::ranges::all_of(results.bucklingDesign, designed);
+}
 
 ZPLR_ModelErgebnisse::ZPLR_ModelErgebnisse(int pointCount) : pointZ(pointCount) {
     for (const PointArray& array : kPointArrays) (this->*array.values).resize(pointCount);

@@ -63,6 +63,9 @@ public:
     void Serialize(appframe::ArchiveReader& archive) override;
 };
 
+// Whether every value that the results hold is a finite number, as the reader requires of stored ones.
+bool IsFinite(const ZPLR_ModelErgebnisse& results);
+
 // The results of both methods.
 void RegisterResultClasses(appframe::ClassRegistry& registry);
 

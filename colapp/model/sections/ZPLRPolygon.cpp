@@ -224,14 +224,14 @@ void ZPLRPolygon::ReadFields(ArchiveReader& archive, ClassVersion version) {
     archive.Require(bar == bars.end(), Format(text::PolygonBarOutOfRange, bar - bars.begin() + 1, GetName(),
                                               LimitText(kMaxSectionLength), LimitText(kMaxBarShare)));
     archive.Require(SharesSteel(bars), Format(text::PolygonSharesZero, GetName()));
-    RequireSoundOutline(archive);
+    RequireThreeCorners(archive);
 }
 
 // The outline page refuses fewer points outright. Its edge checks are left to it: it judges the points as typed, and
 // their rounding to floats can move a corner that touches an edge a little across it, so that a reader judging the
 // stored floats would refuse a file that the program wrote itself. An outline that the kernel cannot use still ends
 // the calculation with its own message.
-void ZPLRPolygon::RequireSoundOutline(ArchiveReader& archive) const {
+void ZPLRPolygon::RequireThreeCorners(ArchiveReader& archive) const {
     archive.Require(points.size() >= kMinPoints, Format(text::PolygonTooFewPoints, GetName()));
 }
 

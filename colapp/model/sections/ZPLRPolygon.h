@@ -58,7 +58,7 @@ private:
     KernelEntry GetKernelEntry() const override;
     void WriteFields(appframe::ArchiveWriter& archive) const override;
     void ReadFields(appframe::ArchiveReader& archive, appframe::ClassVersion version) override;
-    void RequireSoundOutline(appframe::ArchiveReader& archive) const;
+    void RequireThreeCorners(appframe::ArchiveReader& archive) const;
 };
 
 }  // namespace colapp

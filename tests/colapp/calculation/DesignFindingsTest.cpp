@@ -279,20 +279,22 @@ TEST_F(Findings, AGeneralMethodFileWithoutItsMessageIsJudgedByItsPointCodes) {
 }
 
 TEST(NotFinite, AnyValueOfAKernelRunOrOfTheResultsCounts) {
-    EXPECT_TRUE(HasFiniteResults(TwoPointBlock()));
+    EXPECT_TRUE(colsolver::AreResultsFinite(TwoPointBlock()));
     ColumnKernelBlock moment = TwoPointBlock();
     moment.resMx[3] = kNaN;
-    EXPECT_FALSE(HasFiniteResults(moment));
+    EXPECT_FALSE(colsolver::AreResultsFinite(moment));
     ColumnKernelBlock strain = TwoPointBlock();
     strain.resEpsS[1] = std::numeric_limits<float>::infinity();
-    EXPECT_FALSE(HasFiniteResults(strain));
+    EXPECT_FALSE(colsolver::AreResultsFinite(strain));
     ColumnKernelBlock area = TwoPointBlock();
     area.sectionArea[0] = std::numeric_limits<float>::infinity();
-    EXPECT_FALSE(HasFiniteResults(area));
-    // Beyond the points of the run the tables are not read.
+    EXPECT_FALSE(colsolver::AreResultsFinite(area));
+    // Beyond the points of the run the tables are not read, nor the creep deflections of a run without creep, which the
+    // kernel does not write.
     ColumnKernelBlock beyond = TwoPointBlock();
     beyond.resN[4] = kNaN;
-    EXPECT_TRUE(HasFiniteResults(beyond));
+    beyond.resWkx[0] = kNaN;
+    EXPECT_TRUE(colsolver::AreResultsFinite(beyond));
 
     ZPLR_ModelErgebnisse model(3);
     EXPECT_TRUE(IsFinite(model));

@@ -185,10 +185,18 @@ TEST(LoadRow, ImperfectionsMoveTheAxisInTheDirectionOfTheirSign) {
 
 TEST(LoadRow, TakesNoRoomForALoadThatIsNegligibleOrOffTheColumn) {
     const std::unique_ptr<ZPLR_Last> loads[] = {
-        LoadOf(HorizontalLast, {0.0004f, 0}), LoadOf(Zwangsverformung_X, {0, 3e-7f}),
-        LoadOf(Vorverformung, {4e-6f, 0}),    LoadOf(VertikalLast, {1}, 5),
-        LoadOf(VertikalLast, {1}, 0),         LoadOf(LinienLast_X, {1, 1}, 2, 5),
+        LoadOf(HorizontalLast, {0.0004f, 0}),
+        LoadOf(Zwangsverformung_X, {0, 3e-7f}),
+        LoadOf(Vorverformung, {4e-6f, 0}),
+        LoadOf(VertikalLast, {1}, 5),
+        LoadOf(VertikalLast, {1}, 0),
+        LoadOf(LinienLast_X, {1, 1}, 2, 5),
         LoadOf(VertikalLast, {NAN}),
+        // As much as the table of the loads leaves out.
+        LoadOf(HorizontalLast, {0.0005f, -0.0005f}),
+        LoadOf(EinzelMoment, {0.0005f, 0}),
+        LoadOf(Temperature, {0, 0.0005f}),
+        LoadOf(EndeMomente, {0.0005f, 0, 0, -0.0005f}),
     };
     for (const auto& load : loads) {
         const Row row(load);

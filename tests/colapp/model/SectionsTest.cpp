@@ -280,7 +280,7 @@ TEST(SectionLibrary, AnOldLibraryWithAHugeCircleIsDamaged) {
     ZPLRQuerschnittDataBasa library;
     library.Add(CreateSection(SectionType::Rechteck)).SetName("kept");
     try {
-        library.Load(testsupport::SourceFolder() / "tests/colapp/model/data/old-library-huge-circle.qsb");
+        library.Load(testsupport::SourceFolder() / "tests/fuzz/regressions/library/library-old-format-huge-circle.qsb");
         ADD_FAILURE() << "read without complaint";
     } catch (const DamagedFile& damage) {
         EXPECT_THAT(damage.what(), HasSubstr("des Querschnitts"));

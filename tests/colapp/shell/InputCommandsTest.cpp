@@ -131,6 +131,7 @@ TEST_F(MainRoad, TwoOpenDocumentsEachPrintTheirOwnResults) {
 TEST_F(InputCommands, TheMethodDialogCannotBeLeftWithoutAChoice) {
     Give(command::FileNew, On<SMethodDlg>([](QDialog& dialog) {
              Screenshot(dialog, "method");
+             EXPECT_EQ(dialog.windowTitle().toStdString(), "Berechnungsverfahren");
              QTest::keyClick(&dialog, Qt::Key_Escape);
              dialog.close();
              EXPECT_TRUE(dialog.isVisible());

@@ -1,6 +1,7 @@
 #include "tests/support/page/ReadBack.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "appframe/page/Elements.h"
 #include "tests/support/page/PlainMeasurer.h"
@@ -113,6 +114,33 @@ std::vector<std::pair<std::string, std::string>> OverlappingTexts(const Picture&
         }
     }
     return pairs;
+}
+
+namespace {
+
+bool IsLetter(char c) {
+    // Any byte of a character beyond ASCII belongs to a letter such as ä or ß.
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix) {
+    return text.size() >= lowerCasePrefix.size() &&
+           std::equal(lowerCasePrefix.begin(), lowerCasePrefix.end(), text.begin(),
+                      [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
+}
+
+}  // namespace
+
+bool ShowsNoNumber(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at > 0 && IsLetter(text[at - 1])) continue;
+        for (std::string_view word : {"infinity", "inf", "nan"}) {
+            if (!StartsWithIgnoringCase(text.substr(at), word)) continue;
+            const std::size_t end = at + word.size();
+            if (end == text.size() || !IsLetter(text[end])) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 // Reads back what has been composed, drawn and laid out.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,5 +64,9 @@ appframe::Picture Drawn(appframe::ZGraphicsElement& element, double scale = appf
 appframe::ZDRECT InkOf(appframe::TextMark mark);
 // The pairs of texts whose ink overlaps.
 std::vector<std::pair<std::string, std::string>> OverlappingTexts(const appframe::Picture& picture);
+
+// Whether the text holds "inf", "infinity" or "nan", in any case, where a number would stand, as printf shows a value
+// that is no number: not as a part of a word such as "Information" or "Nanometer".
+bool ShowsNoNumber(std::string_view text);
 
 }  // namespace testsupport

@@ -26,6 +26,7 @@ TEST(MaterialsDialog, NeedsBothMaterialsAndTakesTheirValues) {
         Drive([&] { Click(dialog, "chooseConcrete"); }, On(PressCancel));
         EXPECT_FALSE(IsEnabled(dialog, "ok"));
         EXPECT_EQ(TextOf(dialog, "concreteName"), "noch nicht gewählt");
+        Screenshot(dialog, "materials-not-chosen");
         ChooseMaterial(dialog, "chooseConcrete", "C45/55");
         EXPECT_FALSE(IsEnabled(dialog, "ok"));
         EXPECT_EQ(TextOf(dialog, "steelName"), "noch nicht gewählt");

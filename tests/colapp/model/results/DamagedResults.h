@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "colapp/model/results/ZPLR_Ergebnisse.h"
 #include "colapp/model/results/ZPLR_ModelErgebnisse.h"
 #include "tests/support/StoredBytes.h"
 
@@ -33,13 +34,15 @@ struct Damage {
     const char* reason;  // a part of the reason that names the value and its place
 };
 
-// Each damage done to a copy of `sound`, stored and read again.
+// Each damage done to a copy of `sound`, stored and read again. A run that ends with such results fails as well.
 template <class Results>
 void ExpectEachRefused(const Results& sound, std::span<const Damage<Results>> damages) {
+    EXPECT_TRUE(IsFinite(sound));
     for (const Damage<Results>& damage : damages) {
         Results damaged = sound;
         damage.apply(damaged);
         EXPECT_THAT(RefusalOf<Results>(testsupport::StoredBytesOf(damaged)), testing::HasSubstr(damage.reason));
+        EXPECT_FALSE(IsFinite(damaged)) << damage.reason;
     }
 }
 

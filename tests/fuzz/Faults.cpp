@@ -1,4 +1,4 @@
-#include "tests/fuzz/Findings.h"
+#include "tests/fuzz/Faults.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +13,7 @@
 #include "appframe/core/Format.h"
 #include "appframe/core/Texts.h"
 #include "tests/support/Folders.h"
+#include "tests/support/page/ReadBack.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -33,9 +34,8 @@ namespace {
 
 using appframe::Format;
 using colsolver::kMaxResults;
-using colsolver::kMaxSections;
 
-bool replaying = false;
+bool throwing = false;
 KernelCalls* collecting = nullptr;
 
 // The block between two guards of a fixed pattern. The guards' sizes keep the block on an 8-byte boundary, the
@@ -70,22 +70,7 @@ struct GuardedBlock {
 };
 static_assert(sizeof(ColumnKernelBlock) % 8 == 0 && offsetof(GuardedBlock, block) % 8 == 0);
 
-struct Table {
-    const char* name;
-    const float* values;
-    int count;
-};
-
-void CheckFinite(const Table& table) {
-    for (int i = 0; i < table.count; ++i) {
-        if (!std::isfinite(table.values[i])) {
-            Report(Format("entry1 gives error 0 with %s[%d] = %g", table.name, i, table.values[i]));
-        }
-    }
-}
-
-// Tables of the second order that hold n points are written for the general method only, the creep deflections only
-// when creep was considered (ColumnKernelBlock.h).
+// The tables that a run writes are those of colsolver::WrittenResultTables.
 void CheckResults(const ColumnKernelBlock& block) {
     if (block.errorCode != 0) return;
     const bool modelColumn = block.methodFlag == 1;
@@ -93,46 +78,20 @@ void CheckResults(const ColumnKernelBlock& block) {
     if (count < 2 || count > kMaxResults || (!modelColumn && count % 2 != 0)) {
         Report(Format("entry1 gives error 0 with resultCount %d", count));
     }
-    const int n = modelColumn ? count : count / 2;
-    for (const Table& table : {Table{"resN", block.resN, count}, Table{"resMx", block.resMx, count},
-                               Table{"resMy", block.resMy, count}, Table{"resQx", block.resQx, count},
-                               Table{"resQy", block.resQy, count}, Table{"resReinfRatio", block.resReinfRatio, count},
-                               Table{"resWx", block.resWx, count}, Table{"resWy", block.resWy, count},
-                               Table{"resWvx", block.resWvx, count}, Table{"resWvy", block.resWvy, count}}) {
-        CheckFinite(table);
+    for (const colsolver::ResultTable& table : colsolver::WrittenResultTables(block)) {
+        for (std::size_t i = 0; i < table.written.size(); ++i) {
+            if (!std::isfinite(table.written[i])) {
+                Report(
+                    Format("entry1 gives error 0 with %s[%d] = %g", table.name, static_cast<int>(i), table.written[i]));
+            }
+        }
     }
-    if (!modelColumn) {
-        CheckFinite({"resEpsS", block.resEpsS, n});
-        CheckFinite({"resEpsC", block.resEpsC, n});
-        CheckFinite({"resAxisAngle", block.resAxisAngle, n});
-    }
-    if (block.creepConsidered) {
-        CheckFinite({"resWkx", block.resWkx, n});
-        CheckFinite({"resWky", block.resWky, n});
-    }
-    CheckFinite({"sectionArea", block.sectionArea, std::clamp<int>(block.sectionCount, 0, kMaxSections)});
 }
 
 std::vector<std::uint8_t> CatalogueNow() {
     std::error_code error;
     if (!std::filesystem::is_regular_file(colsolver::kPolygonCatalogName, error)) return {};
     return appframe::ReadWholeFile(colsolver::kPolygonCatalogName);
-}
-
-bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-// Whether "inf" or "nan" stands in the text as a word of its own, in any case.
-bool ShowsNoNumber(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
-    for (const std::string_view word : {"inf", "nan"}) {
-        for (auto at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-            const bool startsWord = at == 0 || !IsWordCharacter(lower[at - 1]);
-            const bool endsWord = at + word.size() == lower.size() || !IsWordCharacter(lower[at + word.size()]);
-            if (startsWord && endsWord) return true;
-        }
-    }
-    return false;
 }
 
 // The length of the sequence that the byte begins, 0 for one that begins none.
@@ -167,12 +126,12 @@ bool IsUtf8(std::string_view text) {
 }  // namespace
 
 void Report(const std::string& fault) {
-    if (replaying) throw Finding(fault);
-    std::cerr << "Finding: " << fault << std::endl;
+    if (throwing) throw Fault(fault);
+    std::cerr << "Fault: " << fault << std::endl;
     std::abort();
 }
 
-void ReplayKeptInputs() { replaying = true; }
+void ReportFaultsByThrowing() { throwing = true; }
 
 const std::filesystem::path& Workplace() {
     static const testsupport::TemporaryWorkingFolder folder = [] {
@@ -207,6 +166,7 @@ void CheckCharacters(std::span<const std::string> texts) {
 }
 
 void CheckNumbers(std::span<const std::string> texts, Input input) {
+    using testsupport::ShowsNoNumber;
     if (ShowsNoNumber({reinterpret_cast<const char*>(input.data()), input.size()})) return;
     for (const std::string& text : texts) {
         if (ShowsNoNumber(text)) Report("a page shows no number: " + text);

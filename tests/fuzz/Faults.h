@@ -1,4 +1,4 @@
-// What the fuzz targets count as a finding, and the checks that they share.
+// What the fuzz targets count as a fault, and the checks that they share.
 #pragma once
 
 #include <cstdint>
@@ -13,20 +13,20 @@
 
 namespace fuzz {
 
-class Finding : public std::runtime_error {
+class Fault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Reports a fault that the input has found: in a fuzz program on standard error and by abort(), so that libFuzzer
-// keeps the input; after ReplayKeptInputs as a thrown Finding, so that a test names the input and goes on.
+// keeps the input; after ReportFaultsByThrowing as a thrown Fault, so that a test names the input and goes on.
 [[noreturn]] void Report(const std::string& fault);
-void ReplayKeptInputs();
+void ReportFaultsByThrowing();
 
 // The current directory of the process from the first call on: an empty temporary folder. Also loads the texts.
 const std::filesystem::path& Workplace();
 
-// Runs the kernel on a copy of the block that lies between two guards, and copies the copy back. A finding: a write
+// Runs the kernel on a copy of the block that lies between two guards, and copies the copy back. A fault: a write
 // into a guard, a return value other than 1, and error 0 with a result that is not finite or a result count that the
 // block cannot hold. Every call of entry1 in a program linked with --wrap=entry1 comes here.
 void RunKernel(ColumnKernelBlock& block);
@@ -48,10 +48,10 @@ public:
     std::vector<KernelCall> calls;
 };
 
-// A printed text that is not UTF-8 is a finding.
+// A printed text that is not UTF-8 is a fault.
 void CheckCharacters(std::span<const std::string> texts);
-// So is one that shows "inf" or "nan" as a word of its own, as printf shows what is no number. Names and notes are
-// printed as they were entered, so an input that holds such a word itself is not checked for it.
+// So is one that shows no number (testsupport::ShowsNoNumber). Names and notes are printed as they were entered, so an
+// input that holds such a word itself is not checked for it.
 void CheckNumbers(std::span<const std::string> texts, Input input);
 
 }  // namespace fuzz
