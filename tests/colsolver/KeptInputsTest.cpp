@@ -1,5 +1,6 @@
 // Inputs that once came back as a success with values that are not finite numbers, kept as they were found.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -8,12 +9,19 @@
 namespace colsolver {
 namespace {
 
-// Kept with the fuzz target that found it.
-std::string KeptInput(const char* name) {
-    std::ifstream file(testsupport::SourceFolder() / "tests/fuzz/regressions" / name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
+std::string BytesOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << path;
     return {std::istreambuf_iterator<char>(file), {}};
 }
+
+// Kept with the fuzz target that found it.
+std::string KeptInput(const char* name) {
+    return BytesOf(testsupport::SourceFolder() / "tests/fuzz/regressions" / name);
+}
+
+// Kept with the kernel's tests: no fault by the fuzz targets' rules, but far too slow.
+std::string SlowInput(const char* name) { return BytesOf(testsupport::SourceFolder() / "tests/colsolver/data" / name); }
 
 // A whole block as the column model hands it over: a circle with a radius of 5e29 m, whose area is too large for
 // the float of the section area.
@@ -53,8 +61,8 @@ TEST(KernelKeptInput, ASquareOfTheCatalogueBeyondTheLongestDimensionIsRefused) {
 // failed with code 5.
 TEST(KernelKeptInput, AbsurdMaterialValuesAreRefusedAtOnce) {
     const TemporaryWorkingFolder folder;
-    WriteCatalog(KeptInput("absurd-concrete.pol"));
-    const std::string bytes = KeptInput("absurd-concrete.blk");
+    WriteCatalog(SlowInput("absurd-concrete.pol"));
+    const std::string bytes = SlowInput("absurd-concrete.blk");
     ColumnKernelBlock block{};
     ASSERT_EQ(bytes.size(), sizeof block);
     std::memcpy(&block, bytes.data(), sizeof block);
