@@ -37,6 +37,8 @@ struct Quantity {
     Half half;
     Unit unit;
     const char* symbol;  // as the printout names it
+    // What a run without creep gives instead: the kernel leaves the creep tables as an earlier run wrote them.
+    float (Block::*withoutCreep)[colsolver::kMaxResults] = nullptr;
 };
 
 // In stored order.
@@ -57,8 +59,8 @@ constexpr Quantity kQuantities[] = {
     {&Results::minWy_II, &Results::maxWy_II, &Block::resWy, kSecondHalf, kDeflection, "Wy_II"},
     {&Results::minWvx, &Results::maxWvx, &Block::resWvx, kFirstHalf, kDeflection, "Wvx"},
     {&Results::minWvy, &Results::maxWvy, &Block::resWvy, kFirstHalf, kDeflection, "Wvy"},
-    {&Results::minWkx, &Results::maxWkx, &Block::resWkx, kFirstHalf, kDeflection, "Wkx"},
-    {&Results::minWky, &Results::maxWky, &Block::resWky, kFirstHalf, kDeflection, "Wky"},
+    {&Results::minWkx, &Results::maxWkx, &Block::resWkx, kFirstHalf, kDeflection, "Wkx", &Block::resWvx},
+    {&Results::minWky, &Results::maxWky, &Block::resWky, kFirstHalf, kDeflection, "Wky", &Block::resWvy},
 };
 
 // One run's results in the form in which they are kept.
@@ -71,7 +73,10 @@ public:
           variant_(static_cast<std::int16_t>(variant)) {}
 
     ZPLR_ExtremeValue Value(const Quantity& quantity, int point) const {
-        const float value = (block_.*quantity.source)[Index(point, quantity.half)];
+        // Without creep the pre-deformation is the imperfection alone.
+        const auto source =
+            block_.creepConsidered == 0 && quantity.withoutCreep != nullptr ? quantity.withoutCreep : quantity.source;
+        const float value = (block_.*source)[Index(point, quantity.half)];
         return {value * quantity.unit.perKernelUnit, combination_, variant_};
     }
 

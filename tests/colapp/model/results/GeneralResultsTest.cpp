@@ -37,6 +37,7 @@ ColumnKernelBlock TwoPointRun() {
     block.resReinfRatio[1] = 1;
     block.resReinfRatio[3] = 2;
     block.pointReinfCode[1] = 1;
+    block.creepConsidered = 1;
     return block;
 }
 
@@ -98,6 +99,20 @@ TEST(GeneralResults, LaterRunsWidenTheEnvelopeAndLoseTies) {
     EXPECT_EQ(results.maxN_I[1], (Extreme{101, 1, 0}));
     EXPECT_EQ(results.reinfI[1], (ZPLR_BewehrungI{25, 1, 1, 0}));
     EXPECT_EQ(results.reinfII[1], (ZPLR_BewehrungII{{75, 0, 4, 2}, 7, 1301, 1401}));
+}
+
+// The kernel writes the creep tables only in a run with creep, so a run without must not take what an earlier run left.
+TEST(GeneralResults, ARunWithoutCreepHasTheImperfectionAsItsPreDeformation) {
+    ZPLR_Ergebnisse results = FirstRun(TwoPointRun());
+    ColumnKernelBlock withoutCreep = TwoPointRun();
+    withoutCreep.creepConsidered = 0;
+    withoutCreep.resWvx[1] = 2000;
+    withoutCreep.resWvy[1] = -2;
+    Merge(results, withoutCreep, 3, 0);
+    EXPECT_EQ(results.maxWkx[1], (Extreme{2000 * 1000, 3, 0}));
+    EXPECT_EQ(results.minWkx[1], (Extreme{1001 * 1000, 1, 0}));
+    EXPECT_EQ(results.minWky[1], (Extreme{-2 * 1000, 3, 0}));
+    EXPECT_EQ(results.maxWky[1], (Extreme{1101 * 1000, 1, 0}));
 }
 
 TEST(GeneralResults, APointThatWasNotDesignedNeedsNoSteel) {
