@@ -38,13 +38,17 @@ bool IsCompressedBelowUnloadedHead(Points points) {
            std::ranges::all_of(points.subspan(1), [](const auto& point) { return point.N <= -kSmallForce; });
 }
 
+// A case leaves the buckling check only where the column carries no compression at all. Points without compression
+// do not take the compressed rest of the column out of it: they are never slender, so that they keep their
+// first-order moments, and the case counts as bent in both directions, as it does where some point carries a mere
+// trace of compression.
 CaseFlags ClassifyCase(Points points) {
     if (IsCompressedBelowUnloadedHead(points)) return MomentFlags(points.subspan(1));
-    if (std::ranges::any_of(points, [](const auto& point) { return point.N >= -1e-5 && point.N <= -1e-10; })) {
-        return {.notCompressed = false, .hasMx = true, .hasMy = true};
-    }
-    if (std::ranges::any_of(points, [](const auto& point) { return point.N > -1e-10; })) {
+    if (std::ranges::none_of(points, [](const auto& point) { return point.N <= -1e-10; })) {
         return {.notCompressed = true, .hasMx = true, .hasMy = true};
+    }
+    if (std::ranges::any_of(points, [](const auto& point) { return point.N > -1e-5; })) {
+        return {.notCompressed = false, .hasMx = true, .hasMy = true};
     }
     return MomentFlags(points);
 }
