@@ -11,7 +11,7 @@
 #include "appframe/ui/print/Printing.h"
 #include "appframe/ui/print/QtTextMeasurer.h"
 #include "colapp/calculation/Calculation.h"
-#include "colapp/calculation/DesignFindings.h"
+#include "colapp/model/results/Finding.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colinput/Shell.h"
 #include "tests/support/printed/PrintedColumn.h"
@@ -47,9 +47,10 @@ void Render(const std::filesystem::path& file, const std::filesystem::path& pdf)
     Calculate(column);
     const std::string position = column.pages.GetPageHead().position;
     WritePdf(column.pages.GetLayout(), pdf, position);
-    if (const std::string& findings = column.document.GetCalcMessage(); !findings.empty()) {
-        std::cout << Format(FindingsHeading(findings), position) << '\n';
-        for (std::string_view line : MessageLines(findings)) std::cout << line << '\n';
+    if (const std::vector<Finding> findings = ReadFindings(column.document.GetCalcMessage()); !findings.empty()) {
+        std::cout << Format(NoticeOf(OverallKind(findings)), position) << '\n';
+        const std::string message = FindingsMessage(findings);
+        for (std::string_view line : MessageLines(message)) std::cout << line << '\n';
     }
 }
 

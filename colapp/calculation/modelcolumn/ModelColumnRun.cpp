@@ -182,7 +182,7 @@ RunOutcome ModelColumnRun::IterateSecondOrder(const Progress& progress) {
 // found.
 RunOutcome ModelColumnRun::Finished(RunOutcome outcome) const {
     if (!IsFinite(*results_)) return NotFiniteFailure(text::NotFiniteResult);
-    std::vector<std::string> findings = ModelColumnFindings(*results_, geometry_);
+    std::vector<Finding> findings = ModelColumnFindings(*results_, geometry_);
     findings.insert(findings.end(), outcome.findings.begin(), outcome.findings.end());
     outcome.findings = std::move(findings);
     return outcome;

@@ -149,7 +149,10 @@ TEST_F(GeneralMethod, AnOverloadedSectionNamesItsCombination) {
         .Load(VertikalLast, {9000})
         .Finish();
     EXPECT_EQ(Calculate(document), RunEnd::Failed);
-    EXPECT_EQ(document.GetCalcMessage(), LoadText(text::KernelMaximumExceeded) + ",     Kombination 3, Variante 2");
+    // The whole column is overloaded, so the kernel marks the head first, in the first order.
+    EXPECT_EQ(document.GetCalcMessage(), LoadText(text::KernelMaximumExceeded) +
+                                             ",     Kombination 3, Variante 2. Betroffen ist der Abschnitt 1, "
+                                             "Unterabschnitt 1/oben, nach Theorie I. Ordnung.");
 }
 
 TEST_F(GeneralMethod, EachRunStartsFromTheSteelOfTheRunBefore) {
