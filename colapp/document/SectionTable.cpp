@@ -97,9 +97,14 @@ void ComposeSection(const Entry& entry, const ZSectionDefBase& definition, ZView
     if (diagramOfGeneralMethod && document.IsModelColumn()) return;
 
     view.SetSectionHeadline(entry.number, definition.GetHeadlineString());
-    // After a failed calculation the document still holds the results of another input.
-    if (entry.number >= kFirstResult && !document.HasCurrentResults()) return;
-    entry.compose(Composition(view, document, entry.number, definition.GetScales()));
+    const Composition composition(view, document, entry.number, definition.GetScales());
+    // After a failed calculation the document still holds the results of another input; the paper says why there are
+    // none where they would begin.
+    if (entry.number >= kFirstResult && !document.HasCurrentResults()) {
+        if (entry.number == kFirstResult && HasFailedCalculation(document)) WriteCalculationFailure(composition);
+        return;
+    }
+    entry.compose(composition);
 }
 
 // The stored class of one entry.

@@ -1,4 +1,5 @@
 #include "colapp/graphics/diagrams/ResultSymbols.h"
+#include "resources/colinput/Calculation.h"
 #include "tests/colapp/document/PrintedTest.h"
 
 using namespace appframe;
@@ -18,12 +19,13 @@ constexpr char kMaxima[] = "M A X I M A L E   W E R T E";
 
 using ResultSections = PrintedTest;
 
-void ExpectHeadlinesOnly(PrintedCalculation& pages) {
+// After a failed calculation the first of them says so instead.
+void ExpectHeadlinesOnly(PrintedCalculation& pages, bool failed = false) {
     pages.RefreshSections();
     for (int number : pages.GetShownSections()) {
         if (number < kFirstResult) continue;
         EXPECT_NE(HeadlineOf(pages, number), "") << number;
-        EXPECT_FALSE(HasContent(pages, number)) << number;
+        EXPECT_EQ(HasContent(pages, number), failed && number == kFirstResult) << number;
     }
 }
 
@@ -46,11 +48,18 @@ TEST_F(ResultSections, ResultsOfAnEarlierInputAreNeverPrinted) {
         ExpectHeadlinesOnly(pages);
 
         ASSERT_EQ(column.Calculate(), RunEnd::Failed);
-        ExpectHeadlinesOnly(pages);
+        ExpectHeadlinesOnly(pages, true);
+        const Texts failure = TextsOfTable(kFirstResult, 0);
+        EXPECT_THAT(failure, Contains(LoadText(text::PrintedCalculationFailed)));
+        EXPECT_THAT(failure, Contains(document.GetCalcMessage()));
 
         PrintedColumn reopened(PlainMeasurer::Instance());
         reopened.document.FromBytes(document.ToBytes());
-        ExpectHeadlinesOnly(reopened.pages);
+        ExpectHeadlinesOnly(reopened.pages, true);
+
+        // A change of the input leaves the failure behind as well.
+        document.InvalidateResults();
+        ExpectHeadlinesOnly(pages);
     }
 }
 

@@ -86,14 +86,32 @@ TEST_F(ColappRender, FailsWithTheProgramsMessageAndWritesNothing) {
                       document.GetCombination().SetSelection({{false, false}});
                   }),
                   LoadText(text::NoCombinationSelected));
+}
 
+// A calculation that fails is printed with its message where the results would begin, since people sign the paper.
+TEST_F(ColappRender, PrintsWhyAGeneralMethodRunFailed) {
     PrintedColumn overloaded(PlainMeasurer::Instance());
-    EnterHallenstuetze(overloaded.document);
-    ColumnLoads(overloaded.document.GetLoadManager())[1]->Values()[0] = 1e5;
+    ColumnBuilder::General(overloaded.document, SupportScheme::FreeFixed)
+        .Segment(1, 2)
+        .Permanent()
+        .Load(LoadKind::VertikalLast, {1000})
+        .Load(LoadKind::HorizontalLast, {10, 0})
+        .Accidental()
+        .Load(LoadKind::VertikalLast, {9000})
+        .Finish();
+    overloaded.document.SetPositionName("S8 Überlastete Stütze");
     overloaded.FollowInput();
     overloaded.document.Save("overloaded.stu");
     ASSERT_EQ(overloaded.Calculate(), RunEnd::Failed);
-    ExpectFailure("overloaded.stu", overloaded.document.GetCalcMessage());
+    const std::string message = overloaded.document.GetCalcMessage();
+    EXPECT_THAT(message, HasSubstr("Betroffen ist der Abschnitt"));
+
+    const Outcome outcome = Render("overloaded.stu");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr(message));
+    const std::string printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
+    EXPECT_THAT(printed, HasSubstr(LoadText(text::PrintedCalculationFailed)));
+    EXPECT_THAT(printed, HasSubstr("Betroffen ist der Abschnitt"));
 }
 
 // The checks that the design fails go to standard output; the results are printed all the same.
@@ -117,6 +135,33 @@ TEST_F(ColappRender, PrintsAColumnAboveTheMaximumSlendernessAndNamesTheFailedChe
 
     // A design that holds prints nothing.
     EXPECT_EQ(Render(SourceFolder() / "examples/Beispielprojekt/Kragstuetze.stu").output, "");
+}
+
+// The cantilever whose head an upward force lifts was designed in the first order alone and ended "fehlerfrei".
+TEST_F(ColappRender, PrintsTheFindingsOfACantileverLiftedAtItsHead) {
+    PrintedColumn column(PlainMeasurer::Instance());
+    ColumnBuilder::ModelColumn(column.document, 7, EndConditionType::KonFrei, Rectangle(0.3f, 0.3f))
+        .Permanent()
+        .Load(LoadKind::VertikalLast, {-10})
+        .Load(LoadKind::LinienLast_Z, {40, 40})
+        .Load(LoadKind::HorizontalLast, {2, 0})
+        .Finish();
+    column.document.SetPositionName("S9 Angehobene Kragstütze");
+    column.FollowInput();
+    column.document.Save("lifted.stu");
+
+    const Outcome outcome = Render("lifted.stu");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotMet, "S9 Angehobene Kragstütze") + "\n"));
+    EXPECT_THAT(outcome.output,
+                HasSubstr("Lambda = 171.84 in der XZ-Ebene erreicht oder überschreitet den Höchstwert"));
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("fehlerfrei")));
+    const std::string printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
+    EXPECT_THAT(printed, HasSubstr("171.84 c)"));
+    EXPECT_THAT(printed, HasSubstr("Lambda_max"));
+    EXPECT_THAT(printed, HasSubstr(LoadText(text::FindingsNotMetHeading)));
+    EXPECT_THAT(printed, ContainsRegex("Nachweis nicht erfüllt: Die Schlankheit Lambda = 171.84 in der XZ-Ebene"));
 }
 
 // With the user's own ratios the maximum can lie below the standard's minimum for columns: the area then carries only
