@@ -13,7 +13,6 @@ namespace {
 
 using Points = std::span<const ModelPointForces>;
 
-constexpr double kSmallForce = 0.005;
 constexpr double kSmallEccentricity = 0.0001;
 
 struct CaseFlags {
@@ -34,8 +33,8 @@ CaseFlags MomentFlags(Points points) {
 
 // A column that carries only its own weight has no force at its head and is compressed all the same.
 bool IsCompressedBelowUnloadedHead(Points points) {
-    return !points.empty() && std::abs(points.front().N) < kSmallForce &&
-           std::ranges::all_of(points.subspan(1), [](const auto& point) { return point.N <= -kSmallForce; });
+    return !points.empty() && std::abs(points.front().N) < kLeastCompression &&
+           std::ranges::all_of(points.subspan(1), [](const auto& point) { return point.N <= -kLeastCompression; });
 }
 
 // A case leaves the buckling check only where the column carries no compression at all. Points without compression
@@ -59,7 +58,7 @@ double lambda_crit(int nonSway, int laterallyLoaded, double M1, double N1, doubl
     if (nonSway == 0) return kCritSway;
     if (laterallyLoaded == 1) return kCritLaterallyLoaded;
     if (N1 >= -1e-20 || N2 >= -1e-20) return kCritNotCompressed;
-    if (N1 >= -kSmallForce && N2 >= -kSmallForce) return kCritHardlyCompressed;
+    if (N1 >= -kLeastCompression && N2 >= -kLeastCompression) return kCritHardlyCompressed;
 
     double e01 = M1 / N1;
     double e02 = M2 / N2;

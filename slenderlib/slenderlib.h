@@ -29,6 +29,10 @@ inline constexpr int kCreepCapped = 2;
 inline constexpr int kCreepWithoutCompression = 3;
 inline constexpr int kCreepNotConsidered = 4;  // it adds no more than 10 % anywhere in the case
 
+// The least axial force [kN] that counts as compression of a column end or of a case's points; below it a case is
+// hardly compressed.
+inline constexpr double kLeastCompression = 0.005;
+
 // Why lambda_crit did not examine a case.
 inline constexpr double kCritSway = -1;
 inline constexpr double kCritLaterallyLoaded = -2;

@@ -12,6 +12,7 @@
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colprint/Texts.h"
+#include "slenderlib/slenderlib.h"
 
 using namespace appframe;
 
@@ -25,8 +26,6 @@ constexpr double kSquareCentimetres = 1e4;  // in a m²
 constexpr double kRoundingAllowance = 1e-6;
 // An imperfection ordinate of up to this counts as none [m], as the options dialog takes it.
 constexpr float kLeastImperfection = 1e-6f;
-// The least compression that the buckling of a column needs [kN]; slenderlib's test of a case takes the same.
-constexpr float kLeastCompression = 0.005f;
 
 // A finding of a check that the design fails. Its line keeps the words that tell it in a message stored without the
 // headings, so that an older program still reads it so.
@@ -208,7 +207,7 @@ bool LacksImperfection(const ColumnKernelBlock& block) {
         }
     }
     const int pointCount = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults) / 2;
-    return std::any_of(block.resN, block.resN + pointCount, [](float N) { return N < -kLeastCompression; });
+    return std::any_of(block.resN, block.resN + pointCount, [](float N) { return N < -slenderlib::kLeastCompression; });
 }
 
 Finding MissingImperfectionFinding(const std::vector<RunId>& runs) {
@@ -230,9 +229,9 @@ std::string KernelFailurePoint(const ColumnKernelBlock& block) {
     for (int p = 0; p < 2 * pointCount; ++p) {
         if (block.pointReinfCode[p] != static_cast<std::int16_t>(marked)) continue;
         const int point = p % pointCount;
-        return Format(text::KernelFailurePoint, block.pointSegment[point], std::abs(block.pointSub[point]),
-                      LoadText(block.pointAtBottom[point] != 0 ? text::AtBottom : text::AtTop),
-                      p < pointCount ? "I." : "II.");
+        const KernelPoint at{block.pointSegment[point], block.pointSub[point], block.pointAtBottom[point] != 0};
+        return Format(text::KernelFailurePoint, at.segment, std::abs(at.subSegment),
+                      LoadText(at.atBottom ? text::AtBottom : text::AtTop), p < pointCount ? "I." : "II.");
     }
     return {};
 }
