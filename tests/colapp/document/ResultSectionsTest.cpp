@@ -263,6 +263,12 @@ TEST_F(ModelTables, CharacteristicValuesCarryTheirNotes) {
         ElementsAre("a) Berechnung erfolgt mit 0.4", "b) Beiwert wurde durch Anwender eingegeben",
                     "c) Höchstwert 140 überschritten", "*) seitliches Ausweichen über Stützenhöhe nicht möglich"));
 
+    // The mark judges the value as it prints.
+    geometry.endsYZ->slenderness = 139.9952;
+    EXPECT_EQ(Body(kDesignI).back(), (Texts{"Lambda", "", "140.00 c)"}));
+    geometry.endsYZ->slenderness = 139.9949;
+    EXPECT_EQ(Body(kDesignI).back(), (Texts{"Lambda", "", "139.99"}));
+
     geometry.lateralYZ = false;
     EXPECT_THAT(TextsOfTable(kDesignI, 0), ElementsAre("XZ - Ebene  *)", "YZ - Ebene  *)"));
     EXPECT_EQ(TextsOfTable(kDesignI, 1).size(), 1u);
