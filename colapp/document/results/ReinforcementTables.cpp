@@ -64,7 +64,6 @@ void ComposeDesignI(const Composition& section) {
     }
 }
 
-// The design ends with what it does not prove, where a checking engineer reads it.
 void ComposeDesignII(const Composition& section) {
     if (const ZPLR_Ergebnisse* general = GeneralResults(section.Document())) {
         ZTableArea& table = section.NewTable();
@@ -73,7 +72,6 @@ void ComposeDesignII(const Composition& section) {
     } else if (const ZPLR_ModelErgebnisse* model = ModelResults(section.Document())) {
         WriteModelDesign(section, *model);
     }
-    WriteFindings(section);
 }
 
 }  // namespace colapp

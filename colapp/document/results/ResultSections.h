@@ -18,8 +18,7 @@ void ComposeCreepDeflections(const Composition& section);
 void ComposeDesignI(const Composition& section);
 void ComposeDesignII(const Composition& section);
 
-// Below the design: what the results do not prove, under the heading of each kind, as the calculation message holds
-// the findings.
+// What the results do not prove, under the heading of each kind, as the calculation message holds the findings.
 void WriteFindings(const Composition& section);
 
 // Whether the last calculation of the present input failed, so that its message says why there are no results.

@@ -1,4 +1,5 @@
 #include "colapp/graphics/diagrams/ResultSymbols.h"
+#include "colapp/model/results/Finding.h"
 #include "resources/colinput/Calculation.h"
 #include "tests/colapp/document/PrintedTest.h"
 
@@ -61,6 +62,22 @@ TEST_F(ResultSections, ResultsOfAnEarlierInputAreNeverPrinted) {
         document.InvalidateResults();
         ExpectHeadlinesOnly(pages);
     }
+}
+
+// The findings follow the design, where a checking engineer reads it, or the combinations where no design is printed.
+TEST_F(ResultSections, TheFindingsFollowTheDesign) {
+    Cantilever().Segment(5, 4).Permanent().Load(VertikalLast, {500}).Finish();  // without any imperfection
+    Calculate();
+    const std::vector<Finding> findings = ReadFindings(document.GetCalcMessage());
+    ASSERT_EQ(findings.size(), 1U);
+    const Texts box{LoadText(text::FindingsToBeCheckedHeading), findings[0].text};
+    EXPECT_EQ(TextsOfTable(kDesignII, static_cast<int>(Tables(kDesignII).size()) - 1), box);
+    EXPECT_THAT(TextsOfTable(kCombinations, static_cast<int>(Tables(kCombinations).size()) - 1), Not(Contains(box[0])));
+
+    pages.HideSection(kDesignII);
+    pages.GetSectionDefinition(kCombinations)->UpdateSection(pages);
+    const std::vector<const ZTableArea*> combinations = testsupport::TablesOf(pages, kCombinations);
+    EXPECT_EQ(testsupport::TextsOf(*combinations.back()), box);
 }
 
 TEST_F(ResultSections, ModelColumnComposesNothingOfTheGeneralMethod) {
