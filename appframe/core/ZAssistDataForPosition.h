@@ -7,7 +7,8 @@
 
 namespace appframe {
 
-enum class StepStatus : std::uint16_t { Open = 0, Done = 1, NotApplicable = 3 };
+// DoneWithFindings is shown for a calculation whose results came with findings; it is never stored.
+enum class StepStatus : std::uint16_t { Open = 0, Done = 1, DoneWithFindings = 2, NotApplicable = 3 };
 
 // What the input assistant shows for one position, in the form in which it is stored with the document.
 class ZAssistDataForPosition {

@@ -42,6 +42,11 @@ public:
     // Empty while the document is bound to no file.
     const std::filesystem::path& GetPathName() const { return path_; }
 
+    // The folder of the project that the position belongs to: that of its file, or else the one it was given when it
+    // was made; empty when it has neither.
+    std::filesystem::path GetProjectFolder() const { return path_.empty() ? projectFolder_ : path_.parent_path(); }
+    void SetProjectFolder(std::filesystem::path folder) { projectFolder_ = std::move(folder); }
+
     // The name of the document's window: the file's name unless it is set.
     const std::string& GetTitle() const { return title_; }
     void SetTitle(std::string title);
@@ -54,6 +59,8 @@ public:
     void SetModifiedFlag(bool modified = true);
 
     virtual DOC_STATE GetStateDocument() const { return DOC_STATE::InputIncomplete; }
+    // Whether the results of a calculated document came with findings, such as a check that fails.
+    virtual bool HasFindings() const { return false; }
     virtual void SetStateDocument(DOC_STATE /*state*/) {}
 
     // Called after a change of the file, the title, the position's name or the modified flag.
@@ -69,6 +76,7 @@ private:
     void Changed() const;
 
     std::filesystem::path path_;
+    std::filesystem::path projectFolder_;
     std::string title_;
     std::string positionName_;
     bool modified_ = false;

@@ -106,6 +106,8 @@ DOC_STATE ZPLRDoc::GetStateDocument() const {
     return incomplete ? DOC_STATE::InputIncomplete : DOC_STATE::ReadyToCalculate;
 }
 
+bool ZPLRDoc::HasFindings() const { return HasCurrentResults() && !model_.calcMessage.empty(); }
+
 void ZPLRDoc::SetStateDocument(DOC_STATE state) {
     if (state != DOC_STATE::Calculated && model_.resultValid) InvalidateResults();
 }

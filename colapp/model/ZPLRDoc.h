@@ -98,6 +98,8 @@ public:
 
     appframe::DOC_STATE GetStateDocument() const override;
     void SetStateDocument(appframe::DOC_STATE state) override;
+    // Current results with a calculation message: what a successful run found that its results do not prove.
+    bool HasFindings() const override;
 
     void RegisterClasses(appframe::ClassRegistry& classes) const override;
     void Serialize(appframe::ArchiveWriter& archive) const override;

@@ -103,6 +103,10 @@ public:
 
     // Qt would close the editor later and let the key go on to the window, whose default button would end it.
     bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick && grid_.EndsOpeningClick()) {
+            if (auto* field = qobject_cast<QLineEdit*>(editor)) field->selectAll();
+            return true;
+        }
         if (!IsReturn(*event)) return QStyledItemDelegate::eventFilter(editor, event);
         grid_.CommitAndMoveOn();
         return true;
@@ -222,10 +226,21 @@ QSize CWGRIDControl::sizeHint() const {
             frame + horizontalHeader()->sizeHint().height() + kPreferredRows * verticalHeader()->defaultSectionSize()};
 }
 
-// A click opens the choices at once. Qt would open a selected cell again a moment later, which closes them.
+// A click on the highlighted cell opens it at once. Qt would open it only after the time of a double click, and until
+// then drop every key typed into the cell; it would also open a choice again then, which closes its list.
 bool CWGRIDControl::edit(const QModelIndex& cell, EditTrigger trigger, QEvent* event) {
-    if (trigger == SelectedClicked && cell.isValid() && columns_[cell.column()].isChoice) return false;
-    return QTableWidget::edit(cell, trigger, event);
+    if (trigger != SelectedClicked || !cell.isValid()) return QTableWidget::edit(cell, trigger, event);
+    if (columns_[cell.column()].isChoice) return false;
+    if (!QTableWidget::edit(cell, AllEditTriggers, nullptr)) return false;
+    openingClick_.start();
+    return true;
+}
+
+// The second click of a double click lands in the editor that the first one opened, where it would pick out a word.
+bool CWGRIDControl::EndsOpeningClick() {
+    const bool ends = openingClick_.isValid() && !openingClick_.hasExpired(QApplication::doubleClickInterval());
+    openingClick_.invalidate();
+    return ends;
 }
 
 void CWGRIDControl::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTableWidget>
 #include <functional>
@@ -100,6 +101,7 @@ private:
     void TakeEntry(const QModelIndex& cell, const QString& entry);
     void TakeChoice(const QModelIndex& cell, int choice);
     void ReportRefusal();
+    bool EndsOpeningClick();
 
     std::vector<GridColumn> columns_;
     RecalcFunction recalc_;
@@ -107,6 +109,7 @@ private:
     QPersistentModelIndex editedCell_;  // changed by the user, and not yet reported to recalc_
     std::optional<Refusal> refusal_;
     bool showsRefusal_ = false;
+    QElapsedTimer openingClick_;  // since a click on the highlighted cell opened its editor
 };
 
 }  // namespace appframe

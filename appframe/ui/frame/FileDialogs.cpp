@@ -13,6 +13,7 @@ namespace appframe {
 namespace {
 
 constexpr const char* kFolderKey = "Dateien/Ordner";
+constexpr const char* kProjectKey = "Dateien/Projekt";
 constexpr QSize kDialogSize(900, 560);
 
 QString LastFolder() {
@@ -53,7 +54,7 @@ std::optional<std::filesystem::path> AskFileToOpen(QWidget& parent, const FileTy
 
 std::optional<std::filesystem::path> AskFileToSave(QWidget& parent, const QString& caption, const FileType& type,
                                                    const ZDocument& document) {
-    const std::filesystem::path folder = document.GetPathName().parent_path();
+    const std::filesystem::path folder = document.GetProjectFolder();
     QFileDialog dialog(&parent, caption, folder.empty() ? LastFolder() : QString::fromStdString(folder.string()),
                        type.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -64,6 +65,17 @@ std::optional<std::filesystem::path> AskFileToSave(QWidget& parent, const QStrin
 
 void RememberFolderOf(const std::filesystem::path& file) {
     QSettings().setValue(kFolderKey, QString::fromStdString(file.parent_path().string()));
+}
+
+std::filesystem::path LastProjectFolder() {
+    const QString folder = QSettings().value(kProjectKey).toString();
+    return !folder.isEmpty() && QDir(folder).exists() ? std::filesystem::path(folder.toStdString())
+                                                      : std::filesystem::path();
+}
+
+void RememberProjectOf(const std::filesystem::path& positionFile) {
+    QSettings().setValue(kProjectKey,
+                         QString::fromStdString(std::filesystem::absolute(positionFile).parent_path().string()));
 }
 
 }  // namespace appframe

@@ -17,6 +17,9 @@ QIcon StatusIcon(StepStatus status, std::size_t step) {
     switch (status) {
         case StepStatus::Done:
             return Make({Disc(kCentre, 11, kGreen, kNone), Line({{7, 12.5}, {10.5, 16}, {17, 8.5}}, kPaper, 2.4)});
+        case StepStatus::DoneWithFindings:
+            return Make({Disc(kCentre, 11, kYellow, kNone), Line({{12, 5.5}, {12, 13.5}}, kInk, 2.6),
+                         Disc({12, 17.5}, 1.6, kInk, kNone)});
         case StepStatus::NotApplicable:
             return Make({Disc(kCentre, 11, kGrey, kNone), Line({{7, 12}, {17, 12}}, kInk, 2)});
         case StepStatus::Open: break;
@@ -27,6 +30,7 @@ QIcon StatusIcon(StepStatus status, std::size_t step) {
 QString StatusName(StepStatus status) {
     switch (status) {
         case StepStatus::Done: return "Erledigt";
+        case StepStatus::DoneWithFindings: return "Berechnet, mit Hinweisen zu den Ergebnissen";
         case StepStatus::NotApplicable: return "Entfällt für diese Position";
         case StepStatus::Open: break;
     }
@@ -65,7 +69,9 @@ StepStatus ZAssistDlg::GetStatus(std::size_t step) const {
     ZStaticdocView* view = frame_.GetCurrentView();
     if (!view) return StepStatus::Open;
     if (steps_.at(step).kind == AssistStep::Kind::Input) return view->GetPages().GetAssistData().GetStatus(step);
-    return view->GetDocument().GetStateDocument() == DOC_STATE::Calculated ? StepStatus::Done : StepStatus::Open;
+    const ZDocument& document = view->GetDocument();
+    if (document.GetStateDocument() != DOC_STATE::Calculated) return StepStatus::Open;
+    return document.HasFindings() ? StepStatus::DoneWithFindings : StepStatus::Done;
 }
 
 void ZAssistDlg::UpdateAssDlg() {

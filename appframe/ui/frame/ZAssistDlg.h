@@ -16,7 +16,7 @@ class ZMDIFrameWnd;
 struct AssistStep {
     enum class Kind {
         Input = 0,        // its status is the one stored for the position
-        Calculation = 4,  // done while the document holds valid results
+        Calculation = 4,  // done while the document holds valid results, marked apart when they came with findings
     };
 
     TextId label{};

@@ -63,9 +63,13 @@ ZStaticdocView& ZMDIFrameWnd::ShowPosition(std::unique_ptr<ZStaticdocView> view)
 }
 
 ZStaticdocView& ZMDIFrameWnd::NewPosition() {
+    // A new position belongs to the project of the one at hand, or else to that of the last one opened or saved.
+    ZStaticdocView* current = GetCurrentView();
+    std::filesystem::path project = current ? current->GetDocument().GetProjectFolder() : std::filesystem::path();
     std::unique_ptr<ZStaticdocView> view = CreatePosition();
     ZDocument& document = view->GetDocument();
     document.OnNewDocument();
+    document.SetProjectFolder(project.empty() ? LastProjectFolder() : std::move(project));
     // The name that the new position shows is its own, so that saving it under a file name does not rename it.
     if (document.GetPositionName().empty()) document.SetPositionName(document.GetTitle());
     OnNewPositionDoc(*view);
@@ -84,6 +88,7 @@ ZStaticdocView* ZMDIFrameWnd::OpenPosition(const std::filesystem::path& file) {
         OnOpenPositionDoc(*view);
         position = &ShowPosition(std::move(view));
         RememberFolderOf(std::filesystem::absolute(file));
+        RememberProjectOf(file);
     });
     return position;
 }
@@ -109,6 +114,7 @@ bool ZMDIFrameWnd::SavePositionAs(ZStaticdocView& view) {
                    throw std::runtime_error(Format("„%s“ ist in einem anderen Fenster geöffnet.", file->string()));
                }
                view.GetDocument().Save(*file);
+               RememberProjectOf(*file);
            });
 }
 

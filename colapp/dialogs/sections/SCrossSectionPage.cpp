@@ -98,8 +98,6 @@ void SCrossSectionPage::InitListColumns() {
 void SCrossSectionPage::OnSetActive() {
     FillList();
     list_->setFocus();
-    // The system has to be seen before the step counts as done.
-    Sheet().EnableOk(false);
 }
 
 bool SCrossSectionPage::OnKillActive() {
@@ -117,6 +115,8 @@ void SCrossSectionPage::FillList(const ZPLRQuerschnitt* selected) {
         item->setText(kSummary, Wording(section->GetSummary()));
         if (section.get() == selected) list_->setCurrentItem(item);
     }
+    // A new system has to be seen before the step counts as done; one that the sheet holds already needs no look.
+    Sheet().EnableOk(!sections_.GetArray().empty() && holdsSystem_ && holdsSystem_());
 }
 
 ZPLRQuerschnitt* SCrossSectionPage::SelectedSection() const {

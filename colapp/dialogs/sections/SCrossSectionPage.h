@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTreeWidget>
+#include <functional>
 
 #include "appframe/ui/dialogs/ZPropertySheet.h"
 #include "colapp/model/system/ZPLR_Geometrie.h"
@@ -18,6 +19,8 @@ public:
 
     // The segments that follow when a section is renamed.
     void SetGeometrie(ZPLR_Geometrie& geometry) { geometry_ = &geometry; }
+    // Whether the sheet holds a system besides the sections; OK is offered here only then.
+    void SetSystemCheck(std::function<bool()> holdsSystem) { holdsSystem_ = std::move(holdsSystem); }
 
 protected:
     void OnSetActive() override;
@@ -43,6 +46,7 @@ private:
     SCrossSections sections_;
     bool modelColumn_;
     ZPLR_Geometrie* geometry_ = nullptr;
+    std::function<bool()> holdsSystem_;
     QTreeWidget* list_;
 };
 

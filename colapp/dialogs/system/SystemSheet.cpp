@@ -36,7 +36,16 @@ const ZPLR_ModelGeometrie& SystemSheet::GetModelGeometrie() const { return model
 
 bool SystemSheet::RemovesEndMoments() const { return modelPage_ != nullptr && modelPage_->RemovesEndMoments(); }
 
+// The geometry page checks the system only when it is left, and the sections may have changed since.
+bool SystemSheet::OnOK() { return SetActivePage(kGeometryPageIndex) && ZPropertySheet::OnOK(); }
+
+bool SystemSheet::HoldsSystem() const {
+    if (geometryPage_) return !geometryPage_->Geometrie().segments.empty();
+    return modelPage_->GetModelGeometrie().section != nullptr;
+}
+
 void SystemSheet::ChooseFirstPage() {
+    sectionPage_->SetSystemCheck([this] { return HoldsSystem(); });
     if (!GetCrossSections().GetArray().empty()) SetActivePage(kGeometryPageIndex);
 }
 

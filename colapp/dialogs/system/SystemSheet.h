@@ -12,6 +12,8 @@ class SModelGeometryPage;
 
 // The input step "cross-sections and system": the list of sections, and the geometry page of one method. It edits
 // copies, which are worth taking once DoModal has returned true. With sections at hand it opens on the geometry page.
+// OK is offered on either page once the sheet holds sections and a system; the system is always checked against the
+// sections as they are then.
 class SystemSheet : public appframe::ZPropertySheet {
 public:
     // The general method.
@@ -27,7 +29,11 @@ public:
     // Whether the document's end-moment loads are to be deleted, since the end conditions do not admit them.
     bool RemovesEndMoments() const;
 
+protected:
+    bool OnOK() override;
+
 private:
+    bool HoldsSystem() const;
     void ChooseFirstPage();
 
     SCrossSectionPage* sectionPage_;

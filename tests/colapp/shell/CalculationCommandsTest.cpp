@@ -290,6 +290,10 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     const std::string tooSlender = "in der XZ-Ebene erreicht oder überschreitet den Höchstwert 140";
     Give(command::Calculate, Passing<RunDlg>(), state("too-slender", tooSlender));
     EXPECT_TRUE(Document().IsResultValid());
+    EXPECT_EQ(Assistant().back(), '?');
+    EXPECT_EQ(TextOf(Frame(), "step7"), "Berechnen");
+    EXPECT_EQ(Find(Frame(), "step7").toolTip().toStdString(), "Berechnet, mit Hinweisen zu den Ergebnissen");
+    Screenshot(Frame(), "too-slender-assistant");
     EXPECT_THAT(Printed(), HasSubstr("c) Höchstwert 140 überschritten"));
     Give(command::CalcMessages, state("too-slender", tooSlender));
     // The file keeps what the results do not prove; one written before it did is judged by its results.
@@ -301,6 +305,7 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     Enter(CalculationMethod::ModelColumn, EnterUnsettledColumn);
     Give(command::Calculate, Passing<RunDlg>(),
          state("not-settled", "in 30 Schritten nicht konvergiert", text::ToBeChecked));
+    EXPECT_EQ(Assistant().back(), '?');
     // The heading follows the kind that the message stores, not the words with which a line begins.
     const std::string quoted = LoadText(text::CheckNotMet) + " steht im Ausdruck";
     Document().SetCalcMessage(FindingsMessage({{FindingKind::ToBeChecked, quoted}}));
@@ -324,6 +329,7 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     // A design that holds.
     EnterCantilever();
     Calculate();
+    EXPECT_EQ(Assistant().back(), 'x');
     Give(command::CalcMessages, On<SResultsValidDlg>([position](QDialog& dialog) {
              EXPECT_EQ(TextOf(dialog, "notice"), LoadText(text::ResultsValidBefore) + "  " + position());
              EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(), nullptr);

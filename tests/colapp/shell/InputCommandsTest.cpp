@@ -118,7 +118,7 @@ TEST_F(MainRoad, TheGeneralMethodGoesFromTheEmptyFrameToItsPrintedSteel) {
          }));
 
     Reopen();
-    EXPECT_EQ(Assistant(), "xxxxxxx");
+    EXPECT_EQ(Assistant(), "xxxxxx?");
     // C30/37 at 2 ‰: (1.35 · 3000 kN − 0.85 · 20 N/mm² · 1600 cm²) / 400 N/mm². A new section starts with the minimum
     // of a compression member, which stays below it.
     EXPECT_THAT(PrintToPdf(), AllOf(HasSubstr("nichtlineares Verfahren"), HasSubstr("33.25"),

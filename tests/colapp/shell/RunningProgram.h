@@ -34,7 +34,7 @@ protected:
         testsupport::Give(Frame(), id, std::move(steps)...);
     }
 
-    // A character a step: 'x' done, '.' open, '-' not applicable.
+    // A character a step: 'x' done, '?' calculated with findings, '.' open, '-' not applicable.
     std::string Assistant() {
         std::string marks;
         for (int step = 0; step <= kInputStepCount; ++step) {

@@ -82,6 +82,29 @@ TEST(Grid, TheChoicesOfTheSelectedCellStayOpen) {
     });
 }
 
+// The first click on the highlighted cell opens it at once; the second must not pick out a word of its text.
+TEST(Grid, ADoubleClickOnANumberSelectsItWhole) {
+    for (const bool highlighted : {false, true}) {
+        SCOPED_TRACE(highlighted ? "highlighted" : "another cell highlighted");
+        GridDialog dialog;
+        CWGRIDControl& grid = *dialog.grid;
+        RunModal(dialog, [&] {
+            grid.window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+            grid.setFocus();
+            grid.setCurrentCell(highlighted ? 0 : 1, kLength);
+            const QPoint centre = grid.visualItemRect(grid.item(0, kLength)).center();
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
+            QWidget* under = grid.viewport()->childAt(centre);
+            QWidget* target = under != nullptr ? under : grid.viewport();
+            QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(grid.viewport(), centre));
+            for (const char key : {'1', '2', '\r'}) QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(grid.GetText(0, kLength).toStdString(), "12.000");
+            PressOk(dialog);
+        });
+    }
+}
+
 TEST(Grid, ARefusedEntryComesBackInTheEditor) {
     const struct {
         Column column;

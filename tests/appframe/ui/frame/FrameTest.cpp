@@ -102,6 +102,31 @@ TEST_F(PositionTest, ANewPositionKeepsItsNameWhenItIsSavedAndOpenedAgain) {
     EXPECT_THAT(ShownText(View()), Not(HasSubstr("erste")));
 }
 
+// A PDF may go anywhere; a new position is proposed to be saved beside the positions of its project.
+TEST_F(PositionTest, ANewPositionIsSavedInTheProjectOfThePositionAtHand) {
+    const fs::path project = folder / "Projekt";
+    const fs::path printouts = folder / "Ausdrucke";
+    fs::create_directories(project);
+    fs::create_directories(printouts);
+    const auto proposes = [](const fs::path& expected, const fs::path& chosen) {
+        return On<QFileDialog>([expected, chosen](QDialog& dialog) {
+            EXPECT_EQ(fs::path(static_cast<QFileDialog&>(dialog).directory().absolutePath().toStdString()), expected);
+            Screenshot(dialog, "save-in-project");
+            Find<QLineEdit>(dialog, "fileNameEdit").setText(QString::fromStdString(chosen.string()));
+            dialog.accept();
+        });
+    };
+    Give(frame, command::FileSaveAs, ChoosingFile(project / "erste.mus"));
+    Give(frame, command::FileNew);
+    Give(frame, command::PrintToPdf, proposes(project, printouts / "zweite.pdf"));
+    Give(frame, command::FileSaveAs, proposes(project, project / "zweite.mus"));
+
+    Give(frame, command::PrintToPdf, ChoosingFile(printouts / "nochmals.pdf"));
+    while (frame.GetCurrentView()) Give(frame, command::FileClose);
+    Give(frame, command::FileNew);
+    Give(frame, command::FileSaveAs, proposes(project, project / "dritte.mus"));
+}
+
 TEST_F(PositionTest, ClosingAsksAboutChanges) {
     Rename("A");
     Give(frame, command::FileClose, Message(kQuestion, QMessageBox::Cancel));

@@ -209,6 +209,26 @@ TEST_F(GeneralSystem, ReportsTheLowestOverhangFirst) {
     }));
 }
 
+// A system that the sheet holds needs no look before OK; the sections as they are then must still carry it.
+TEST_F(GeneralSystem, OkOnTheSectionPageChecksTheSystemAgainstTheChangedSections) {
+    ASSERT_TRUE(Run([&] {
+        ChooseRow(*sheet, "tabs", kSectionPage);
+        EXPECT_TRUE(IsEnabled(*sheet, "ok"));
+        Choose(*sheet, "sections", "Oben -*-");
+        Drive([&] { Click(*sheet, "edit"); }, On([&](QDialog& editor) {
+                  Type(editor, "width", "50");
+                  PressOk(editor);
+              }));
+        EXPECT_TRUE(IsEnabled(*sheet, "ok"));
+        Screenshot(*sheet, "sections-ok");
+        Drive([&] { PressOk(*sheet); }, Message(Format(text::SegmentsDoNotFit, 1, 2)));
+        EXPECT_EQ(sheet->GetActiveIndex(), kSystemPage);
+        ChooseInCell(Grid(), 0, kSection, "(R:)  Unten");
+        PressOk(*sheet);
+    }));
+    EXPECT_EQ(sheet->GetGeometrie().segments[0].sectionName, "Unten");
+}
+
 TEST_F(GeneralSystem, ASegmentWhoseSectionIsMissingMustBeGivenOne) {
     document.GetGeometrie()->segments[1].sectionName = "Verloren";
     EXPECT_TRUE(Run([&] {

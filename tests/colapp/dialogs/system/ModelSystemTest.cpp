@@ -159,6 +159,36 @@ TEST_F(ModelSystem, AnotherSectionRecomputesOnlyTheFactorsThatWereNotTyped) {
     EXPECT_FALSE(Result().endsYZ->betaByUser);
 }
 
+// OK is offered beside the sections of a column that has a section; the factors still follow a changed one.
+TEST_F(ModelSystem, OkOnTheSectionPageRecomputesTheFactorsOfAChangedSection) {
+    RestrainByBeams();
+    ASSERT_TRUE(Run([&] {
+        ChooseRow(*sheet, "tabs", kSectionPage);
+        EXPECT_TRUE(IsEnabled(*sheet, "ok"));
+        Choose(*sheet, "sections", "Quadrat -*-");
+        Drive([&] { Click(*sheet, "edit"); }, On([](QDialog& editor) {
+                  Type(editor, "height", "80");
+                  PressOk(editor);
+              }));
+        PressOk(*sheet);
+    }));
+    EXPECT_DOUBLE_EQ(Result().endsXZ->beta, 0.851);
+    EXPECT_DOUBLE_EQ(Result().endsYZ->beta, 0.944);
+}
+
+TEST_F(ModelSystem, ANewColumnOffersOkOnlyOnceItsSystemHasBeenSeen) {
+    column = ZPLR_ModelGeometrie();
+    sections = SCrossSections();
+    ASSERT_TRUE(Run([&] {
+        Drive([&] { Click(*sheet, "newRectangle"); }, On(PressOk));
+        EXPECT_FALSE(IsEnabled(*sheet, "ok"));
+        ChooseRow(*sheet, "tabs", kSystemPage);
+        ChooseRow(*sheet, "tabs", kSectionPage);
+        EXPECT_TRUE(IsEnabled(*sheet, "ok"));
+        PressOk(*sheet);
+    }));
+}
+
 TEST_F(ModelSystem, ALengthConfirmedByEnterRecomputesTheFactors) {
     RestrainByBeams();
     ASSERT_TRUE(Run([&] {
