@@ -165,7 +165,8 @@ TEST_F(ColappRender, PrintsTheFindingsOfACantileverLiftedAtItsHead) {
     EXPECT_THAT(rendered.printed, HasSubstr("171.84 c)"));
     EXPECT_THAT(rendered.printed, HasSubstr("Lambda_max"));
     EXPECT_THAT(rendered.printed,
-                ContainsRegex("Nachweis nicht erfüllt: Die Schlankheit Lambda = 171.84 in der XZ-Ebene"));
+                ContainsRegex("Nachweis nicht erfüllt: Die Schlankheit Lambda = 171.84 in der XZ-Ebene erreicht oder"));
+    EXPECT_THAT(rendered.outcome.output, HasSubstr("Höchstwert 140 des Knicksicherheitsnachweises"));
 }
 
 // With the user's own ratios the maximum can lie below the standard's minimum for columns: the area then carries only
