@@ -79,6 +79,12 @@ void ReadValuesOf(auto& material, const auto& properties, ArchiveReader& archive
     for (const auto& property : properties) material.*property.member = archive.ReadFiniteDouble();
 }
 
+// Values that the dialog of an own material refuses are damage.
+void RequireSoundValues(const ZMatBase& material, const ArchiveReader& archive) {
+    const std::string fault = material.CheckValues();
+    archive.Require(fault.empty(), Format("Das Material \"%s\" ist unbrauchbar. %s", material.getName(), fault));
+}
+
 }  // namespace
 
 std::string ZMatBase::CheckValues() const {
@@ -156,6 +162,7 @@ void ZMatConcrete::Serialize(ArchiveWriter& archive) const {
 void ZMatConcrete::Serialize(ArchiveReader& archive) {
     ReadHead(archive);
     ReadValuesOf(*this, kConcreteProperties, archive);
+    RequireSoundValues(*this, archive);
 }
 
 void ZMatConcreteSteel::Serialize(ArchiveWriter& archive) const {
@@ -168,6 +175,7 @@ void ZMatConcreteSteel::Serialize(ArchiveReader& archive) {
     ReadHead(archive);
     ReadValuesOf(*this, kSteelProperties, archive);
     ductility = archive.ReadFlag() ? Ductility::High : Ductility::Normal;
+    RequireSoundValues(*this, archive);
 }
 
 void RegisterMaterialClasses(ClassRegistry& registry) { registry.Add<ZMatConcrete, ZMatConcreteSteel>(); }

@@ -99,6 +99,7 @@ std::string KernelErrorMessage(colsolver::KernelError error, RunId run) {
         case InvalidMaterial: return FailedBecause(LoadText(text::CauseInvalidMaterial));
         case InvalidLoadPosition: return FailedBecause(LoadText(text::CauseInvalidLoadPosition));
         case SectionOutOfRange: return FailedBecause(LoadText(text::CauseSectionOutOfRange));
+        case MaterialOutOfRange: return FailedBecause(LoadText(text::CauseMaterialOutOfRange));
         default: return FailedBecause(Format(text::CauseKernelCode, static_cast<int>(error)));
     }
 }

@@ -70,10 +70,15 @@ void PrintedCalculation::UpdateSection(int number) {
     if (definition && definition->IsUpdatedByDocument()) definition->UpdateSection(*this);
 }
 
-void PrintedCalculation::FollowSystem(bool segmentCountChanged) {
+void PrintedCalculation::FollowSystem(bool segmentCountChanged, const ZPLR_Geometrie* former) {
     if (const auto scale = ChooseCrossSectionScale(column_)) Section(kCrossSectionsDrawing).SetScales({*scale});
     const ZPLR_Geometrie* geometry = column_.GetGeometrie();
-    if (geometry && segmentCountChanged && geometry->GetCount() > 0) SetColumnScale(ChooseColumnScale(*geometry));
+    if (geometry && geometry->GetCount() > 0) {
+        const double scale = ChooseColumnScale(*geometry);
+        const bool programsChoice = former && former->GetCount() > 0 && GetColumnScale() == ChooseColumnScale(*former);
+        // Only a changed choice is set, which leaves a scale that the user gave a single drawing.
+        if (segmentCountChanged || (programsChoice && scale != GetColumnScale())) SetColumnScale(scale);
+    }
     ShowCrossSectionSections();
 }
 

@@ -24,8 +24,10 @@ public:
     // --- What follows a change of the document
 
     // After the system has been entered: the scale of the cross-sections and, in the general method,
-    // ShowCrossSectionSections and, when the number of segments has changed, the scale of the column's length.
-    void FollowSystem(bool segmentCountChanged);
+    // ShowCrossSectionSections and the scale of the column's length: chosen anew when the number of segments has
+    // changed, or when the program had chosen it for the segments as they were before (`former`). A scale that the
+    // user set stays while the number of segments stays.
+    void FollowSystem(bool segmentCountChanged, const ZPLR_Geometrie* former = nullptr);
     // After a successful calculation: the value scales of the diagrams and, for a model column,
     // ShowModelResultSections.
     void FollowCalculation();

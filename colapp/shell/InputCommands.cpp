@@ -107,8 +107,9 @@ void ZPLRView::OnSegments() {
     if (!sheet.DoModal()) return;
     TakeInput(InputStep::System, [&] {
         const int nodesBefore = document_.GetAuflagers()->GetSize();
+        const ZPLR_Geometrie former = *document_.GetGeometrie();
         document_.SetSystem(sheet.GetCrossSections(), sheet.GetGeometrie());
-        pages_.FollowSystem(document_.GetAuflagers()->GetSize() != nodesBefore);
+        pages_.FollowSystem(document_.GetAuflagers()->GetSize() != nodesBefore, &former);
     });
 }
 

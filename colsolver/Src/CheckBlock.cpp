@@ -21,14 +21,30 @@ bool HasValidMaterials(const ColumnKernelBlock& block) {
     return ArePositive({block.fck, block.fyk, block.Ecm, block.Es, block.gammaC, block.gammaCStiff, block.gammaS});
 }
 
+// Absurd values that pass as positive numbers would keep the iterations going for long before they fail.
+bool AreMaterialsInRange(const ColumnKernelBlock& block) {
+    return kConcreteStrengthRange.Holds(block.fck) && kYieldStrengthRange.Holds(block.fyk) &&
+           kConcreteModulusRange.Holds(block.Ecm) && kSteelModulusRange.Holds(block.Es) &&
+           kPartialFactorRange.Holds(block.gammaC) && kPartialFactorRange.Holds(block.gammaCStiff) &&
+           kPartialFactorRange.Holds(block.gammaS);
+}
+
 // What only the design and the stiffness of reinforced sections read.
 bool HasValidLaws(const ColumnKernelBlock& block) {
     return std::isfinite(block.fctm) &&
            ArePositive({block.epsCu, block.epsC1, block.epsSteelFirstOrder, std::abs(block.epsSteelSecondOrder)});
 }
 
+bool AreLawsInRange(const ColumnKernelBlock& block) {
+    return kTensileStrengthRange.Holds(block.fctm) && kUltimateStrainRange.Holds(block.epsCu) &&
+           kPeakStrainRange.Holds(block.epsC1) && kSteelStrainRange.Holds(block.epsSteelFirstOrder) &&
+           kSteelStrainRange.Holds(std::abs(block.epsSteelSecondOrder));
+}
+
 bool IsValidSegment(const ColumnKernelBlock& block, int index) {
-    return ArePositive({block.segmentLength[index]}) && IsWithin(block.segmentDivisions[index], 1, kMaxDivisions) &&
+    const float length = block.segmentLength[index];
+    return ArePositive({length}) && length <= kMaxSegmentLength &&
+           IsWithin(block.segmentDivisions[index], 1, kMaxDivisions) &&
            IsWithin(block.segmentSection[index], 1, block.sectionCount);
 }
 
@@ -72,6 +88,7 @@ KernelError CheckSection(const ColumnKernelBlock& block, int index) {
     const bool isDesigned = block.methodFlag != 1 && kind != SectionKind::GivenValues;
     if (!isDesigned) return KernelError::None;
     if (!HasValidLaws(block)) return KernelError::InvalidMaterial;
+    if (!AreLawsInRange(block)) return KernelError::MaterialOutOfRange;
     const BarGrid grid{.countX = block.barsX[index], .countY = block.barsY[index]};
     return kind == SectionKind::Rectangle && grid.Count() > kMaxBars ? KernelError::TooManyBars : KernelError::None;
 }
@@ -90,6 +107,7 @@ bool LiesOnColumn(const Load& load, int segmentCount) {
 KernelError CheckBlock(const ColumnKernelBlock& block) {
     if (!HasValidCounts(block)) return KernelError::InvalidCounts;
     if (!HasValidMaterials(block)) return KernelError::InvalidMaterial;
+    if (!AreMaterialsInRange(block)) return KernelError::MaterialOutOfRange;
     for (int i = 0; i < block.segmentCount; ++i) {
         if (!IsValidSegment(block, i)) return KernelError::InvalidSegment;
         const KernelError error = CheckSection(block, block.segmentSection[i] - 1);

@@ -51,6 +51,10 @@ std::optional<PolygonRecord> Unpack(const RecordHead& head, const RecordBody& bo
         const Point& corner = record.outline.Add({body.x[k], body.y[k]});
         if (!std::isfinite(corner.x + corner.y)) return std::nullopt;
     }
+    // The outline is closed by its last point. Without it the kernel would close it itself and lose a corner.
+    const Point first = record.outline[0];
+    const Point last = record.outline[record.outline.size() - 1];
+    if (first.x != last.x || first.y != last.y) return std::nullopt;
     for (int k = 0; k < head.barCount; ++k) {
         const Bar& bar = record.bars.Add({{body.barX[k], body.barY[k]}, body.barShare[k]});
         if (!std::isfinite(bar.position.x + bar.position.y + bar.share) || bar.share < 0) return std::nullopt;

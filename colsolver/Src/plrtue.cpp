@@ -6,9 +6,6 @@
 namespace colsolver {
 namespace {
 
-// The creep factor 0.8·φ/(4 - 0.4·φ) has its pole here.
-constexpr double kCreepPole = 10;
-
 class ColumnRun {
 public:
     explicit ColumnRun(ColumnKernelBlock& block) : block_(block) {}

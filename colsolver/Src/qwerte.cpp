@@ -32,6 +32,14 @@ double SignedArea(const Outline& outline) {
     return sum / 2;
 }
 
+double ReachOf(const PolygonRecord& record) {
+    double reach = 0;
+    const auto reachTo = [&](Point point) { reach = std::max({reach, std::abs(point.x), std::abs(point.y)}); };
+    for (Point corner : record.outline) reachTo(corner);
+    for (const Bar& bar : record.bars) reachTo(bar.position);
+    return reach;
+}
+
 double ExtentOf(const Outline& outline, double Point::*coordinate) {
     const auto [least, most] = std::ranges::minmax(outline, {}, coordinate);
     return most.*coordinate - least.*coordinate;
@@ -97,7 +105,8 @@ Section CircleSection(const Circle& circle) {
 }
 
 std::optional<Section> PolygonSection(const PolygonRecord& record) {
-    Section section{.kind = SectionKind::Polygon, .outline = record.outline, .bars = record.bars};
+    Section section{
+        .kind = SectionKind::Polygon, .reach = ReachOf(record), .outline = record.outline, .bars = record.bars};
     Outline& outline = section.outline;
     outline[outline.size() - 1] = outline[0];
     if (SignedArea(outline) < 0) std::ranges::reverse(outline);
@@ -126,7 +135,7 @@ bool FitsSinglePrecision(const Section& section) {
 
 bool IsWithinSectionRange(const Section& section) {
     constexpr double kLargestExtent = 2 * kMaxSectionLength;
-    return section.width <= kLargestExtent && section.depth <= kLargestExtent;
+    return section.width <= kLargestExtent && section.depth <= kLargestExtent && section.reach <= kMaxSectionLength;
 }
 
 std::optional<Section> qwerte(const ColumnKernelBlock& block, int index) {

@@ -30,6 +30,31 @@ inline constexpr int kMaxBars = 100;
 // that is built, it keeps areas, second moments and steel areas finite in 4-byte floats.
 inline constexpr double kMaxSectionLength = 1000;
 
+// The longest segment [m]. Drawn on a page, computed in 4-byte floats and added up over the column, it stays a length.
+inline constexpr double kMaxSegmentLength = 1000;
+
+// A creep coefficient must stay below this: the creep deflection grows with φ / (4 − 0.4 φ).
+inline constexpr double kCreepPole = 10;
+
+// The values of the materials that are computed with, in the units of the block: strengths and moduli in N/mm²,
+// strains in ‰. Wide enough for any concrete and steel that is built; beyond them lies a slip of the unit or the
+// decimal point, not an unusual material.
+struct MaterialRange {
+    double least;
+    double most;
+
+    constexpr bool Holds(double value) const { return value >= least && value <= most; }  // false for NaN
+};
+inline constexpr MaterialRange kConcreteModulusRange{1e3, 1e5};  // Ecm
+inline constexpr MaterialRange kConcreteStrengthRange{1, 200};   // fck
+inline constexpr MaterialRange kTensileStrengthRange{0, 20};     // fctm
+inline constexpr MaterialRange kPeakStrainRange{0.5, 10};        // εc1
+inline constexpr MaterialRange kUltimateStrainRange{2, 10};      // εcu
+inline constexpr MaterialRange kSteelModulusRange{1e4, 1e6};     // Es
+inline constexpr MaterialRange kYieldStrengthRange{100, 2000};   // fyk
+inline constexpr MaterialRange kSteelStrainRange{1, 500};        // the magnitudes of both steel strain limits
+inline constexpr MaterialRange kPartialFactorRange{1, 5};        // γc, γs
+
 // Outlines and bars of the polygon sections are read from this file in the current directory.
 inline constexpr char kPolygonCatalogName[] = "PLRDAT.POL";
 
@@ -61,7 +86,8 @@ enum class KernelError : std::int16_t {
     InvalidSection = 16,       // a dimension, or fewer than two bars on a rectangle's face
     InvalidMaterial = 17,      // a strength, modulus, strain limit or partial factor
     InvalidLoadPosition = 18,  // a load outside the column
-    SectionOutOfRange = 19     // a section's area, second moment or extent is too large for a 4-byte float
+    SectionOutOfRange = 19,    // a section's area, second moment or extent is too large, or a polygon's coordinate
+    MaterialOutOfRange = 20    // a material value outside its MaterialRange
 };
 
 // Values of pointReinfCode.

@@ -55,6 +55,8 @@ struct Section {
     double ixy = 0;  // ∫x·y dA
     double width = 0;
     double depth = 0;
+    // The largest magnitude of a polygon's coordinates in its own frame, which the catalogue gives; 0 for the others.
+    double reach = 0;
 
     // Rectangles and polygons, about the centroid. The outline is closed and counterclockwise; the shares sum to 1.
     Outline outline;
@@ -74,15 +76,17 @@ struct PolygonRecord {
     Bars bars;
 };
 
-// The record with this four-digit key; nothing when the file or the key is missing or the record is damaged.
+// The record with this four-digit key; nothing when the file or the key is missing or the record is damaged, as is
+// one whose outline does not end at its first point.
 std::optional<PolygonRecord> ReadPolygonCatalog(std::string_view key);
 
 // Whether area, second moments and extents can be held as 4-byte floats, in which the block hands them on. Finite
 // dimensions can still give a square or a fourth power beyond that range.
 bool FitsSinglePrecision(const Section& section);
 
-// Whether the extents stay within those of coordinates up to kMaxSectionLength from the origin. The block check
-// holds the dimensions in the block to kMaxSectionLength; this also holds a polygon from the catalogue.
+// Whether the extents stay within those of coordinates up to kMaxSectionLength from the origin, and a polygon's
+// coordinates within kMaxSectionLength. The block check holds the dimensions in the block to kMaxSectionLength; this
+// also holds a polygon from the catalogue. Far out, the floats of its coordinates are too coarse for its area.
 bool IsWithinSectionRange(const Section& section);
 
 // The section with this index in the block; nothing for a polygon that the catalogue does not supply.

@@ -109,6 +109,7 @@ TEST(KernelBlock, RefusesWhatItCannotCompute) {
         {InvalidSegment, [](auto& b) { b.segmentDivisions[1] = 9; }},
         {InvalidSegment, [](auto& b) { b.segmentSection[2] = 4; }},
         {InvalidSegment, [](auto& b) { b.segmentLength[0] = kNaN; }},
+        {InvalidSegment, [](auto& b) { b.segmentLength[0] = 1000.1f; }},
         {InvalidSection, [](auto& b) { b.barsY[0] = 1; }},
         {InvalidSection, [](auto& b) { b.sectionDim4[0] = 0; }},
         {InvalidSection, [](auto& b) { b.sectionDim3[0] = 0.41f; }},
@@ -119,6 +120,19 @@ TEST(KernelBlock, RefusesWhatItCannotCompute) {
         {InvalidMaterial, [](auto& b) { b.Ecm = kInfinity; }},
         {InvalidMaterial, [](auto& b) { b.gammaS = -1; }},
         {InvalidMaterial, [](auto& b) { b.epsCu = 0; }},
+        // Positive, but no material: such values kept the iterations going for a second or more before they failed.
+        {MaterialOutOfRange, [](auto& b) { b.fck = 6e-39f; }},
+        {MaterialOutOfRange, [](auto& b) { b.gammaC = 1e20f; }},
+        {MaterialOutOfRange, [](auto& b) { b.gammaCStiff = 0.99f; }},
+        {MaterialOutOfRange, [](auto& b) { b.epsCu = 3e38f; }},
+        {MaterialOutOfRange, [](auto& b) { b.epsC1 = 0.4f; }},
+        {MaterialOutOfRange, [](auto& b) { b.Ecm = 2e5f; }},
+        {MaterialOutOfRange, [](auto& b) { b.Es = 2e6f; }},
+        {MaterialOutOfRange, [](auto& b) { b.fyk = 2001; }},
+        {MaterialOutOfRange, [](auto& b) { b.fctm = 21; }},
+        {MaterialOutOfRange, [](auto& b) { b.gammaS = 5.01f; }},
+        {MaterialOutOfRange, [](auto& b) { b.epsSteelSecondOrder = -501; }},
+        {None, [](auto& b) { b.gammaC = b.gammaCStiff = 1, b.epsCu = 10, b.epsSteelSecondOrder = -500; }},
         {InvalidLoadPosition, [](auto& b) { b.loadPosA[1] = 0; }},
         {InvalidLoadPosition, [](auto& b) { b.loadPosB[1] = 5; }},
         {InvalidLoadPosition, [](auto& b) { std::memcpy(b.loadCode[1], "LX", 2), b.loadPosB[1] = 4; }},
@@ -188,6 +202,7 @@ TEST(KernelCatalog, RefusesAMissingOrDamagedFile) {
         sound.substr(0, 2 + 1613),
         patched(0, std::int16_t{-1}),
         patched(kPointCount, std::int16_t{3}),
+        patched(kPointCount, std::int16_t{4}),  // the closing point left out: the outline was taken as a triangle
         patched(kPointCount, std::int16_t{52}),
         patched(kBarCount, std::int16_t{0}),
         patched(kBarCount, std::int16_t{101}),
@@ -201,6 +216,23 @@ TEST(KernelCatalog, RefusesAMissingOrDamagedFile) {
         EXPECT_EQ(ErrorOf(column), KernelError::CatalogUnreadable) << "case " << &bytes - damaged;
     }
     WriteCatalog(sound);
+    EXPECT_EQ(ErrorOf(column), KernelError::None);
+}
+
+// The floats of coordinates far from the origin are too coarse for the outline: a square of 0.4 m at 10⁵ m had an
+// area of 0.1625 m².
+TEST(KernelCatalog, RefusesAPolygonBeyondTheLongestDimensionFromItsOrigin) {
+    const TemporaryWorkingFolder folder;
+    const auto column = Stub(KernelColumn().Polygon(), -600, 100, 0);
+    const auto squareAt = [](float x) {
+        CatalogPolygon square = testsupport::RectanglePolygon(0.4f, 0.4f);
+        for (auto& corner : square.corners) corner[0] += x;
+        for (auto& bar : square.bars) bar.x += x;
+        return square;
+    };
+    WriteCatalog(CatalogBytes({squareAt(1e5f)}));
+    EXPECT_EQ(ErrorOf(column), KernelError::SectionOutOfRange);
+    WriteCatalog(CatalogBytes({squareAt(999.6f)}));
     EXPECT_EQ(ErrorOf(column), KernelError::None);
 }
 

@@ -47,5 +47,20 @@ TEST(KernelKeptInput, ASquareOfTheCatalogueBeyondTheLongestDimensionIsRefused) {
     EXPECT_NE(ErrorOf(column), KernelError::SectionOutOfRange);
 }
 
+// The block of a column of the general method, with its catalogue, whose concrete has fck = 6·10⁻³⁹ N/mm² and
+// absurd partial factor and ultimate strain. It passed the input check, and the run took more than a second before it
+// failed with code 5.
+TEST(KernelKeptInput, AbsurdMaterialValuesAreRefusedAtOnce) {
+    const TemporaryWorkingFolder folder;
+    WriteCatalog(KeptInput("absurd-concrete.pol"));
+    const std::string bytes = KeptInput("absurd-concrete.blk");
+    ColumnKernelBlock block{};
+    ASSERT_EQ(bytes.size(), sizeof block);
+    std::memcpy(&block, bytes.data(), sizeof block);
+    ASSERT_LT(block.fck, 1e-30f);
+    EXPECT_EQ(entry1(&block), 1);
+    EXPECT_EQ(static_cast<KernelError>(block.errorCode), KernelError::MaterialOutOfRange);
+}
+
 }  // namespace
 }  // namespace colsolver

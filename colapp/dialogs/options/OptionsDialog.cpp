@@ -1,5 +1,8 @@
 #include "colapp/dialogs/options/OptionsDialog.h"
 
+#include "appframe/core/Format.h"
+#include "colapp/model/options/OptionLimits.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "resources/colinput/InputDialogs.h"
 
 namespace colapp {
@@ -51,6 +54,9 @@ void OptionsDialog::DoDataExchange(DataExchange& exchange) {
 }
 
 bool OptionsDialog::OnOK() {
+    if (!IsCreepCoefficient(options_.creepValue)) {
+        return Refuse(*creepValue_, Format(text::CreepValueTooLarge, LimitText(kCreepPole)));
+    }
     if (options_.creepMode == CreepMode::FromTable) options_.humidClimate = humidClimate_;
     return true;
 }

@@ -1,6 +1,10 @@
 #include "colapp/dialogs/options/SMethodOptionsDlg.h"
 
+#include "appframe/core/Format.h"
+#include "colapp/model/options/OptionLimits.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "resources/colinput/InputDialogs.h"
+#include "resources/colinput/Model.h"
 
 namespace colapp {
 namespace {
@@ -30,8 +34,10 @@ SMethodOptionsDlg::SMethodOptionsDlg(const ZPLR_BerechnungsOption& options, Load
 void SMethodOptionsDlg::DoDataExchange(DataExchange& exchange) {
     exchange.Choice(*planes_, Options().plane);
     OptionsDialog::DoDataExchange(exchange);
+    const double largest = kMaxImperfection * kCentimetresPerMetre;
     exchange.Number(*imperfection_, Options().imperfection, kCentimetresPerMetre)
-        .AtLeast(0, text::OptionMustNotBeNegative);
+        .AtLeast(0, text::OptionMustNotBeNegative)
+        .AtMost(largest, Format(text::SectionValueTooLarge, LimitText(largest), "cm"));
 }
 
 bool SMethodOptionsDlg::OnOK() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "appframe/core/Format.h"
 #include "appframe/ui/dialogs/Messages.h"
@@ -62,9 +61,12 @@ void LimitFields::ShowRule(MinReinfRule rule) { rule_->setCurrentIndex(rule_->fi
 
 void LimitFields::ExchangeRatios(DataExchange& exchange, ReinforcementLimits& limits) {
     const std::string tooLarge = Format(text::SectionValueTooLarge, LimitText(kMaxReinforcementRatio), "%");
-    for (auto [field, ratio] : {std::pair{minRatio_, &limits.minRatio}, std::pair{maxRatio_, &limits.maxRatio}}) {
-        exchange.Number(*field, *ratio).AtLeast(0, text::MustNotBeNegative).AtMost(kMaxReinforcementRatio, tooLarge);
-    }
+    exchange.Number(*minRatio_, limits.minRatio)
+        .AtLeast(0, text::MustNotBeNegative)
+        .AtMost(kMaxReinforcementRatio, tooLarge);
+    exchange.Number(*maxRatio_, limits.maxRatio)
+        .Above(0, text::MaxRatioNotPositive)
+        .AtMost(kMaxReinforcementRatio, tooLarge);
 }
 
 bool LimitFields::Validate(const ReinforcementLimits& limits) {

@@ -18,6 +18,7 @@ protected:
 
 private:
     float value_;
+    const char* unit_;
     appframe::NumberField* field_;
 };
 

@@ -7,6 +7,7 @@
 #include "appframe/core/Format.h"
 #include "colapp/dialogs/sections/Centimetres.h"
 #include "colapp/dialogs/sections/SectionNames.h"
+#include "colapp/model/system/SystemLimits.h"
 #include "resources/colinput/Model.h"
 #include "resources/colinput/SectionDialogs.h"
 
@@ -18,7 +19,6 @@ using namespace appframe;
 enum Column { kX, kY, kLength, kDivisions, kStepped, kSameAsAbove, kSection };
 
 constexpr int kLengthDecimals = 3;
-constexpr double kLeastLength = 0.001;                   // [m]
 constexpr double kFitTolerance = 0.0005 - kLengthNoise;  // [m]
 constexpr int kSectionColumnCharacters = 26;
 
@@ -43,9 +43,10 @@ void SizeColumns(CWGRIDControl& grid) {
 RowEditor* CreateGrid() {
     auto* rows = new RowEditor({
         .gridName = "segments",
-        .columns = {GridColumn::Number(text::ColumnSegmentX, kLengthDecimals),
-                    GridColumn::Number(text::ColumnSegmentY, kLengthDecimals),
-                    GridColumn::Number(text::ColumnSegmentLength, kLengthDecimals, kLeastLength),
+        .columns = {GridColumn::Number(text::ColumnSegmentX, kLengthDecimals, -kMaxSegmentLength, kMaxSegmentLength),
+                    GridColumn::Number(text::ColumnSegmentY, kLengthDecimals, -kMaxSegmentLength, kMaxSegmentLength),
+                    GridColumn::Number(text::ColumnSegmentLength, kLengthDecimals, kLeastSegmentLength,
+                                       kMaxSegmentLength),
                     GridColumn::Integer(text::ColumnSegmentDivisions, 1, Stab::kMaxDivisions),
                     YesOrNo(text::ColumnSegmentStepped), YesOrNo(text::ColumnSegmentSameAsAbove),
                     GridColumn::Choice(text::ColumnSegmentSection)},
@@ -160,7 +161,7 @@ bool SGeometryPage::CheckSegments() {
     };
     for (int row = 0; row < geometry_.GetCount(); ++row) {
         const Stab& segment = geometry_.segments[row];
-        if (!(segment.length >= kLeastLength)) return refuse(row, kLength, text::SegmentTooShort);
+        if (!(segment.length >= kLeastSegmentLength)) return refuse(row, kLength, text::SegmentTooShort);
         if (!segment.FindSection(sections_)) return refuse(row, kSection, text::SegmentHasNoSection);
     }
     return true;

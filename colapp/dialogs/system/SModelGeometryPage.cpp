@@ -7,6 +7,9 @@
 #include "appframe/core/Format.h"
 #include "colapp/dialogs/sections/SectionArtwork.h"
 #include "colapp/dialogs/sections/SectionEditing.h"
+#include "colapp/model/sections/SectionLimits.h"
+#include "colapp/model/system/SystemLimits.h"
+#include "resources/colinput/Model.h"
 #include "resources/colinput/SectionDialogs.h"
 
 namespace colapp {
@@ -166,6 +169,9 @@ bool SModelGeometryPage::ValidateGeometry() {
     const double length = column_.columnLength;
     if (verticalMembers_ < 1) return Refuse(*memberCount_, text::TooFewVerticalMembers);
     if (length <= kNegligibleLength) return Refuse(*length_, text::ColumnTooShort);
+    if (!IsWithinSegmentLength(length)) {
+        return Refuse(*length_, Format(text::SectionValueTooLarge, LimitText(kMaxSegmentLength), "m"));
+    }
     if (height <= kNegligibleLength) return Refuse(*structureHeight_, text::StructureTooLow);
     if (length > height) return Refuse(*structureHeight_, Format(text::StructureLowerThanColumn, height, length));
     return true;

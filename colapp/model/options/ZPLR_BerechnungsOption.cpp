@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "appframe/core/Format.h"
 #include "appframe/materials/ZMaterialDataBase.h"
 #include "codeparam/codeparam.h"
 #include "colapp/model/StoredVersion.h"
+#include "colapp/model/options/OptionLimits.h"
+#include "colapp/model/sections/SectionLimits.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
 
 using namespace appframe;
 
@@ -30,20 +34,42 @@ char PlaneLetter(BendingPlane plane) {
 
 using Options = ZPLR_BerechnungsOption;
 
-// In stored order.
-constexpr float Options::*kConcreteValues[] = {&Options::Ecm,
-                                               &Options::fck,
-                                               &Options::fctm,
-                                               &Options::epsCu,
-                                               &Options::epsC1,
-                                               &Options::gammaCFundamental,
-                                               &Options::gammaCAccidental};
-constexpr float Options::*kSteelValues[] = {&Options::Es,
-                                            &Options::fyk,
-                                            &Options::gammaSFundamental,
-                                            &Options::gammaSAccidental,
-                                            &Options::epsSteelFirstOrder,
-                                            &Options::epsSteelSecondOrder};
+struct CopiedValue {
+    float Options::*member;
+    const char* symbol;
+    const char* unit;
+    colsolver::MaterialRange range;
+};
+
+// In stored order, with the ranges of the kernel.
+constexpr CopiedValue kConcreteValues[] = {
+    {&Options::Ecm, "Ecm", "N/mm²", colsolver::kConcreteModulusRange},
+    {&Options::fck, "fck", "N/mm²", colsolver::kConcreteStrengthRange},
+    {&Options::fctm, "fctm", "N/mm²", colsolver::kTensileStrengthRange},
+    {&Options::epsCu, "εcu", "‰", colsolver::kUltimateStrainRange},
+    {&Options::epsC1, "εc1", "‰", colsolver::kPeakStrainRange},
+    {&Options::gammaCFundamental, "γc", "", colsolver::kPartialFactorRange},
+    {&Options::gammaCAccidental, "γc", "", colsolver::kPartialFactorRange},
+};
+constexpr CopiedValue kSteelValues[] = {
+    {&Options::Es, "Es", "N/mm²", colsolver::kSteelModulusRange},
+    {&Options::fyk, "fyk", "N/mm²", colsolver::kYieldStrengthRange},
+    {&Options::gammaSFundamental, "γs", "", colsolver::kPartialFactorRange},
+    {&Options::gammaSAccidental, "γs", "", colsolver::kPartialFactorRange},
+    {&Options::epsSteelFirstOrder, "εuk", "‰", colsolver::kSteelStrainRange},
+    {&Options::epsSteelSecondOrder, "εuk", "‰", colsolver::kSteelStrainRange},
+};
+
+std::string WithUnit(double value, const char* unit) { return std::string(Trimmed(Format("%g %s", value, unit))); }
+
+// A value that the material dialog refuses is damage: the kernel would refuse it too, or compute with it for long.
+float ReadMaterialValue(ArchiveReader& archive, const CopiedValue& value) {
+    const float read = archive.ReadNonNegativeFloat();
+    archive.Require(value.range.Holds(read),
+                    Format(text::MaterialValueOutOfRange, value.symbol, WithUnit(read, value.unit),
+                           WithUnit(value.range.least, ""), WithUnit(value.range.most, value.unit)));
+    return read;
+}
 
 // An option of two choices: any word but 0 is the second.
 template <class Choice>
@@ -132,10 +158,10 @@ void ZPLR_BerechnungsOption::Serialize(ArchiveWriter& archive) const {
     archive.WriteObject(&steel_);
 
     archive.WriteString(concreteName);
-    for (auto value : kConcreteValues) archive.WriteFloat(this->*value);
+    for (const CopiedValue& value : kConcreteValues) archive.WriteFloat(this->*value.member);
     WriteChoice(archive, concreteLaw);
     archive.WriteString(steelName);
-    for (auto value : kSteelValues) archive.WriteFloat(this->*value);
+    for (const CopiedValue& value : kSteelValues) archive.WriteFloat(this->*value.member);
 
     WriteChoice(archive, creepMode);
     archive.WriteFlag(humidClimate);
@@ -153,15 +179,19 @@ void ZPLR_BerechnungsOption::Serialize(ArchiveReader& archive) {
     steel_ = *archive.ReadRequiredObject<ZMatConcreteSteel>();
 
     concreteName = archive.ReadString();
-    for (auto value : kConcreteValues) this->*value = archive.ReadNonNegativeFloat();
+    for (const CopiedValue& value : kConcreteValues) this->*value.member = ReadMaterialValue(archive, value);
     concreteLaw = ReadChoice<ConcreteLaw>(archive);
     steelName = archive.ReadString();
-    for (auto value : kSteelValues) this->*value = archive.ReadNonNegativeFloat();
+    for (const CopiedValue& value : kSteelValues) this->*value.member = ReadMaterialValue(archive, value);
 
     creepMode = archive.ReadUInt16() == 1 ? CreepMode::ByUser : CreepMode::FromTable;
     humidClimate = archive.ReadFlag();
     creepValue = archive.ReadNonNegativeFloat();
+    archive.Require(IsCreepCoefficient(creepValue),
+                    Format(text::CreepValueOutOfRange, Format("%g", creepValue), LimitText(kCreepPole)));
     imperfection = archive.ReadNonNegativeFloat();
+    archive.Require(IsImperfection(imperfection),
+                    Format(text::ImperfectionOutOfRange, Format("%g", imperfection), LimitText(kMaxImperfection)));
     plane = static_cast<BendingPlane>(archive.ReadUInt16());
     archive.Require(plane <= BendingPlane::Skew, "Die Beanspruchungsrichtung ist unbekannt.");
     combinationMode = ReadChoice<CombinationRule>(archive);

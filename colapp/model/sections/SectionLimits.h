@@ -30,6 +30,8 @@ inline bool IsSectionLength(double length) { return length > 0 && length <= kMax
 inline bool IsSectionCoordinate(double coordinate) { return std::abs(coordinate) <= kMaxSectionLength; }
 inline bool IsBarShare(double share) { return share >= 0 && share <= kMaxBarShare; }
 inline bool IsReinforcementRatio(double ratio) { return ratio >= 0 && ratio <= kMaxReinforcementRatio; }
+// With a maximum of 0 no column can be designed.
+inline bool IsMaximumRatio(double ratio) { return ratio > 0 && ratio <= kMaxReinforcementRatio; }
 inline bool AreRatiosInOrder(double minRatio, double maxRatio) { return minRatio <= maxRatio; }
 
 // The bars lie inside the concrete, away from both faces: an edge distance above 0 and below half the dimension.

@@ -45,6 +45,7 @@ void ReinforcementLimits::Serialize(ArchiveReader& archive, const std::string& o
     archive.Require(IsReinforcementRatio(minRatio) && IsReinforcementRatio(maxRatio),
                     Format(text::RatioOutOfRange, owner, LimitText(kMaxReinforcementRatio)));
     archive.Require(AreRatiosInOrder(minRatio, maxRatio), Format(text::RatiosReversed, owner));
+    archive.Require(IsMaximumRatio(maxRatio), Format(text::MaxRatioZero, owner));
 }
 
 ZPLRQuerschnitt::ZPLRQuerschnitt(const ZPLRQuerschnitt& other)

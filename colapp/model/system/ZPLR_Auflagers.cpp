@@ -5,7 +5,10 @@
 #include "appframe/core/Format.h"
 #include "colapp/model/ObjectList.h"
 #include "colapp/model/StoredVersion.h"
+#include "colapp/model/sections/SectionLimits.h"
+#include "colapp/model/system/SystemLimits.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
 
 namespace colapp {
 
@@ -69,6 +72,8 @@ void Auflager::Serialize(ArchiveReader& archive) {
         archive.Require(restraint.kind <= RestraintKind::Rigid, "Ein Auflager ist von unbekannter Art.");
         archive.Require(restraint.kind != RestraintKind::Spring || restraint.value >= 0,
                         "Eine Federsteifigkeit ist negativ.");
+        archive.Require(restraint.kind != RestraintKind::Spring || IsSpringStiffness(restraint.value),
+                        Format(text::SpringOutOfRange, Format("%g", restraint.value), LimitText(kMaxSpringStiffness)));
     }
 }
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "appframe/core/Format.h"
 #include "colapp/model/ObjectList.h"
 #include "colapp/model/StoredVersion.h"
+#include "colapp/model/sections/SectionLimits.h"
+#include "colapp/model/system/SystemLimits.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
 
 namespace colapp {
 
@@ -34,7 +38,11 @@ void Stab::Serialize(ArchiveWriter& archive) const {
 
 void Stab::Serialize(ArchiveReader& archive) {
     const ClassVersion version = archive.ReadVersion();
-    for (float* value : {&startX, &startY, &length}) *value = archive.ReadFiniteFloat();
+    for (float* value : {&startX, &startY, &length}) {
+        *value = archive.ReadFiniteFloat();
+        archive.Require(IsWithinSegmentLength(*value),
+                        Format(text::SegmentOutOfRange, Format("%g", *value), LimitText(kMaxSegmentLength)));
+    }
     divisions = archive.ReadInt16();
     stepped = archive.ReadFlag();
     sameAsAbove = archive.ReadFlag();

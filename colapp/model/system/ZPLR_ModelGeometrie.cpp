@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appframe/core/Format.h"
 #include "codeparam/codeparam.h"
 #include "colapp/model/ObjectList.h"
 #include "colapp/model/StoredVersion.h"
+#include "colapp/model/sections/SectionLimits.h"
+#include "colapp/model/system/SystemLimits.h"
 #include "colapp/model/system/ZPLR_Auflagers.h"
 #include "colapp/model/system/ZPLR_Geometrie.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
+#include "resources/colinput/Model.h"
 
 namespace colapp {
 
@@ -144,6 +148,8 @@ void ZPLR_ModelGeometrie::Serialize(ArchiveReader& archive) {
     } else {
         ReadFieldsAsSegments(archive, version);
     }
+    archive.Require(IsWithinSegmentLength(columnLength),
+                    Format(text::ModelColumnOutOfRange, Format("%g", columnLength), LimitText(kMaxSegmentLength)));
 }
 
 void ZPLR_ModelGeometrie::ReadFields(ArchiveReader& archive) {

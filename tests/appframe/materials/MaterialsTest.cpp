@@ -127,6 +127,28 @@ TEST(Materials, ADamagedFileIsReportedAndNeverOverwritten) {
     EXPECT_EQ(ReadWholeFile(file), bytes);
 }
 
+// A stored material with values that its dialog refuses, as a fuzzer wrote one into a column's file.
+TEST(Materials, AStoredMaterialWithValuesThatItsDialogRefusesIsDamaged) {
+    ZMatConcrete concrete = OwnConcrete("B 55");
+    ArchiveWriter writer;
+    concrete.Serialize(writer);
+    ZMatConcrete read;
+    ArchiveReader sound(writer.Data());
+    read.Serialize(sound);
+    EXPECT_EQ(read.fck, concrete.fck);
+
+    concrete.fck = 6e-36;
+    ArchiveWriter damaged;
+    concrete.Serialize(damaged);
+    ArchiveReader reader(damaged.Data());
+    try {
+        read.Serialize(reader);
+        ADD_FAILURE() << "read without complaint";
+    } catch (const DamagedFile& damage) {
+        EXPECT_THAT(damage.what(), HasSubstr("Das Material \"B 55\" ist unbrauchbar. Druckfestigkeit fck"));
+    }
+}
+
 TEST(Materials, AFailedSaveIsReportedAndAddsNothing) {
     const TemporaryFolder folder;
     ZMaterialDataBase dataBase = Opened(folder / "cmatdat");

@@ -173,7 +173,7 @@ TEST(Calculate, APolygonWithoutAreaIsNamedUnusable) {
 }
 
 TEST(FailureMessages, KernelCodesHaveTheirTextAndOnlySomeTheirRun) {
-    for (int code = 1; code <= 20; ++code) {
+    for (int code = 1; code <= 21; ++code) {
         const std::string message = KernelErrorMessage(static_cast<colsolver::KernelError>(code), {3, 0});
         // A catalogue that colapp wrote and the kernel cannot use holds an unusable polygon.
         const std::string text = LoadText(code == 9 ? text::KernelPolygonUnusable : TextId(11402 + std::min(code, 10)));
@@ -181,7 +181,7 @@ TEST(FailureMessages, KernelCodesHaveTheirTextAndOnlySomeTheirRun) {
         if (code <= 9) {
             EXPECT_EQ(message, code <= 5 ? text : text + ",     Kombination 3");
         } else {
-            EXPECT_THAT(message, AllOf(testing::StartsWith(text + " "), HasSubstr(code == 20 ? "20" : " Sie ")));
+            EXPECT_THAT(message, AllOf(testing::StartsWith(text + " "), HasSubstr(code == 21 ? "21" : " Sie ")));
         }
     }
 }

@@ -113,6 +113,27 @@ TEST_F(Sections, ScaleOfTheLengthIsChosenOnlyWhenTheSegmentCountChanges) {
     EXPECT_EQ(Scales(5).length, 25);
 }
 
+// A column of 900 m was drawn at 1 : 50000, and it stayed so after its length was corrected to 5 m.
+TEST_F(Sections, ScaleOfTheLengthThatTheProgramChoseFollowsTheLength) {
+    pages.BuildSections();
+    Cantilever().Segment(900, 2, Rectangle(0.3f, 0.3f));
+    pages.FollowSystem(true);
+    EXPECT_EQ(pages.GetColumnScale(), 50000);  // 900 m on 3 cm
+
+    const auto lengthen = [&](float length) {
+        const ZPLR_Geometrie former = *document.GetGeometrie();
+        document.GetGeometrie()->segments[0].length = length;
+        pages.FollowSystem(false, &former);
+    };
+    lengthen(5);
+    EXPECT_EQ(pages.GetColumnScale(), 250);  // 5 m on 3 cm is 1 : 167
+    for (int number : {7, 9, 11, 16, 32}) EXPECT_EQ(Scales(number).length, 250) << number;
+
+    pages.SetColumnScale(50);
+    lengthen(6);
+    EXPECT_EQ(pages.GetColumnScale(), 50);
+}
+
 // The model column draws its one section by the rule by which the general method draws the largest of its own.
 TEST_F(Sections, CrossSectionDrawingHasTheSameScaleUnderBothMethods) {
     for (const bool modelColumn : {false, true}) {

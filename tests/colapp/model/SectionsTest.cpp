@@ -179,6 +179,11 @@ TEST(Sections, ReadersRefuseValuesThatNoDialogAccepts) {
     EXPECT_THAT(RefusalOf(polygon), HasSubstr("Der Stab 2 des Polygons \"S1\""));
     polygon.bars[1] = {0.2f, 1e6f, 1};
     EXPECT_THAT(RefusalOf(polygon), HasSubstr("Der Stab 2 des Polygons"));
+
+    // No column can be designed without steel.
+    ZPLRKreis noSteel;
+    noSteel.limits.maxRatio = 0;
+    EXPECT_THAT(RefusalOf(noSteel), HasSubstr("Der Querschnitt \"S1\" hat einen maximalen Bewehrungsgehalt von 0 %."));
 }
 
 // Each case changes a default section of its kind; an empty reason means that the section is read.

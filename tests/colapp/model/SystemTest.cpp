@@ -268,5 +268,45 @@ TEST_F(ModelColumn, ACopyHasItsOwnEndsAndKeepsTheUsersBeta) {
     EXPECT_EQ(column.endsYZ->beta, 3);
 }
 
+template <class Stored>
+std::string RefusalOf(const Stored& stored) {
+    Stored read;
+    try {
+        ReadInto(read, BytesOf(stored));
+    } catch (const appframe::DamagedFile& damage) {
+        return damage.what();
+    }
+    return {};
+}
+
+// As far as the pages take them. A segment of 1e30 m made the printed drawings specks.
+TEST(SystemFiles, ReadersRefuseValuesThatNoPageAccepts) {
+    using testing::HasSubstr;
+    Stab segment;
+    segment.startX = -1000;
+    segment.length = 1000;
+    EXPECT_EQ(RefusalOf(segment), "");
+    segment.length = 1e30f;
+    EXPECT_THAT(RefusalOf(segment),
+                HasSubstr("Ein Stützenabschnitt hat eine Länge oder eine Koordinate von 1e+30 m; ihr Betrag darf "
+                          "höchstens 1000 m sein."));
+    segment = {};
+    segment.startY = 1000.1f;
+    EXPECT_THAT(RefusalOf(segment), HasSubstr("Koordinate von 1000.1 m"));
+
+    EXPECT_EQ(RefusalOf(Auflager({RestraintKind::Spring, 1e10f})), "");
+    EXPECT_EQ(RefusalOf(Auflager({RestraintKind::Rigid, 1e30f})), "");
+    EXPECT_THAT(RefusalOf(Auflager({RestraintKind::Spring, 1e30f})),
+                HasSubstr("Eine Federsteifigkeit von 1e+30 ist größer als 10¹⁰."));
+
+    ZPLRRechteck rectangle;
+    ZPLR_ModelGeometrie column;
+    column.section = &rectangle;
+    column.structureHeight = column.columnLength = 1000;
+    EXPECT_EQ(RefusalOf(column), "");
+    column.columnLength = 1e30;
+    EXPECT_THAT(RefusalOf(column), HasSubstr("Die Modellstütze hat eine Länge von 1e+30 m"));
+}
+
 }  // namespace
 }  // namespace colapp

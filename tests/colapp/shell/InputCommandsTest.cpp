@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "appframe/core/Files.h"
+#include "appframe/ui/dialogs/CWGRIDControl.h"
 #include "appframe/ui/dialogs/loads/ActionDialog.h"
 #include "colapp/dialogs/loads/SLastDlg.h"
 #include "colapp/dialogs/loads/SLoadManagerDlg.h"
@@ -257,6 +258,24 @@ TEST_F(InputCommands, ASystemEditReachesSupportsLoadPictureAndScales) {
          }));
     EXPECT_FALSE(composed(kLoadsDrawing) == loads);
     expectUpToDate();
+}
+
+// A column once entered with a segment of 900 m was still drawn at 1 : 50000 after the length had been corrected.
+TEST_F(InputCommands, AfterALengthIsCorrectedTheDrawingsHaveTheirUsualScale) {
+    EnterHallColumn();
+    const auto enterLength = [&](const char* length) {
+        Give(command::System, On<SystemSheet>([&](QDialog& sheet) {
+                 constexpr int kLengthColumn = 2;
+                 TypeInCell(Find<appframe::CWGRIDControl>(sheet, "segments"), 0, kLengthColumn, length);
+                 PressOk(sheet);
+             }));
+    };
+    enterLength("898");
+    EXPECT_EQ(Section(kGeometryDrawing).GetScales().length, 50000) << "900 m on 5 cm";
+    enterLength("2");
+    for (int number : {kGeometryDrawing, kSystemSketch, kLoadsDrawing}) {
+        EXPECT_EQ(Section(number).GetScales().length, 100) << "4 m on 5 cm, section " << number;
+    }
 }
 
 TEST_F(InputCommands, EndMomentsGoWithTheEndsThatAdmittedThem) {

@@ -1,7 +1,9 @@
+#include "appframe/core/Format.h"
 #include "colapp/dialogs/options/SMaterialDlg.h"
 #include "colapp/dialogs/options/SMethodOptionsDlg.h"
 #include "colapp/dialogs/options/SModelOptionsDlg.h"
 #include "resources/colinput/InputDialogs.h"
+#include "resources/colinput/Model.h"
 #include "tests/support/widgets/Controls.h"
 
 namespace colapp {
@@ -74,6 +76,24 @@ TEST(MethodOptions, StoresWhatWasEnteredWithoutAQuestionWhenThereAreNoLoads) {
     EXPECT_EQ(options.creepMode, CreepMode::FromTable);
     EXPECT_TRUE(options.humidClimate);
     EXPECT_FALSE(dialog.DeletesImperfectionLoads());
+}
+
+// As far as the readers take them: a bow of 1e30 cm was printed with all its thirty digits.
+TEST(MethodOptions, RefusesAnImperfectionOrCreepCoefficientBeyondTheirRange) {
+    SMethodOptionsDlg dialog({}, {});
+    ASSERT_TRUE(RunModal(dialog, [&] {
+        for (const char* entry : {"1e30", "1000,1"}) {
+            Type(dialog, "imperfection", entry);
+            ExpectRefusal(dialog, "imperfection", Format(text::SectionValueTooLarge, "1000", "cm"));
+        }
+        Type(dialog, "imperfection", "1000");
+        Type(dialog, "creepValue", "10");
+        ExpectRefusal(dialog, "creepValue", Format(text::CreepValueTooLarge, "10"));
+        Type(dialog, "creepValue", "9,9");
+        PressOk(dialog);
+    }));
+    EXPECT_EQ(dialog.GetOptions().imperfection, 10);
+    EXPECT_EQ(dialog.GetOptions().creepValue, 9.9f);
 }
 
 TEST(MethodOptions, AnOkThatDoesNotCloseLeavesTheQuestionAboutImperfectionLoadsOpen) {

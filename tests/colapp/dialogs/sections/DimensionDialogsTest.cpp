@@ -88,6 +88,8 @@ TEST(DimensionDialogs, RefuseValuesBeyondWhatASectionMayHold) {
         {Allgemein, "inertiaX", "1e21", Format(text::SectionValueTooLarge, "10²⁰", "cm⁴")},
         {Rechteck, "maxRatio", "1e30", Format(text::SectionValueTooLarge, "100", "%")},
         {Kreis, "minRatio", "100,5", Format(text::SectionValueTooLarge, "100", "%")},
+        // No column can be designed without steel.
+        {Kreis, "maxRatio", "0", LoadText(text::MaxRatioNotPositive)},
     };
     for (const auto& fault : cases) {
         const auto section = CreateSection(fault.type);

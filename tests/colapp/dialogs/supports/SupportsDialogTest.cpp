@@ -3,9 +3,11 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "appframe/core/Format.h"
 #include "colapp/dialogs/supports/SAuflagerDlg.h"
 #include "colapp/dialogs/supports/SFederwertDlg.h"
 #include "resources/colinput/InputDialogs.h"
+#include "resources/colinput/Model.h"
 #include "tests/support/widgets/Controls.h"
 
 namespace colapp {
@@ -80,6 +82,8 @@ TEST_F(SupportsDialog, ASpringMayBeZeroButNotNegativeAndACancelledOneIsFree) {
             Screenshot(spring, "spring");
             Type(spring, "stiffness", "-1");
             ExpectRefusal(spring, "stiffness", LoadText(text::MustNotBeNegative));
+            Type(spring, "stiffness", "1e30");
+            ExpectRefusal(spring, "stiffness", Format(text::SectionValueTooLarge, "10¹⁰", "kNm/rad"));
             Type(spring, "stiffness", "0");
             PressOk(spring);
         });

@@ -180,8 +180,15 @@ TEST_F(GeneralSystem, NewRowsCopyTheCurrentOne) {
 
 TEST_F(GeneralSystem, CellsKeepTheirBoundsAndReachTheirSegment) {
     ASSERT_TRUE(Run([&] {
-        Drive([&] { TypeInCell(Grid(), 0, kLength, "0"); }, Message("mindestens 0.001"));
+        // As far as the readers take them, and so the kernel and the drawings.
+        for (const char* typed : {"0", "1000.001", "1e30"}) {
+            Drive([&] { TypeInCell(Grid(), 0, kLength, typed); }, Message("Zahl von 0.001 bis 1000.000 ein"));
+        }
         TypeInCell(Grid(), 0, kLength, "0,001");
+        Drive([&] { TypeInCell(Grid(), 0, kX, "-1e30"); }, Message("Zahl von -1000.000 bis 1000.000 ein"));
+        TypeInCell(Grid(), 0, kX, "0");
+        Drive([&] { TypeInCell(Grid(), 0, kY, "1000.001"); }, Message("Zahl von -1000.000 bis 1000.000 ein"));
+        TypeInCell(Grid(), 0, kY, "0");
         Drive([&] { TypeInCell(Grid(), 0, kDivisions, "9"); }, Message("von 1 bis 8"));
         TypeInCell(Grid(), 0, kDivisions, "8");
         ChooseInCell(Grid(), 0, kStepped, "ja");

@@ -3,6 +3,7 @@
 #include "appframe/core/Format.h"
 #include "colapp/dialogs/system/SEinspannungDlg.h"
 #include "colapp/dialogs/system/SystemSheet.h"
+#include "resources/colinput/Model.h"
 #include "resources/colinput/SectionDialogs.h"
 #include "tests/support/column/ColumnBuilder.h"
 #include "tests/support/widgets/Controls.h"
@@ -93,6 +94,8 @@ TEST_F(ModelSystem, ChecksInOrder) {
         ExpectRefusal(*sheet, "verticalMembers", LoadText(text::TooFewVerticalMembers));
         Type(*sheet, "verticalMembers", "1");
         ExpectRefusal(*sheet, "length", LoadText(text::ColumnTooShort));
+        Type(*sheet, "length", "1e30");
+        ExpectRefusal(*sheet, "length", Format(text::SectionValueTooLarge, "1000", "m"));
         Type(*sheet, "length", "5.001");
         ExpectRefusal(*sheet, "structureHeight", LoadText(text::StructureTooLow));
         Type(*sheet, "structureHeight", "5");
