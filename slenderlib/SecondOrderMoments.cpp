@@ -179,7 +179,9 @@ private:
                     static_cast<float>(Calculation_M_tot(N(j), DesignMoment(j), EccentricitiesAt(j).ec, 0));
             } else {
                 EccentricitiesAt(j).ec = 0;
-                arrays_.creepStatus[j] = kCreepNotConsidered;
+                // Where the long-term force is no compression, ec could not be found at all; that is the reason to
+                // keep, not that it adds too little.
+                if (arrays_.creepStatus[j] != kCreepWithoutCompression) arrays_.creepStatus[j] = kCreepNotConsidered;
             }
         }
     }

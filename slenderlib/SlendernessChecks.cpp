@@ -13,7 +13,6 @@ namespace {
 
 using Points = std::span<const ModelPointForces>;
 
-constexpr double kSmallForce = 0.005;
 constexpr double kSmallEccentricity = 0.0001;
 
 struct CaseFlags {
@@ -34,17 +33,21 @@ CaseFlags MomentFlags(Points points) {
 
 // A column that carries only its own weight has no force at its head and is compressed all the same.
 bool IsCompressedBelowUnloadedHead(Points points) {
-    return !points.empty() && std::abs(points.front().N) < kSmallForce &&
-           std::ranges::all_of(points.subspan(1), [](const auto& point) { return point.N <= -kSmallForce; });
+    return !points.empty() && std::abs(points.front().N) < kLeastCompression &&
+           std::ranges::all_of(points.subspan(1), [](const auto& point) { return point.N <= -kLeastCompression; });
 }
 
+// A case leaves the buckling check only where the column carries no compression at all. Points without compression
+// do not take the compressed rest of the column out of it: they are never slender, so that they keep their
+// first-order moments, and the case counts as bent in both directions, as it does where some point carries a mere
+// trace of compression.
 CaseFlags ClassifyCase(Points points) {
     if (IsCompressedBelowUnloadedHead(points)) return MomentFlags(points.subspan(1));
-    if (std::ranges::any_of(points, [](const auto& point) { return point.N >= -1e-5 && point.N <= -1e-10; })) {
-        return {.notCompressed = false, .hasMx = true, .hasMy = true};
-    }
-    if (std::ranges::any_of(points, [](const auto& point) { return point.N > -1e-10; })) {
+    if (std::ranges::none_of(points, [](const auto& point) { return point.N <= -1e-10; })) {
         return {.notCompressed = true, .hasMx = true, .hasMy = true};
+    }
+    if (std::ranges::any_of(points, [](const auto& point) { return point.N > -1e-5; })) {
+        return {.notCompressed = false, .hasMx = true, .hasMy = true};
     }
     return MomentFlags(points);
 }
@@ -55,7 +58,7 @@ double lambda_crit(int nonSway, int laterallyLoaded, double M1, double N1, doubl
     if (nonSway == 0) return kCritSway;
     if (laterallyLoaded == 1) return kCritLaterallyLoaded;
     if (N1 >= -1e-20 || N2 >= -1e-20) return kCritNotCompressed;
-    if (N1 >= -kSmallForce && N2 >= -kSmallForce) return kCritHardlyCompressed;
+    if (N1 >= -kLeastCompression && N2 >= -kLeastCompression) return kCritHardlyCompressed;
 
     double e01 = M1 / N1;
     double e02 = M2 / N2;

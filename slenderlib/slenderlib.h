@@ -29,6 +29,10 @@ inline constexpr int kCreepCapped = 2;
 inline constexpr int kCreepWithoutCompression = 3;
 inline constexpr int kCreepNotConsidered = 4;  // it adds no more than 10 % anywhere in the case
 
+// The least axial force [kN] that counts as compression of a column end or of a case's points; below it a case is
+// hardly compressed.
+inline constexpr double kLeastCompression = 0.005;
+
 // Why lambda_crit did not examine a case.
 inline constexpr double kCritSway = -1;
 inline constexpr double kCritLaterallyLoaded = -2;
@@ -77,7 +81,8 @@ int GetBewehrDefCir_t(const ModelSectionRecord* section, BarRecord* bars);
 // The critical slenderness 25·(2 − e01/e02) from the forces at the two ends, or a negative slenderlib::kCrit… code.
 double lambda_crit(int nonSway, int laterallyLoaded, double M1, double N1, double M2, double N2);
 
-// Per case: whether a point lacks compression, whether there is a moment Mx (flagA) and a moment My (flagB).
+// Per case: whether the column lacks compression throughout, whether there is a moment Mx (flagA) and a moment My
+// (flagB).
 void test_okolo(const ModelPointForces* forces, int count, int n, int* notCompressed, int* flagA, int* flagB);
 
 // The second-order eccentricity e2 of one point. N is in MN. Pass 0 takes K2 = 1; later passes derive K2 from the

@@ -96,18 +96,12 @@ RunOutcome RunMethod(ZPLRDoc& document, const Progress& progress) {
                                     : RunGeneralMethod(document, *block, progress);
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string joined;
-    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\r\n") + line;
-    return joined;
-}
-
 void RecordOutcome(ZPLRDoc& document, const RunOutcome& outcome) {
     const bool succeeded = outcome.end == RunEnd::Succeeded;
     if (succeeded || outcome.end == RunEnd::Failed) {
         document.SetResultStale(false);
         document.SetResultValid(succeeded);
-        document.SetCalcMessage(succeeded ? JoinLines(outcome.findings) : outcome.message);
+        document.SetCalcMessage(succeeded ? FindingsMessage(outcome.findings) : outcome.message);
     }
     if (succeeded) {
         document.SetCalculated(true);
@@ -131,15 +125,16 @@ std::optional<TextId> FindMissingStep(const ZPLRDoc& document) {
     return std::nullopt;
 }
 
-std::string ResultFindings(const ZPLRDoc& document) {
-    if (!document.IsResultValid() || !document.GetCalcMessage().empty()) return document.GetCalcMessage();
+std::vector<Finding> ResultFindings(const ZPLRDoc& document) {
+    if (!document.IsResultValid()) return {};
+    if (!document.GetCalcMessage().empty()) return ReadFindings(document.GetCalcMessage());
     if (!document.IsModelColumn()) {
         const ZPLR_Ergebnisse* results = document.GetErgebnisse();
-        return results == nullptr ? std::string{} : JoinLines(StoredPointFindings(*results));
+        return results == nullptr ? std::vector<Finding>{} : StoredPointFindings(*results);
     }
     const ZPLR_ModelErgebnisse* results = document.GetModelErgebnisse();
     if (results == nullptr || document.GetModelGeometrie() == nullptr) return {};
-    return JoinLines(ModelColumnFindings(*results, *document.GetModelGeometrie()));
+    return ModelColumnFindings(*results, *document.GetModelGeometrie());
 }
 
 RunEnd Calculate(ZPLRDoc& document, const Progress& progress) {

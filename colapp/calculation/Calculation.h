@@ -6,10 +6,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "appframe/core/Texts.h"
 #include "colapp/calculation/RunOutcome.h"
 #include "colapp/model/ZPLRDoc.h"
+#include "colapp/model/results/Finding.h"
 
 namespace colapp {
 
@@ -30,10 +32,10 @@ std::optional<appframe::TextId> FindMissingStep(const ZPLRDoc& document);
 // The general method writes the polygon catalogue into the current directory when a polygon is in use.
 RunEnd Calculate(ZPLRDoc& document, const Progress& progress = {});
 
-// What the valid results of the document do not prove, as the lines of a calculation message; empty when the design
-// holds. A file written before a calculation kept this in its message holds none, so the checks that fail are found
-// again from the results: for a model column those that its printout marks, for the general method the points that
-// the kernel marked as not designable. An iteration that did not settle cannot be told from the results.
-std::string ResultFindings(const ZPLRDoc& document);
+// What the valid results of the document do not prove; empty when the design holds or the results are not valid. A
+// file written before a calculation kept this in its message holds none, so the checks that fail are found again from
+// the results: for a model column those that its printout marks, for the general method the points that the kernel
+// marked as not designable. An iteration that did not settle cannot be told from the results.
+std::vector<Finding> ResultFindings(const ZPLRDoc& document);
 
 }  // namespace colapp

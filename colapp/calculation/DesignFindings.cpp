@@ -12,6 +12,7 @@
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colprint/Texts.h"
+#include "slenderlib/slenderlib.h"
 
 using namespace appframe;
 
@@ -21,9 +22,16 @@ namespace {
 using Location = ZPLR_ModelErgebnisse::Location;
 
 constexpr double kSquareCentimetres = 1e4;  // in a m²
+// An imperfection ordinate of up to this counts as none [m], as the options dialog takes it.
+constexpr float kLeastImperfection = 1e-6f;
 
-// A finding of a check that the design fails.
-std::string NotMet(const std::string& finding) { return LoadText(text::CheckNotMet) + " " + finding; }
+// A finding of a check that the design fails. Its line keeps the words that tell it in a message stored without the
+// headings, so that an older program still reads it so.
+Finding NotMet(const std::string& finding) {
+    return {FindingKind::NotMet, LoadText(text::CheckNotMet) + " " + finding};
+}
+
+Finding ToBeChecked(std::string finding) { return {FindingKind::ToBeChecked, std::move(finding)}; }
 
 // The steel that the design of a record was allowed [m²]; the outline of a buckling check may be narrower than the
 // section.
@@ -46,9 +54,7 @@ struct PrintedDesign {
 PrintedDesign PrintedAt(const ZPLR_ModelErgebnisse& results, const ZPLRQuerschnitt& section, Location at) {
     const ZPLR_RegularDesignValue& regular = results.regularDesign[at];
     const ZPLR_ModelBewehrungII& buckling = results.bucklingDesign[at];
-    // A location shows the buckling check only where it needs more steel than the regular design; in double, as the
-    // printout decides it.
-    if (results.bucklingCheck && double{buckling.As} - regular.As >= kLeastAreaDifference) {
+    if (results.ShowsBucklingCheck(at)) {
         const double area = buckling.b > 0 && buckling.h > 0 ? double{buckling.b} * buckling.h : section.GetArea();
         return {buckling.z, {buckling.combination, buckling.variant}, buckling.As, buckling.note, area, &buckling};
     }
@@ -56,8 +62,8 @@ PrintedDesign PrintedAt(const ZPLR_ModelErgebnisse& results, const ZPLRQuerschni
 }
 
 void AddSlendernessFinding(const ZPLR_ModelLagerung& ends, bool examined, const char* plane,
-                           std::vector<std::string>& findings) {
-    if (!examined || ends.slenderness < Lambda_maximum()) return;
+                           std::vector<Finding>& findings) {
+    if (!examined || !ends.IsTooSlender()) return;
     findings.push_back(NotMet(Format(text::FindingTooSlender, ends.slenderness, plane, Lambda_maximum())));
 }
 
@@ -68,7 +74,7 @@ struct KernelPoint {
 };
 
 // What a point code of the kernel says of a design that does not hold, if anything.
-std::optional<std::string> PointFinding(KernelPoint at, RunId run, bool firstOrder, std::int16_t code) {
+std::optional<Finding> PointFinding(KernelPoint at, RunId run, bool firstOrder, std::int16_t code) {
     using colsolver::PointCode;
     TextId what{};
     switch (static_cast<PointCode>(code)) {
@@ -94,14 +100,13 @@ std::string CreepQuery(CreepNote note, const char* axis) {
 
 }  // namespace
 
-std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results, const ZPLR_ModelGeometrie& column) {
-    std::vector<std::string> findings;
+std::vector<Finding> ModelColumnFindings(const ZPLR_ModelErgebnisse& results, const ZPLR_ModelGeometrie& column) {
+    std::vector<Finding> findings;
     if (results.GetPointCount() < 1 || column.section == nullptr) return findings;
-    // The characteristic values, and with them the slenderness, are printed only after a buckling check.
-    if (results.bucklingCheck) {
-        AddSlendernessFinding(*column.endsXZ, column.lateralXZ, "XZ", findings);
-        AddSlendernessFinding(*column.endsYZ, column.lateralYZ, "YZ", findings);
-    }
+    // The limit holds for the column, whatever its cases: a column too slender for the method fails it even where no
+    // case needed the buckling check.
+    AddSlendernessFinding(*column.endsXZ, column.lateralXZ, "XZ", findings);
+    AddSlendernessFinding(*column.endsYZ, column.lateralYZ, "YZ", findings);
     constexpr std::pair<Location, TextId> kLocations[] = {{Location::kHead, text::LocationHead},
                                                           {Location::kExtreme, text::LocationExtreme},
                                                           {Location::kFoot, text::LocationFoot}};
@@ -125,7 +130,8 @@ std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results
             const std::string query = CreepQuery(note, axis);
             if (query.empty()) continue;
             *queried = *queried || note == CreepNote::EulerLoadExceeded;
-            findings.push_back(Format(text::FindingPrintedQuery, LoadText(name), design.z, RunName(design.run), query));
+            findings.push_back(
+                ToBeChecked(Format(text::FindingPrintedQuery, LoadText(name), design.z, RunName(design.run), query)));
         }
     }
     // The run also flags a creep eccentricity that it could not determine at a point that no position shows; the
@@ -133,32 +139,17 @@ std::vector<std::string> ModelColumnFindings(const ZPLR_ModelErgebnisse& results
     for (const auto& [warned, axis, queried] :
          {std::tuple(results.ecWarningX, "x", queriedX), std::tuple(results.ecWarningY, "y", queriedY)}) {
         if (!warned || !anyBucklingCheck || queried) continue;
-        findings.push_back(Format(text::FindingPrintedNote, CreepQuery(CreepNote::EulerLoadExceeded, axis)));
+        findings.push_back(
+            ToBeChecked(Format(text::FindingPrintedNote, CreepQuery(CreepNote::EulerLoadExceeded, axis))));
     }
     return findings;
 }
 
-std::vector<std::string_view> MessageLines(std::string_view message) {
-    std::vector<std::string_view> lines;
-    for (std::string_view rest = message; !rest.empty();) {
-        const std::size_t end = std::min(rest.find("\r\n"), rest.size());
-        lines.push_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 2, rest.size()));
-    }
-    return lines;
+Finding NotSettledFinding(int passes, double lastChange) {
+    return ToBeChecked(Format(text::FindingNotSettled, passes, lastChange));
 }
 
-TextId FindingsHeading(std::string_view findings) {
-    const std::string failed = LoadText(text::CheckNotMet);
-    const auto fails = [&failed](std::string_view line) { return line.starts_with(failed); };
-    return std::ranges::any_of(MessageLines(findings), fails) ? text::NotMet : text::ToBeChecked;
-}
-
-std::string NotSettledFinding(int passes, double lastChange) {
-    return Format(text::FindingNotSettled, passes, lastChange);
-}
-
-std::vector<std::string> KernelPointFindings(const ColumnKernelBlock& block, RunId run) {
+std::vector<Finding> KernelPointFindings(const ColumnKernelBlock& block, RunId run) {
     const int results = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults);
     const int pointCount = results / 2;
     for (int p = 0; p < 2 * pointCount; ++p) {
@@ -169,7 +160,7 @@ std::vector<std::string> KernelPointFindings(const ColumnKernelBlock& block, Run
     return {};
 }
 
-std::vector<std::string> StoredPointFindings(const ZPLR_Ergebnisse& results) {
+std::vector<Finding> StoredPointFindings(const ZPLR_Ergebnisse& results) {
     const int pointCount =
         std::min({results.GetPointCount(), static_cast<int>(results.pointSubSegment.size()),
                   static_cast<int>(results.reinfI.size()), static_cast<int>(results.reinfII.size())});
@@ -183,6 +174,47 @@ std::vector<std::string> StoredPointFindings(const ZPLR_Ergebnisse& results) {
                 return {*finding};
             }
         }
+    }
+    return {};
+}
+
+bool LacksImperfection(const ColumnKernelBlock& block) {
+    if (block.imperfection > kLeastImperfection) return false;
+    const int loads = std::clamp<int>(block.loadCount, 0, colsolver::kMaxLoads);
+    for (int record = 0; record < loads; ++record) {
+        const std::string_view code(block.loadCode[record], 2);
+        const bool shapesTheColumn = code == "V1" || code == "V2";
+        if (shapesTheColumn && block.loadFactor1[record] != 0 &&
+            (block.loadValue1[record] != 0 || block.loadValue2[record] != 0)) {
+            return false;
+        }
+    }
+    const int pointCount = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults) / 2;
+    return std::any_of(block.resN, block.resN + pointCount, [](float N) { return N < -slenderlib::kLeastCompression; });
+}
+
+Finding MissingImperfectionFinding(const std::vector<RunId>& runs) {
+    std::string names;
+    for (const RunId run : runs) names += (names.empty() ? "" : "; ") + RunName(run);
+    return ToBeChecked(Format(text::FindingNoImperfection, names));
+}
+
+std::string KernelFailurePoint(const ColumnKernelBlock& block) {
+    using colsolver::KernelError;
+    using colsolver::PointCode;
+    PointCode marked{};
+    switch (static_cast<KernelError>(block.errorCode)) {
+        case KernelError::NoConvergence: marked = PointCode::NoSolution; break;
+        case KernelError::MaximumReinforcementExceeded: marked = PointCode::MaximumExceeded; break;
+        default: return {};
+    }
+    const int pointCount = std::clamp<int>(block.resultCount, 0, colsolver::kMaxResults) / 2;
+    for (int p = 0; p < 2 * pointCount; ++p) {
+        if (block.pointReinfCode[p] != static_cast<std::int16_t>(marked)) continue;
+        const int point = p % pointCount;
+        const KernelPoint at{block.pointSegment[point], block.pointSub[point], block.pointAtBottom[point] != 0};
+        return Format(text::KernelFailurePoint, at.segment, std::abs(at.subSegment),
+                      LoadText(at.atBottom ? text::AtBottom : text::AtTop), p < pointCount ? "I." : "II.");
     }
     return {};
 }

@@ -48,6 +48,7 @@ RunOutcome GeneralRun::Run(const Progress& progress) {
     if (results_ && !IsFinite(*results_)) return NotFiniteFailure(text::NotFiniteResult);
     RunOutcome outcome;
     outcome.findings = std::move(findings_);
+    if (!withoutImperfection_.empty()) outcome.findings.push_back(MissingImperfectionFinding(withoutImperfection_));
     return outcome;
 }
 
@@ -55,10 +56,17 @@ RunStop GeneralRun::Solve(RunId run) {
     for (const KernelLoadRecord& record : perturbations_) {
         if (!AppendLoadRecord(block_, record)) return RunOutcome::Failure(TooManyLoadsMessage(run));
     }
-    if (auto stop = RunKernel(block_, run)) return stop;
+    if (auto stop = RunKernel(block_, run)) {
+        if (const std::string where = KernelFailurePoint(block_); !where.empty()) {
+            if (!stop->message.ends_with('.')) stop->message += '.';
+            stop->message += where;
+        }
+        return stop;
+    }
     // An envelope passes over a value that is not a number, so it is caught before it is entered.
     if (!colsolver::AreResultsFinite(block_)) return NotFiniteFailure(text::NotFiniteKernelResult, run);
-    for (std::string& finding : KernelPointFindings(block_, run)) findings_.push_back(std::move(finding));
+    for (Finding& finding : KernelPointFindings(block_, run)) findings_.push_back(std::move(finding));
+    if (LacksImperfection(block_)) withoutImperfection_.push_back(run);
     EnterResults(run);
     CarryOverReinforcement();
     return std::nullopt;

@@ -30,7 +30,8 @@ private:
     const ZPLR_BerechnungsOption& options_;
     std::vector<KernelLoadRecord> perturbations_;
     std::unique_ptr<ZPLR_Ergebnisse> results_;
-    std::vector<std::string> findings_;
+    std::vector<Finding> findings_;
+    std::vector<RunId> withoutImperfection_;  // the runs of a compressed column without any imperfection
 };
 
 // A vanishing line load on every span that ends at a lateral support, in x and then in y. From the head down their

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "colapp/model/results/Finding.h"
+
 namespace colapp {
 
 // Called before every step of a run with a text for the user, which may have several lines. Returning false cancels
@@ -17,9 +19,9 @@ enum class RunEnd { Succeeded, NothingSelected, InputRefused, Cancelled, Failed 
 struct RunOutcome {
     RunEnd end = RunEnd::Succeeded;
     std::string message;  // why it failed
-    // After a success: each a line on what the results do not prove, such as a check that they fail. The results are
-    // kept and printed all the same, and the engineer reads these lines instead of "fehlerfrei".
-    std::vector<std::string> findings;
+    // After a success: what the results do not prove, such as a check that they fail. The results are kept and printed
+    // all the same, and the engineer reads these instead of "fehlerfrei".
+    std::vector<Finding> findings;
 
     static RunOutcome Failure(std::string message) { return {RunEnd::Failed, std::move(message)}; }
 };

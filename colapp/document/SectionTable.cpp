@@ -91,15 +91,28 @@ struct BaseOfKind<Result> : ZSectionDefResult2D {
         : ZSectionDefResult2D(kDefaultScale, entry.valueScale, entry.state, entry.number, entry.title) {}
 };
 
+// The findings of a design that does not hold follow the design, where a checking engineer reads it; where the design
+// is not printed, as for a section given by its values, they follow the combinations.
+int FindingsSection(const ZViewBase& view) {
+    const ZSectionDefBase* design = view.GetSectionDefinition(kDesignII);
+    return design != nullptr && view.Shows(*design) ? kDesignII : kFirstResult;
+}
+
 void ComposeSection(const Entry& entry, const ZSectionDefBase& definition, ZViewBase& view) {
     const auto& document = dynamic_cast<const ZPLRDoc&>(view.GetDocument());
     const bool diagramOfGeneralMethod = entry.number == kWkx || entry.number == kWky || entry.number == kReinforcement;
     if (diagramOfGeneralMethod && document.IsModelColumn()) return;
 
     view.SetSectionHeadline(entry.number, definition.GetHeadlineString());
-    // After a failed calculation the document still holds the results of another input.
-    if (entry.number >= kFirstResult && !document.HasCurrentResults()) return;
-    entry.compose(Composition(view, document, entry.number, definition.GetScales()));
+    const Composition composition(view, document, entry.number, definition.GetScales());
+    // After a failed calculation the document still holds the results of another input; the paper says why there are
+    // none where they would begin.
+    if (entry.number >= kFirstResult && !document.HasCurrentResults()) {
+        if (entry.number == kFirstResult && HasFailedCalculation(document)) WriteCalculationFailure(composition);
+        return;
+    }
+    entry.compose(composition);
+    if (entry.number == FindingsSection(view)) WriteFindings(composition);
 }
 
 // The stored class of one entry.

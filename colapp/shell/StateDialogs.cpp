@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 
 #include "appframe/core/Format.h"
-#include "colapp/calculation/DesignFindings.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colinput/Shell.h"
 
@@ -51,12 +50,12 @@ void StateDlg::AddMessage(const std::string& message) {
     Body().addWidget(lines, 1);
 }
 
-SResultsValidDlg::SResultsValidDlg(const std::string& position, const std::string& findings, QWidget* parent)
+SResultsValidDlg::SResultsValidDlg(const std::string& position, const std::vector<Finding>& findings, QWidget* parent)
     : StateDlg(findings.empty() ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning,
                findings.empty() ? Format("%s  %s", LoadText(text::ResultsValidBefore), position)
-                                : Format(FindingsHeading(findings), position),
+                                : Format(NoticeOf(OverallKind(findings)), position),
                parent) {
-    if (!findings.empty()) AddMessage(findings);
+    if (!findings.empty()) AddMessage(FindingsMessage(findings));
 }
 
 SCalcMessagesDlg::SCalcMessagesDlg(const std::string& position, const std::string& message, QWidget* parent)

@@ -7,6 +7,7 @@
 
 #include "appframe/ui/dialogs/ZDlgBase.h"
 #include "colapp/model/DocumentHost.h"
+#include "colapp/model/results/Finding.h"
 
 namespace colapp {
 
@@ -28,14 +29,14 @@ public:
     SResultsStaleDlg(const std::string& position, QWidget* parent);
 };
 
-// Without findings the calculation ended "fehlerfrei"; with them (the lines of the calculation message) the results
-// stand, and the heading says either that the design fails a check or, where none fails outright, that the results
-// are to be checked.
+// Without findings the calculation ended "fehlerfrei"; with them the results stand, and the heading says either that
+// the design fails a check or, where none fails outright, that the results are to be checked. The findings follow
+// under the heading of their kind.
 class SResultsValidDlg : public StateDlg {
     Q_OBJECT
 
 public:
-    SResultsValidDlg(const std::string& position, const std::string& findings, QWidget* parent);
+    SResultsValidDlg(const std::string& position, const std::vector<Finding>& findings, QWidget* parent);
 };
 
 class SCalcMessagesDlg : public StateDlg {

@@ -158,19 +158,25 @@ TEST(CriticalSlenderness, FollowsTheEndEccentricitiesOrSaysWhyNot) {
     EXPECT_EQ(lambda_crit(1, 0, 10, -0.001, 20, -0.001), -4);
 }
 
+// A case leaves the buckling check only where no point is compressed; a point in tension keeps the compressed rest of
+// the column in it, bent in both directions.
 TEST(CaseFlags, TellCompressionAndBentDirections) {
     const ModelPointForces forces[] = {
-        {-100, 0, 0}, {-100, 5, 0},   {-100, 0, 0},  // My only
-        {-100, 0, 0}, {-100, 0, 0},   {-100, 0, 5},  // Mx only
-        {-100, 0, 0}, {-100, 0, 0},   {1, 0, 0},     // one point in tension
-        {1, 0, 0},    {-1e-6f, 0, 0}, {-100, 0, 0},  // a trace of compression overrides it
-        {0, 7, 7},    {-50, 0, 0},    {-100, 0, 0},  // the unloaded head is not examined
+        {-100, 0, 0},  {-100, 5, 0},    {-100, 0, 0},     // My only
+        {-100, 0, 0},  {-100, 0, 0},    {-100, 0, 5},     // Mx only
+        {-100, 0, 0},  {-100, 0, 0},    {1, 0, 0},        // one point in tension
+        {1, 0, 0},     {-1e-6f, 0, 0},  {-100, 0, 0},     // a trace of compression
+        {0, 7, 7},     {-50, 0, 0},     {-100, 0, 0},     // the unloaded head is not examined
+        {13.5f, 0, 2}, {-170, 0, 0},    {-364.5f, 0, 0},  // an upward force at the head over a line load
+        {1, 0, 0},     {0, 0, 0},       {5, 3, 0},        // no compression anywhere
+        {1e-6f, 0, 0}, {-5e-11f, 0, 0}, {0, 0, 0},        // nor here: what lies above -1e-10 kN counts as none
     };
-    std::vector<int> notCompressed(5, -1), hasMx(5, -1), hasMy(5, -1);
-    test_okolo(forces, 5, 3, notCompressed.data(), hasMx.data(), hasMy.data());
-    EXPECT_EQ(notCompressed, (std::vector{0, 0, 1, 0, 0}));
-    EXPECT_EQ(hasMx, (std::vector{0, 1, 1, 1, 0}));
-    EXPECT_EQ(hasMy, (std::vector{1, 0, 1, 1, 0}));
+    constexpr int kCases = 8;
+    std::vector<int> notCompressed(kCases, -1), hasMx(kCases, -1), hasMy(kCases, -1);
+    test_okolo(forces, kCases, 3, notCompressed.data(), hasMx.data(), hasMy.data());
+    EXPECT_EQ(notCompressed, (std::vector{0, 0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(hasMx, (std::vector{0, 1, 1, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(hasMy, (std::vector{1, 0, 1, 1, 0, 1, 1, 1}));
 }
 
 }  // namespace

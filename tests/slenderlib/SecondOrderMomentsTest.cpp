@@ -20,7 +20,6 @@ class SecondOrderMoments : public testing::Test {
 protected:
     void Run() {
         out.fill({kUntouched, kUntouched, kUntouched});
-        const std::array<double, 3> permanentN{-1000, -1000, -1000};
         const std::array<double, 3> permanentM{};
         double phi = 0;
         MomentenII_Ordnung(1, 3, forces.data(), direction, 0, 0, 0, 0, 0, 8, 8, nonSway, &skip, lambda, curvatureAlways,
@@ -40,6 +39,7 @@ protected:
     std::array<ModelPointForces, 3> forces{{{-1000, 100, 0}, {-1000, 75, 0}, {-1000, 50, 0}}};
     int direction = 1, nonSway = 0, skip = 0, laterallyLoaded = 0, pass = 0, secondOrder = 1, curvatureAlways = 1;
     double lambda = 69.3, lambdaCrit = -1, structureHeight = 4, memberCount = 1, creepValue = 0;
+    std::array<double, 3> permanentN{-1000, -1000, -1000};
 
     DesignStatusRecord status;
     std::array<ModelPointForces, 3> out;
@@ -109,6 +109,18 @@ TEST_F(SecondOrderMoments, CreepCountsEverywhereOnceItExceedsATenthAnywhere) {
     Run();
     EXPECT_EQ(eccentricities[0].direction1.ec, 0);
     EXPECT_EQ(creepStatus, (std::array{4, 4, 4}));
+}
+
+// Where the long-term force is no compression, ec cannot be found; that stays the reason given there ("k)"), also
+// when creep adds too little elsewhere to count ("m)").
+TEST_F(SecondOrderMoments, ALongTermTensionKeepsItsOwnCreepStatus) {
+    creepValue = 3;
+    permanentN[0] = 5;
+    forces[2].My = 75;
+    Run();
+    EXPECT_EQ(creepStatus, (std::array{3, 4, 4}));
+    EXPECT_EQ(eccentricities[0].direction1.ec, 0);
+    EXPECT_EQ(eccentricities[1].direction1.ec, 0);
 }
 
 TEST_F(SecondOrderMoments, BracedColumnHasNoCreepAtItsEnds) {

@@ -1,6 +1,7 @@
 // colapp-render IN.stu OUT.pdf: loads a column, calculates it with its stored selection of combinations, or with all
 // when it has none, and prints it. Exits 0, or 1 with a message on standard error. Results that do not prove the design
-// are printed all the same, and what they fail is written to standard output.
+// are printed all the same, and what they fail is written to standard output. A calculation that fails is printed too,
+// with its message where the results would begin, and exits 1.
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -11,7 +12,7 @@
 #include "appframe/ui/print/Printing.h"
 #include "appframe/ui/print/QtTextMeasurer.h"
 #include "colapp/calculation/Calculation.h"
-#include "colapp/calculation/DesignFindings.h"
+#include "colapp/model/results/Finding.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colinput/Shell.h"
 #include "tests/support/printed/PrintedColumn.h"
@@ -28,13 +29,16 @@ void Load(PrintedColumn& column, const std::filesystem::path& file) {
     if (!column.messages.empty()) throw std::runtime_error(column.messages.front());
 }
 
-void Calculate(PrintedColumn& column) {
+// Whether the calculation ran; a run that failed is printed all the same, since its printout says why.
+bool Calculate(PrintedColumn& column) {
     const std::optional<TextId> missing = FindMissingStep(column.document);
     if (missing && missing != text::CombinationsMissing) throw std::runtime_error(LoadText(*missing));
 
     const RunEnd end = column.Calculate();
     if (end == RunEnd::NothingSelected) throw std::runtime_error(LoadText(text::NoCombinationSelected));
+    if (end == RunEnd::Failed) return false;
     if (end != RunEnd::Succeeded) throw std::runtime_error(column.document.GetCalcMessage());
+    return true;
 }
 
 void Render(const std::filesystem::path& file, const std::filesystem::path& pdf) {
@@ -44,12 +48,14 @@ void Render(const std::filesystem::path& file, const std::filesystem::path& pdf)
     const PrivateWorkingFolder workingFolder;
     PrintedColumn column(QtTextMeasurer::Instance());
     Load(column, file);
-    Calculate(column);
+    const bool calculated = Calculate(column);
     const std::string position = column.pages.GetPageHead().position;
     WritePdf(column.pages.GetLayout(), pdf, position);
-    if (const std::string& findings = column.document.GetCalcMessage(); !findings.empty()) {
-        std::cout << Format(FindingsHeading(findings), position) << '\n';
-        for (std::string_view line : MessageLines(findings)) std::cout << line << '\n';
+    if (!calculated) throw std::runtime_error(column.document.GetCalcMessage());
+    if (const std::vector<Finding> findings = ReadFindings(column.document.GetCalcMessage()); !findings.empty()) {
+        std::cout << Format(NoticeOf(OverallKind(findings)), position) << '\n';
+        const std::string message = FindingsMessage(findings);
+        for (std::string_view line : MessageLines(message)) std::cout << line << '\n';
     }
 }
 

@@ -156,17 +156,17 @@ RunStop ModelColumnRun::CheckSlenderness() const {
 // The first pass takes the full curvature (K2 = 1) and so lies on the safe side. Its results stand unless the
 // iteration converges, and the engineer is told when they stand for that reason.
 RunOutcome ModelColumnRun::IterateSecondOrder(const Progress& progress) {
-    SecondOrderIteration iteration(column_, lists_);
+    SecondOrderPass secondOrder(column_, lists_);
     double AsPrev = 0;
     double lastChange = 0;  // [%]
     std::string passText;
     for (int pass = 0; pass < kMostPasses; ++pass) {
         passText = Format("%s %d", LoadText(text::RunIterationPass), pass + 1);
         if (auto stop = Report(progress, passText)) return *stop;
-        if (auto stop = iteration.IterationStep(AsPrev, pass)) return *stop;
-        const double As = iteration.GoverningArea();
+        if (auto stop = secondOrder.IterationStep(AsPrev, pass)) return *stop;
+        const double As = secondOrder.GoverningArea();
         const bool converged = HasConverged(As, AsPrev);
-        if (pass == 0 || converged) StoreResults(iteration);
+        if (pass == 0 || converged) StoreResults(secondOrder);
         if (converged) return {};
         lastChange = ChangeInPercent(As, AsPrev);
         AsPrev = As;
@@ -182,15 +182,15 @@ RunOutcome ModelColumnRun::IterateSecondOrder(const Progress& progress) {
 // found.
 RunOutcome ModelColumnRun::Finished(RunOutcome outcome) const {
     if (!IsFinite(*results_)) return NotFiniteFailure(text::NotFiniteResult);
-    std::vector<std::string> findings = ModelColumnFindings(*results_, geometry_);
+    std::vector<Finding> findings = ModelColumnFindings(*results_, geometry_);
     findings.insert(findings.end(), outcome.findings.begin(), outcome.findings.end());
     outcome.findings = std::move(findings);
     return outcome;
 }
 
-void ModelColumnRun::StoreResults(const SecondOrderIteration& iteration) {
+void ModelColumnRun::StoreResults(const SecondOrderPass& secondOrder) {
     StoreSecondOrderEnvelopes(lists_, *results_);
-    results_->bucklingDesign = iteration.GetRecords();
+    results_->bucklingDesign = secondOrder.GetRecords();
 }
 
 }  // namespace colapp

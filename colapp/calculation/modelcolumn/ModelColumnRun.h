@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "colapp/calculation/VariantWalk.h"
-#include "colapp/calculation/modelcolumn/SecondOrderIteration.h"
+#include "colapp/calculation/modelcolumn/SecondOrderPass.h"
 
 namespace colapp {
 
@@ -30,7 +30,7 @@ private:
     RunStop CheckSlenderness() const;
     RunOutcome IterateSecondOrder(const Progress& progress);
     RunOutcome Finished(RunOutcome outcome) const;
-    void StoreResults(const SecondOrderIteration& iteration);
+    void StoreResults(const SecondOrderPass& secondOrder);
 
     const ZPLR_Combination& combinations_;
     ColumnKernelBlock& block_;

@@ -126,7 +126,7 @@ ZPLRQuerschnitt* SCrossSectionPage::SelectedSection() const {
 }
 
 void SCrossSectionPage::NewSection(SectionType type) {
-    auto section = CreateSection(type);
+    auto section = colapp::NewSection(type);
     section->SetName(FreeDefaultName(type, sections_.GetNames()));
     EditAndAppend(std::move(section));
     list_->setFocus();

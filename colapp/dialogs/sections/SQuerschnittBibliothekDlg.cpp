@@ -51,7 +51,7 @@ QTreeWidgetItem* AddLine(QTreeWidgetItem& heading, const ZPLRQuerschnitt& sectio
 }
 
 std::unique_ptr<ZPLRQuerschnitt> DefaultSection(SectionType type, std::size_t number) {
-    auto section = CreateSection(type);
+    auto section = NewSection(type);
     section->SetName(Format("%s%d", KindText(type), number));
     if (auto* general = dynamic_cast<ZPLRAllgemein*>(section.get())) general->A = kNewGeneralArea;
     return section;

@@ -60,7 +60,7 @@ void WritePlane(ZTableArea& table, int column, TextId name, bool examined, const
         {Number(ends.GetKA(), 2) + notes.MarkIf(ends.kARaised > kRaisedMark, kLeastRestraint),
          Number(ends.GetKB(), 2) + notes.MarkIf(ends.kBRaised > kRaisedMark, kLeastRestraint),
          Number(ends.beta, 4) + notes.MarkIf(ends.betaByUser, kBetaByUser), Format("%.2f", ends.effectiveLength),
-         Format("%.2f", ends.slenderness) + notes.MarkIf(ends.slenderness >= Lambda_maximum(), kTooSlender)});
+         Format("%.2f", ends.slenderness) + notes.MarkIf(ends.IsTooSlender(), kTooSlender)});
 }
 
 }  // namespace

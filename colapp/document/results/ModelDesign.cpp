@@ -61,10 +61,7 @@ public:
     }
 
 private:
-    bool SlendernessCheckGoverns(Location at) const {
-        const double surplus = double{results_.bucklingDesign[at].As} - results_.regularDesign[at].As;
-        return results_.bucklingCheck && surplus >= kLeastAreaDifference;
-    }
+    bool SlendernessCheckGoverns(Location at) const { return results_.ShowsBucklingCheck(at); }
 
     ZTableArea& NewTable(TableKind kind) const {
         ZTableArea& table = section_.NewTable();

@@ -18,6 +18,14 @@ void ComposeCreepDeflections(const Composition& section);
 void ComposeDesignI(const Composition& section);
 void ComposeDesignII(const Composition& section);
 
+// What the results do not prove, under the heading of each kind, as the calculation message holds the findings.
+void WriteFindings(const Composition& section);
+
+// Whether the last calculation of the present input failed, so that its message says why there are no results.
+bool HasFailedCalculation(const ZPLRDoc& document);
+// That it failed, and why, where the results would begin.
+void WriteCalculationFailure(const Composition& section);
+
 void ComposeDiagramOf(ResultQuantity quantity, const Composition& section);
 template <ResultQuantity kQuantity>
 void ComposeDiagram(const Composition& section) {

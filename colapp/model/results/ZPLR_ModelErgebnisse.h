@@ -55,6 +55,12 @@ public:
 
     int GetPointCount() const { return static_cast<int>(pointZ.size()); }
 
+    // Whether the design that the printout shows at the location, and that the findings judge, is that of the buckling
+    // check: only where it needs more steel than the regular design.
+    bool ShowsBucklingCheck(Location at) const {
+        return bucklingCheck && double{bucklingDesign[at].As} - regularDesign[at].As >= kLeastAreaDifference;
+    }
+
     // Sets to 0 what is too small to be printed, so that rounding noise is not drawn as a diagram.
     void ClearSmallValues();
 

@@ -153,6 +153,17 @@ std::unique_ptr<ZPLRQuerschnitt> CreateSection(SectionType type) {
     return nullptr;
 }
 
+std::unique_ptr<ZPLRQuerschnitt> NewSection(SectionType type) {
+    auto section = CreateSection(type);
+    ReinforcementLimits* limits = nullptr;
+    if (auto* rectangle = dynamic_cast<ZPLRRechteck*>(section.get())) limits = &rectangle->limits;
+    if (auto* circle = dynamic_cast<ZPLRKreis*>(section.get())) limits = &circle->limits;
+    if (auto* annulus = dynamic_cast<ZPLRKreisring*>(section.get())) limits = &annulus->limits;
+    if (auto* polygon = dynamic_cast<ZPLRPolygon*>(section.get())) limits = &polygon->limits;
+    if (limits != nullptr) limits->rule = MinReinfRule::CompressionMember;
+    return section;
+}
+
 void WriteSectionList(ArchiveWriter& archive, const SectionList& sections) {
     std::vector<const Storable*> elements;
     for (const auto& section : sections) elements.push_back(section.get());

@@ -68,8 +68,12 @@ private:
     SectionList sections_;
 };
 
-// A default section of the kind; null for None.
+// A default section of the kind; null for None. A reader fills it from the file.
 std::unique_ptr<ZPLRQuerschnitt> CreateSection(SectionType type);
+
+// A section as the user starts one: the default of the kind, held to the minimum of a compression member (EC2
+// 5.4.1.2.1) instead of a ratio of 0 %. The section given by its values has no minimum of its own.
+std::unique_ptr<ZPLRQuerschnitt> NewSection(SectionType type);
 
 void WriteSectionList(appframe::ArchiveWriter& archive, const SectionList& sections);
 

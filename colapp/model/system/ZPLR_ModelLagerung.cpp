@@ -1,10 +1,13 @@
 #include "colapp/model/system/ZPLR_ModelLagerung.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "appframe/core/Format.h"
+#include "codeparam/codeparam.h"
 #include "colapp/model/StoredVersion.h"
 #include "colapp/model/system/Nomogram.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
@@ -225,6 +228,13 @@ std::unique_ptr<ZPLR_ModelLagerung> CreateEndCondition(EndConditionType type) {
         case EndConditionType::EC2: return std::make_unique<ZPLR_ModelLagerungEC2>();
     }
     throw std::invalid_argument("unknown kind of end condition");
+}
+
+bool ZPLR_ModelLagerung::IsTooSlender() const {
+    const std::string printed = Format("%.2f", slenderness);
+    double value = slenderness;
+    std::from_chars(printed.data(), printed.data() + printed.size(), value);
+    return value >= Lambda_maximum();
 }
 
 }  // namespace colapp

@@ -39,6 +39,10 @@ public:
     bool restraintInKernel = true;  // EC2 only: the adjoining members act as rotational springs in the analysis
     double slenderness = 0;         // written by the calculation
 
+    // Whether the slenderness reaches the largest that EC2 4.3.5.3.5 admits. It is judged as it is printed, to two
+    // decimals, so that a slenderness printed as 140.00 fails wherever it stands.
+    bool IsTooSlender() const;
+
     virtual EndConditionType GetTyp() const = 0;
     virtual std::unique_ptr<ZPLR_ModelLagerung> Clone() const = 0;
     // Throws std::bad_cast for a source of another kind.

@@ -29,6 +29,8 @@ protected:
                                    : ColumnBuilder::General(document, SupportScheme::FreeFixed).Segment(3, 3);
         column.Permanent().Load(Eigengewicht, {25}).Load(VertikalLast, {1200});
         for (int i = 2; i < loadCount; ++i) column.Load(HorizontalLast, {0.5f, 0});
+        // A compressed column without any imperfection would end with a finding.
+        document.GetBerechnungsOption().imperfection = 0.01f;
         return column;
     }
 

@@ -104,7 +104,7 @@ TEST_F(Findings, AnIterationThatDoesNotSettleSaysWhichResultsStand) {
     EXPECT_THAT(message, HasSubstr("ist in 30 Schritten nicht konvergiert"));
     EXPECT_THAT(message, HasSubstr("Ergebnisse des ersten Iterationsschritts"));
     // Nothing fails outright, so the heading asks for a check.
-    EXPECT_EQ(FindingsHeading(message), text::ToBeChecked);
+    EXPECT_EQ(OverallKind(ReadFindings(message)), FindingKind::ToBeChecked);
 }
 
 // With the user's own ratios the maximum can lie below the minimum of EC2 5.4.1.2.1; the area then carries only the
@@ -125,21 +125,39 @@ TEST_F(Findings, SteelAboveTheUsersMaximumIsNamedWhenThePrintoutMarksItD1) {
     EXPECT_THAT(message, HasSubstr("Nachweis nicht erfüllt: An der Lage"));
     EXPECT_THAT(message, HasSubstr("As = 3.99 cm² größer als die Höchstbewehrung 3.20 cm² nach Eingabe"));
     EXPECT_THAT(message, HasSubstr("nur mit „d1)“"));
-    EXPECT_EQ(FindingsHeading(message), text::NotMet);
+    EXPECT_EQ(OverallKind(ReadFindings(message)), FindingKind::NotMet);
 
     // Within the user's maximum the note "d1)" alone is no finding.
     dynamic_cast<ZPLRRechteck&>(*document.GetModelGeometrie()->section).limits = {MinReinfRule::UserRatio, 0, 0.3f};
     EXPECT_EQ(Succeed(), "");
 }
 
-// The heading says the design does not hold as soon as one line is a failed check, whatever stands before it.
-TEST(FindingsHeading, TheStrongerFindingGoverns) {
+// The message stores each kind under its heading line, the failed checks first, and reads back what it stored; the
+// kind comes from the heading, not from the words of the line.
+TEST(FindingsMessage, KeepsTheKindOfEachFindingUnderItsHeading) {
+    const std::vector<Finding> findings{{FindingKind::ToBeChecked, "Die Iteration ist nicht konvergiert."},
+                                        {FindingKind::NotMet, "Die Schlankheit ist zu groß."},
+                                        {FindingKind::ToBeChecked, LoadText(text::CheckNotMet) + " zitiert"}};
+    const std::string message = FindingsMessage(findings);
+    EXPECT_EQ(message, LoadText(text::FindingsNotMetHeading) + "\r\nDie Schlankheit ist zu groß.\r\n" +
+                           LoadText(text::FindingsToBeCheckedHeading) + "\r\nDie Iteration ist nicht konvergiert.\r\n" +
+                           LoadText(text::CheckNotMet) + " zitiert");
+    const std::vector<Finding> read = ReadFindings(message);
+    EXPECT_EQ(read, (std::vector<Finding>{findings[1], findings[0], findings[2]}));
+    EXPECT_EQ(OverallKind(read), FindingKind::NotMet);
+    EXPECT_EQ(OverallKind({findings[0]}), FindingKind::ToBeChecked);
+    EXPECT_EQ(FindingsMessage({}), "");
+}
+
+// A message stored before the headings were has its lines alone; a failed check began with its words then.
+TEST(FindingsMessage, ReadsTheLinesOfAMessageStoredWithoutHeadings) {
     const std::string failed = LoadText(text::CheckNotMet) + " Die Schlankheit";
-    EXPECT_EQ(FindingsHeading(failed), text::NotMet);
-    EXPECT_EQ(FindingsHeading("Ergebnis prüfen: An der Lage\r\n" + failed), text::NotMet);
-    EXPECT_EQ(FindingsHeading("Ergebnis prüfen: An der Lage\r\nDie Iteration"), text::ToBeChecked);
+    const std::vector<Finding> read = ReadFindings("Ergebnis prüfen: An der Lage\r\n" + failed);
+    ASSERT_EQ(read.size(), 2U);
+    EXPECT_EQ(read[0], (Finding{FindingKind::ToBeChecked, "Ergebnis prüfen: An der Lage"}));
+    EXPECT_EQ(read[1], (Finding{FindingKind::NotMet, failed}));
     // Only the start of a line counts.
-    EXPECT_EQ(FindingsHeading("Die Iteration " + failed), text::ToBeChecked);
+    EXPECT_EQ(ReadFindings("Die Iteration " + failed).front().kind, FindingKind::ToBeChecked);
 }
 
 TEST_F(Findings, ASectionTooLargeForItsValuesEndsAsAFailure) {
@@ -184,19 +202,25 @@ TEST(ModelColumnFindings, FollowTheDesignThatThePrintoutShows) {
     // position shows the note about x, only the one about y is new.
     results.ecWarningX = results.ecWarningY = true;
 
-    const std::vector<std::string> findings = ModelColumnFindings(results, column);
+    const std::vector<Finding> findings = ModelColumnFindings(results, column);
     ASSERT_EQ(findings.size(), 3U);
+    EXPECT_EQ(findings[0].kind, FindingKind::NotMet);
+    EXPECT_EQ(findings[1].kind, FindingKind::ToBeChecked);
+    EXPECT_EQ(findings[2].kind, FindingKind::ToBeChecked);
     // 4 % of 40 × 30 cm.
-    EXPECT_THAT(findings[0], HasSubstr("„Fuß“ (z = 5.00 m, Kombination 3, Variante 2) ist die erforderliche Bewehrung "
-                                       "As = 50.00 cm² größer als die Höchstbewehrung 48.00 cm²"));
-    EXPECT_THAT(findings[1], HasSubstr("Ergebnis prüfen: An der Lage „Fuß“"));
-    EXPECT_THAT(findings[1], HasSubstr("„hx) Ergebnis überprüfen! Ermittlung von 'ec' um die x-Achse nicht möglich"));
-    EXPECT_THAT(findings[2], HasSubstr("Ergebnis prüfen: Unter der Bemessung steht im Ausdruck: „hy) Ergebnis "
-                                       "überprüfen! Ermittlung von 'ec' um die y-Achse nicht möglich"));
+    EXPECT_THAT(findings[0].text,
+                HasSubstr("„Fuß“ (z = 5.00 m, Kombination 3, Variante 2) ist die erforderliche Bewehrung "
+                          "As = 50.00 cm² größer als die Höchstbewehrung 48.00 cm²"));
+    EXPECT_THAT(findings[1].text, HasSubstr("Ergebnis prüfen: An der Lage „Fuß“"));
+    EXPECT_THAT(findings[1].text,
+                HasSubstr("„hx) Ergebnis überprüfen! Ermittlung von 'ec' um die x-Achse nicht möglich"));
+    EXPECT_THAT(findings[2].text, HasSubstr("Ergebnis prüfen: Unter der Bemessung steht im Ausdruck: „hy) Ergebnis "
+                                            "überprüfen! Ermittlung von 'ec' um die y-Achse nicht möglich"));
 
     // Where every position prints the regular design, the printout leaves the flags out.
     for (auto& design : results.bucklingDesign) design.As = 0;
-    EXPECT_THAT(ModelColumnFindings(results, column), Each(Not(HasSubstr("Unter der Bemessung"))));
+    EXPECT_THAT(ModelColumnFindings(results, column),
+                Each(testing::Field(&Finding::text, Not(HasSubstr("Unter der Bemessung")))));
 
     results.bucklingCheck = false;
     EXPECT_TRUE(ModelColumnFindings(results, column).empty());
@@ -234,10 +258,11 @@ TEST(KernelPointFindings, NameTheFirstFlaggedPointAndItsOrder) {
     for (const auto& row : rows) {
         ColumnKernelBlock block = TwoPointBlock();
         block.pointReinfCode[row.point] = static_cast<std::int16_t>(row.code);
-        const std::vector<std::string> findings = KernelPointFindings(block, {2, 1});
+        const std::vector<Finding> findings = KernelPointFindings(block, {2, 1});
         ASSERT_EQ(findings.size(), 1U) << row.point;
-        EXPECT_THAT(findings[0], HasSubstr(row.where));
-        EXPECT_THAT(findings[0], HasSubstr(row.what));
+        EXPECT_EQ(findings[0].kind, FindingKind::NotMet);
+        EXPECT_THAT(findings[0].text, HasSubstr(row.where));
+        EXPECT_THAT(findings[0].text, HasSubstr(row.what));
     }
     ColumnKernelBlock plain = TwoPointBlock();
     plain.pointReinfCode[1] = static_cast<std::int16_t>(PointCode::Minimum);
@@ -254,28 +279,32 @@ TEST(StoredPointFindings, NameTheFirstFlaggedPointOfTheStoredResults) {
     results.reinfI[0].minimumCode = 1;  // the minimum governs: holds
     results.reinfII[2] = {{4.5f, static_cast<std::int16_t>(colsolver::PointCode::NoSolution), 3, 0}};
     results.reinfII[1] = {{2.0f, static_cast<std::int16_t>(colsolver::PointCode::HeldBack), 5, 2}};
-    std::vector<std::string> findings = StoredPointFindings(results);
+    std::vector<Finding> findings = StoredPointFindings(results);
     ASSERT_EQ(findings.size(), 1U);
-    EXPECT_THAT(findings[0], HasSubstr("Im Abschnitt 1, Unterabschnitt 1/unten (Kombination 5, Variante 2), nach "
-                                       "Theorie II. Ordnung: Die ausgewiesene Bewehrung ist kleiner"));
+    EXPECT_THAT(findings[0].text, HasSubstr("Im Abschnitt 1, Unterabschnitt 1/unten (Kombination 5, Variante 2), nach "
+                                            "Theorie II. Ordnung: Die ausgewiesene Bewehrung ist kleiner"));
 
     // The first order comes first.
     results.reinfI[2] = {4.0f, static_cast<std::int16_t>(colsolver::PointCode::MaximumExceeded), 3, 0};
     findings = StoredPointFindings(results);
     ASSERT_EQ(findings.size(), 1U);
-    EXPECT_THAT(findings[0], HasSubstr("Im Abschnitt 2, Unterabschnitt 2/unten (Kombination 3), nach Theorie I. "
-                                       "Ordnung: Die erforderliche Bewehrung ist größer als die Höchstbewehrung."));
-    EXPECT_EQ(FindingsHeading(findings[0]), text::NotMet);
+    EXPECT_THAT(findings[0].text,
+                HasSubstr("Im Abschnitt 2, Unterabschnitt 2/unten (Kombination 3), nach Theorie I. "
+                          "Ordnung: Die erforderliche Bewehrung ist größer als die Höchstbewehrung."));
+    EXPECT_EQ(findings[0].kind, FindingKind::NotMet);
 }
 
 // A reopened general-method file without a stored message is judged by its stored point codes.
 TEST_F(Findings, AGeneralMethodFileWithoutItsMessageIsJudgedByItsPointCodes) {
     EnterGeneralColumn(Rectangle(0.4f, 0.4f));
+    document.GetBerechnungsOption().imperfection = 0.02f;
     EXPECT_EQ(Succeed(), "");
-    EXPECT_EQ(ResultFindings(document), "");
+    EXPECT_TRUE(ResultFindings(document).empty());
     ZPLR_Ergebnisse& results = *document.GetErgebnisse();
     results.reinfII.back().minimumCode = static_cast<std::int16_t>(colsolver::PointCode::MaximumExceeded);
-    EXPECT_THAT(ResultFindings(document), HasSubstr("Nachweis nicht erfüllt: Im Abschnitt 1, Unterabschnitt 2/unten"));
+    const std::vector<Finding> findings = ResultFindings(document);
+    ASSERT_EQ(findings.size(), 1U);
+    EXPECT_THAT(findings[0].text, HasSubstr("Nachweis nicht erfüllt: Im Abschnitt 1, Unterabschnitt 2/unten"));
 }
 
 TEST(NotFinite, AnyValueOfAKernelRunOrOfTheResultsCounts) {

@@ -5,6 +5,7 @@
 #include "appframe/core/Format.h"
 #include "colapp/calculation/Calculation.h"
 #include "colapp/calculation/GeneralRun.h"
+#include "colapp/model/results/Finding.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
 #include "tests/support/Folders.h"
@@ -137,6 +138,42 @@ TEST_F(GeneralMethod, ALoadAcrossAnUnsymmetricPolygonAlsoBendsTheOtherPlane) {
     EXPECT_NEAR(std::abs(Largest(results.minMx_II, results.maxMx_II, 5).value), std::abs(810 * sidewaysAtHead), 0.1);
 }
 
+// A new position has no imperfection, and the user may give it as a load instead. A compressed column that has
+// neither, as a pinned 5 m column under axial load alone, is designed for its axial force alone, which the engineer
+// must be told.
+TEST_F(GeneralMethod, ACompressedColumnWithoutAnyImperfectionIsToBeChecked) {
+    const struct {
+        const char* name;
+        float imperfection;
+        LoadKind kind;
+        std::vector<float> values;
+        bool finding;
+    } rows[] = {
+        {"nothing", 0, VertikalLast, {1500}, true},
+        {"an ordinate", 0.02f, VertikalLast, {1500}, false},
+        {"an inclination", 0, Schiefstellung, {0.005f, 0}, false},
+        {"a bow", 0, Vorverformung, {0.01f, 0}, false},
+        {"no compression", 0, VertikalLast, {-1500}, false},
+    };
+    for (const auto& row : rows) {
+        ZPLRDoc column;
+        ColumnBuilder builder = ColumnBuilder::General(column, SupportScheme::PinnedPinned).Segment(5, 4);
+        builder.Permanent().Load(VertikalLast, {row.kind == VertikalLast ? row.values[0] : 1500});
+        if (row.kind != VertikalLast) builder.Load(row.kind, row.values);
+        builder.Finish();
+        column.GetBerechnungsOption().imperfection = row.imperfection;
+        ASSERT_EQ(Calculate(column), RunEnd::Succeeded) << row.name << ": " << column.GetCalcMessage();
+        const std::vector<Finding> findings = ReadFindings(column.GetCalcMessage());
+        if (!row.finding) {
+            EXPECT_TRUE(findings.empty()) << row.name << ": " << column.GetCalcMessage();
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1U) << row.name;
+        EXPECT_EQ(findings[0].kind, FindingKind::ToBeChecked);
+        EXPECT_EQ(findings[0].text, Format(text::FindingNoImperfection, "Kombination 1; Kombination 2"));
+    }
+}
+
 TEST_F(GeneralMethod, AnOverloadedSectionNamesItsCombination) {
     ColumnBuilder::General(document, SupportScheme::FreeFixed)
         .Segment(1, 2)
@@ -149,7 +186,10 @@ TEST_F(GeneralMethod, AnOverloadedSectionNamesItsCombination) {
         .Load(VertikalLast, {9000})
         .Finish();
     EXPECT_EQ(Calculate(document), RunEnd::Failed);
-    EXPECT_EQ(document.GetCalcMessage(), LoadText(text::KernelMaximumExceeded) + ",     Kombination 3, Variante 2");
+    // The whole column is overloaded, so the kernel marks the head first, in the first order.
+    EXPECT_EQ(document.GetCalcMessage(), LoadText(text::KernelMaximumExceeded) +
+                                             ",     Kombination 3, Variante 2. Betroffen ist der Abschnitt 1, "
+                                             "Unterabschnitt 1/oben, nach Theorie I. Ordnung.");
 }
 
 TEST_F(GeneralMethod, EachRunStartsFromTheSteelOfTheRunBefore) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "colapp/calculation/Calculation.h"
 #include "colapp/calculation/FailureMessages.h"
 #include "colapp/calculation/modelcolumn/FirstOrderForces.h"
+#include "colapp/model/results/Finding.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
 #include "tests/support/column/ColumnBuilder.h"
@@ -208,6 +210,52 @@ TEST_F(ModelColumnMethod, NeedsNoBucklingCheckWhenStockyHeldOrInTension) {
 
     Column(5, kCantilever).Load(VertikalLast, {-500}).Finish();
     EXPECT_FALSE(Results().bucklingCheck);
+}
+
+// As it was found: an upward force at the head of a 30/30 cantilever of 7 m over a line load of 40 kN/m, 364.5 kN at
+// the foot and about 38 % of its Euler load. The head in tension took the whole case out of the buckling check, and
+// the run ended "fehlerfrei" with a first-order design.
+TEST_F(ModelColumnMethod, AHeadInTensionKeepsTheCompressedColumnInTheBucklingCheck) {
+    Column(7, kCantilever, Rectangle(0.3f, 0.3f))
+        .Load(VertikalLast, {-10})
+        .Load(LinienLast_Z, {40, 40})
+        .Load(HorizontalLast, {2, 0})
+        .Finish();
+    const auto& results = Results();
+    EXPECT_NEAR(results.maxN_I.front().value, 13.5, 1e-3);
+    EXPECT_NEAR(results.minN_I.back().value, -364.5, 1e-3);
+    ASSERT_TRUE(results.bucklingCheck);
+    EXPECT_TRUE(results.ShowsBucklingCheck(kFoot));
+    // The head carries no compression and keeps its first-order moment.
+    EXPECT_EQ(results.bucklingDesign[kHead].lambdaMax, -2);
+    EXPECT_TRUE(HasSize(document.GetModelGeometrie()->endsXZ->slenderness, 171.84));
+    const std::vector<Finding> findings = ReadFindings(document.GetCalcMessage());
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(OverallKind(findings), FindingKind::NotMet);
+    EXPECT_THAT(findings.front().text, testing::HasSubstr("Lambda = 171.84 in der XZ-Ebene erreicht oder "
+                                                          "überschreitet den Höchstwert 140"));
+}
+
+// A slenderness that prints as 140.00 fails, though it lies a little below 140.
+TEST_F(ModelColumnMethod, ASlendernessPrintedAsTheMaximumFails) {
+    const ZPLRRechteck section = Rectangle(0.3f, 0.3f);
+    Column(5, kCantilever, section).Load(VertikalLast, {200}).Load(HorizontalLast, {1, 1}).Finish();
+    const double radius = std::sqrt(section.GetIy() / section.GetArea());
+    for (ZPLR_ModelLagerung* ends :
+         {document.GetModelGeometrie()->endsXZ.get(), document.GetModelGeometrie()->endsYZ.get()}) {
+        ends->beta = 139.9952 * radius / 5;
+        ends->betaByUser = true;
+    }
+    const auto& results = Results();
+    ASSERT_TRUE(results.bucklingCheck);
+    const double lambda = document.GetModelGeometrie()->endsXZ->slenderness;
+    ASSERT_TRUE(lambda < 140 && lambda > 139.995) << lambda;
+    EXPECT_TRUE(document.GetModelGeometrie()->endsXZ->IsTooSlender());
+    EXPECT_THAT(document.GetCalcMessage(), testing::HasSubstr("Lambda = 140.00 in der XZ-Ebene"));
+    EXPECT_THAT(document.GetCalcMessage(), testing::HasSubstr("Lambda = 140.00 in der YZ-Ebene"));
+
+    document.GetModelGeometrie()->endsXZ->slenderness = 139.9949;  // prints 139.99
+    EXPECT_FALSE(document.GetModelGeometrie()->endsXZ->IsTooSlender());
 }
 
 TEST_F(ModelColumnMethod, ForcesFollowTheLoadsAcrossTheKernelsSegments) {

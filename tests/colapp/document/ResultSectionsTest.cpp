@@ -1,4 +1,6 @@
 #include "colapp/graphics/diagrams/ResultSymbols.h"
+#include "colapp/model/results/Finding.h"
+#include "resources/colinput/Calculation.h"
 #include "tests/colapp/document/PrintedTest.h"
 
 using namespace appframe;
@@ -18,12 +20,13 @@ constexpr char kMaxima[] = "M A X I M A L E   W E R T E";
 
 using ResultSections = PrintedTest;
 
-void ExpectHeadlinesOnly(PrintedCalculation& pages) {
+// After a failed calculation the first of them says so instead.
+void ExpectHeadlinesOnly(PrintedCalculation& pages, bool failed = false) {
     pages.RefreshSections();
     for (int number : pages.GetShownSections()) {
         if (number < kFirstResult) continue;
         EXPECT_NE(HeadlineOf(pages, number), "") << number;
-        EXPECT_FALSE(HasContent(pages, number)) << number;
+        EXPECT_EQ(HasContent(pages, number), failed && number == kFirstResult) << number;
     }
 }
 
@@ -46,12 +49,35 @@ TEST_F(ResultSections, ResultsOfAnEarlierInputAreNeverPrinted) {
         ExpectHeadlinesOnly(pages);
 
         ASSERT_EQ(column.Calculate(), RunEnd::Failed);
-        ExpectHeadlinesOnly(pages);
+        ExpectHeadlinesOnly(pages, true);
+        const Texts failure = TextsOfTable(kFirstResult, 0);
+        EXPECT_THAT(failure, Contains(LoadText(text::PrintedCalculationFailed)));
+        EXPECT_THAT(failure, Contains(document.GetCalcMessage()));
 
         PrintedColumn reopened(PlainMeasurer::Instance());
         reopened.document.FromBytes(document.ToBytes());
-        ExpectHeadlinesOnly(reopened.pages);
+        ExpectHeadlinesOnly(reopened.pages, true);
+
+        // A change of the input leaves the failure behind as well.
+        document.InvalidateResults();
+        ExpectHeadlinesOnly(pages);
     }
+}
+
+// The findings follow the design, where a checking engineer reads it, or the combinations where no design is printed.
+TEST_F(ResultSections, TheFindingsFollowTheDesign) {
+    Cantilever().Segment(5, 4).Permanent().Load(VertikalLast, {500}).Finish();  // without any imperfection
+    Calculate();
+    const std::vector<Finding> findings = ReadFindings(document.GetCalcMessage());
+    ASSERT_EQ(findings.size(), 1U);
+    const Texts box{LoadText(text::FindingsToBeCheckedHeading), findings[0].text};
+    EXPECT_EQ(TextsOfTable(kDesignII, static_cast<int>(Tables(kDesignII).size()) - 1), box);
+    EXPECT_THAT(TextsOfTable(kCombinations, static_cast<int>(Tables(kCombinations).size()) - 1), Not(Contains(box[0])));
+
+    pages.HideSection(kDesignII);
+    pages.GetSectionDefinition(kCombinations)->UpdateSection(pages);
+    const std::vector<const ZTableArea*> combinations = testsupport::TablesOf(pages, kCombinations);
+    EXPECT_EQ(testsupport::TextsOf(*combinations.back()), box);
 }
 
 TEST_F(ResultSections, ModelColumnComposesNothingOfTheGeneralMethod) {
@@ -253,6 +279,12 @@ TEST_F(ModelTables, CharacteristicValuesCarryTheirNotes) {
         TextsOfTable(kDesignI, 1),
         ElementsAre("a) Berechnung erfolgt mit 0.4", "b) Beiwert wurde durch Anwender eingegeben",
                     "c) Höchstwert 140 überschritten", "*) seitliches Ausweichen über Stützenhöhe nicht möglich"));
+
+    // The mark judges the value as it prints.
+    geometry.endsYZ->slenderness = 139.9952;
+    EXPECT_EQ(Body(kDesignI).back(), (Texts{"Lambda", "", "140.00 c)"}));
+    geometry.endsYZ->slenderness = 139.9949;
+    EXPECT_EQ(Body(kDesignI).back(), (Texts{"Lambda", "", "139.99"}));
 
     geometry.lateralYZ = false;
     EXPECT_THAT(TextsOfTable(kDesignI, 0), ElementsAre("XZ - Ebene  *)", "YZ - Ebene  *)"));

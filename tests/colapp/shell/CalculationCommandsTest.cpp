@@ -306,6 +306,10 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     Give(command::Calculate, Passing<RunDlg>(),
          state("not-settled", "in 30 Schritten nicht konvergiert", text::ToBeChecked));
     EXPECT_EQ(Assistant().back(), '?');
+    // The heading follows the kind that the message stores, not the words with which a line begins.
+    const std::string quoted = LoadText(text::CheckNotMet) + " steht im Ausdruck";
+    Document().SetCalcMessage(FindingsMessage({{FindingKind::ToBeChecked, quoted}}));
+    Give(command::CalcMessages, state("quoted", quoted, text::ToBeChecked));
 
     // The user's own maximum below the steel needed, printed only with "d1)" as that maximum is also below the
     // minimum of EC2 5.4.1.2.1: As = (1.35 · 2133 − 2720) / 40 = 3.99 cm² against 0.2 % of 1600 cm².

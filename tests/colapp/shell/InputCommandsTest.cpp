@@ -1,5 +1,6 @@
 // The seven steps through their real dialogs.
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "appframe/core/Files.h"
@@ -9,6 +10,8 @@
 #include "colapp/dialogs/loads/SLoadManagerDlg.h"
 #include "colapp/dialogs/sections/SQuerschnittBibliothekDlg.h"
 #include "colapp/dialogs/system/SystemSheet.h"
+#include "colapp/shell/StateDialogs.h"
+#include "resources/colinput/Calculation.h"
 #include "resources/colinput/InputDialogs.h"
 #include "resources/colinput/SectionDialogs.h"
 #include "tests/colapp/shell/RunningProgram.h"
@@ -104,12 +107,24 @@ TEST_F(MainRoad, TheGeneralMethodGoesFromTheEmptyFrameToItsPrintedSteel) {
              PressOk(manager);
          }));
     Give(command::Combinations, On<SCombinationDlg>(PressOk));
-    Give(command::Calculate, Passing<SCalculationDlg>());
+    // The new position has no imperfection, and its axial load alone no moment: the state says so by itself.
+    Give(command::Calculate, Passing<SCalculationDlg>(), On<SResultsValidDlg>([](QDialog& dialog) {
+             EXPECT_THAT(TextOf(dialog, "notice"), HasSubstr("die folgenden Ergebnisse sind jedoch zu prüfen"));
+             EXPECT_THAT(
+                 Find<QPlainTextEdit>(dialog, "message").toPlainText().toStdString(),
+                 HasSubstr("In Kombination 1; Kombination 2 ist die Stütze gedrückt, aber weder eine geometrische "
+                           "Imperfektion noch eine Schiefstellung oder Vorverformung angesetzt"));
+             Screenshot(dialog, "no-imperfection");
+             PressOk(dialog);
+         }));
 
     Reopen();
-    EXPECT_EQ(Assistant(), "xxxxxxx");
-    // C30/37 at 2 ‰: (1.35 · 3000 kN − 0.85 · 20 N/mm² · 1600 cm²) / 400 N/mm².
-    EXPECT_THAT(PrintToPdf(), AllOf(HasSubstr("nichtlineares Verfahren"), HasSubstr("33.25")));
+    EXPECT_EQ(Assistant(), "xxxxxx?");
+    // C30/37 at 2 ‰: (1.35 · 3000 kN − 0.85 · 20 N/mm² · 1600 cm²) / 400 N/mm². A new section starts with the minimum
+    // of a compression member, which stays below it.
+    EXPECT_THAT(PrintToPdf(), AllOf(HasSubstr("nichtlineares Verfahren"), HasSubstr("33.25"),
+                                    HasSubstr("Mindestbewehrung ermittelt nach EC2 5.4.1.2.1(Druckglied)"),
+                                    HasSubstr(LoadText(text::FindingsToBeCheckedHeading))));
 }
 
 TEST_F(MainRoad, TwoOpenDocumentsEachPrintTheirOwnResults) {

@@ -85,6 +85,8 @@ protected:
                 .Variable("Wind", 4)
                 .Load(LoadKind::HorizontalLast, {20, 10})
                 .Finish();
+            // Without it the run would end with a finding, and the state would show by itself.
+            document.GetBerechnungsOption().imperfection = 0.01f;
         });
     }
 

@@ -47,6 +47,26 @@ protected:
         return "in.stu";
     }
 
+    struct Rendered {
+        Outcome outcome;
+        std::string printed;
+    };
+
+    // Saves the column under the position's name and prints it: a design that does not hold, named on standard output.
+    static Rendered RenderNotMet(PrintedColumn& column, const std::string& position) {
+        column.document.SetPositionName(position);
+        column.FollowInput();
+        column.document.Save("column.stu");
+        Rendered rendered{Render("column.stu"), ""};
+        EXPECT_EQ(rendered.outcome.exitCode, 0);
+        EXPECT_EQ(rendered.outcome.errors, "");
+        EXPECT_THAT(rendered.outcome.output, HasSubstr(Format(text::NotMet, position) + "\n"));
+        EXPECT_THAT(rendered.outcome.output, testing::Not(HasSubstr("fehlerfrei")));
+        rendered.printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
+        EXPECT_THAT(rendered.printed, HasSubstr(LoadText(text::FindingsNotMetHeading)));
+        return rendered;
+    }
+
     static void ExpectFailure(const std::filesystem::path& file, const std::string& message) {
         const Outcome outcome = Render(file);
         EXPECT_EQ(outcome.exitCode, 1) << message;
@@ -86,37 +106,67 @@ TEST_F(ColappRender, FailsWithTheProgramsMessageAndWritesNothing) {
                       document.GetCombination().SetSelection({{false, false}});
                   }),
                   LoadText(text::NoCombinationSelected));
+}
 
+// A calculation that fails is printed with its message where the results would begin, since people sign the paper.
+TEST_F(ColappRender, PrintsWhyAGeneralMethodRunFailed) {
     PrintedColumn overloaded(PlainMeasurer::Instance());
-    EnterHallenstuetze(overloaded.document);
-    ColumnLoads(overloaded.document.GetLoadManager())[1]->Values()[0] = 1e5;
+    ColumnBuilder::General(overloaded.document, SupportScheme::FreeFixed)
+        .Segment(1, 2)
+        .Permanent()
+        .Load(LoadKind::VertikalLast, {1000})
+        .Load(LoadKind::HorizontalLast, {10, 0})
+        .Accidental()
+        .Load(LoadKind::VertikalLast, {9000})
+        .Finish();
+    overloaded.document.SetPositionName("S8 Überlastete Stütze");
     overloaded.FollowInput();
     overloaded.document.Save("overloaded.stu");
     ASSERT_EQ(overloaded.Calculate(), RunEnd::Failed);
-    ExpectFailure("overloaded.stu", overloaded.document.GetCalcMessage());
+    const std::string message = overloaded.document.GetCalcMessage();
+    EXPECT_THAT(message, HasSubstr("Betroffen ist der Abschnitt"));
+
+    const Outcome outcome = Render("overloaded.stu");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr(message));
+    const std::string printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
+    EXPECT_THAT(printed, HasSubstr(LoadText(text::PrintedCalculationFailed)));
+    EXPECT_THAT(printed, HasSubstr("Betroffen ist der Abschnitt"));
 }
 
-// The checks that the design fails go to standard output; the results are printed all the same.
+// The checks that the design fails go to standard output; the results are printed all the same, and below their
+// design the findings.
 TEST_F(ColappRender, PrintsAColumnAboveTheMaximumSlendernessAndNamesTheFailedCheck) {
     PrintedColumn slender(PlainMeasurer::Instance());
     EnterTooSlenderColumn(slender.document);
-    slender.document.SetPositionName("S4 Schlanke Stütze");
-    slender.FollowInput();
-    slender.document.Save("slender.stu");
-
-    const Outcome outcome = Render("slender.stu");
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.errors, "");
-    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotMet, "S4 Schlanke Stütze") + "\n"));
-    EXPECT_THAT(outcome.output,
+    const Rendered rendered = RenderNotMet(slender, "S4 Schlanke Stütze");
+    EXPECT_THAT(rendered.outcome.output,
                 ContainsRegex("Lambda = 171.8. in der XZ-Ebene erreicht oder überschreitet den Höchstwert 140"));
-    EXPECT_THAT(outcome.output, HasSubstr("in der YZ-Ebene"));
-    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("fehlerfrei")));
-    const std::string printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
-    EXPECT_THAT(printed, HasSubstr("c) Höchstwert 140 überschritten"));
+    EXPECT_THAT(rendered.outcome.output, HasSubstr("in der YZ-Ebene"));
+    EXPECT_THAT(rendered.printed, HasSubstr("c) Höchstwert 140 überschritten"));
 
     // A design that holds prints nothing.
     EXPECT_EQ(Render(SourceFolder() / "examples/Beispielprojekt/Kragstuetze.stu").output, "");
+}
+
+// As it was found: the cantilever whose head an upward force lifts was designed in the first order alone and ended
+// "fehlerfrei".
+TEST_F(ColappRender, PrintsTheFindingsOfACantileverLiftedAtItsHead) {
+    PrintedColumn column(PlainMeasurer::Instance());
+    ColumnBuilder::ModelColumn(column.document, 7, EndConditionType::KonFrei, Rectangle(0.3f, 0.3f))
+        .Permanent()
+        .Load(LoadKind::VertikalLast, {-10})
+        .Load(LoadKind::LinienLast_Z, {40, 40})
+        .Load(LoadKind::HorizontalLast, {2, 0})
+        .Finish();
+    const Rendered rendered = RenderNotMet(column, "S9 Angehobene Kragstütze");
+    EXPECT_THAT(rendered.outcome.output,
+                HasSubstr("Lambda = 171.84 in der XZ-Ebene erreicht oder überschreitet den Höchstwert"));
+    EXPECT_THAT(rendered.printed, HasSubstr("171.84 c)"));
+    EXPECT_THAT(rendered.printed, HasSubstr("Lambda_max"));
+    EXPECT_THAT(rendered.printed,
+                ContainsRegex("Nachweis nicht erfüllt: Die Schlankheit Lambda = 171.84 in der XZ-Ebene erreicht oder"));
+    EXPECT_THAT(rendered.outcome.output, HasSubstr("Höchstwert 140 des Knicksicherheitsnachweises"));
 }
 
 // With the user's own ratios the maximum can lie below the standard's minimum for columns: the area then carries only
@@ -129,19 +179,13 @@ TEST_F(ColappRender, NamesSteelAboveTheUsersMaximumThatThePrintoutMarksOnlyD1) {
         .Permanent()
         .Load(LoadKind::VertikalLast, {2133})
         .Finish();
-    column.document.SetPositionName("S7 Innenstütze");
-    column.FollowInput();
-    column.document.Save("own-maximum.stu");
-
-    const Outcome outcome = Render("own-maximum.stu");
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_THAT(outcome.output, HasSubstr(Format(text::NotMet, "S7 Innenstütze") + "\n"));
+    const Rendered rendered = RenderNotMet(column, "S7 Innenstütze");
     // (1.35 · 2133 − 2720) / 40 = 3.99 cm² against 0.2 % of 1600 cm².
-    EXPECT_THAT(outcome.output, HasSubstr("„Fuß“ (z = 2.50 m, Kombination 2) ist die erforderliche Bewehrung "
-                                          "As = 3.99 cm² größer als die Höchstbewehrung 3.20 cm² nach Eingabe"));
-    const std::string printed = Execute("pdftotext", {"-layout", "out.pdf", "-"}).output;
-    EXPECT_THAT(printed, HasSubstr("d1) 3.99"));
-    EXPECT_THAT(printed, testing::Not(HasSubstr("d2)")));
+    EXPECT_THAT(rendered.outcome.output,
+                HasSubstr("„Fuß“ (z = 2.50 m, Kombination 2) ist die erforderliche Bewehrung "
+                          "As = 3.99 cm² größer als die Höchstbewehrung 3.20 cm² nach Eingabe"));
+    EXPECT_THAT(rendered.printed, HasSubstr("d1) 3.99"));
+    EXPECT_THAT(rendered.printed, testing::Not(HasSubstr("d2)")));
 }
 
 }  // namespace

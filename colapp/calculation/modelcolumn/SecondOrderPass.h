@@ -8,14 +8,15 @@
 
 namespace colapp {
 
-// The passes of the buckling check. The curvature of the model column depends on its steel, so each pass takes the
-// area that the pass before found.
-class SecondOrderIteration {
+// One pass of the buckling check at each call of IterationStep; the run repeats it until the steel settles. The
+// curvature of the model column depends on its steel, so each pass takes the area that the pass before found. Made
+// once for all passes, so that a pass allocates nothing but what the design library returns.
+class SecondOrderPass {
 public:
     using Records = std::array<ZPLR_ModelBewehrungII, ZPLR_ModelErgebnisse::kLocationCount>;
 
     // The lists hold only cases that need the check.
-    SecondOrderIteration(const ModelColumn& column, ModelCaseLists& lists);
+    SecondOrderPass(const ModelColumn& column, ModelCaseLists& lists);
 
     // Writes the design forces and eccentricities of every case into the lists, and designs every point for them.
     RunStop IterationStep(double AsPrev, int pass);

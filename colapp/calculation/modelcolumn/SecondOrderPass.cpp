@@ -1,4 +1,4 @@
-#include "colapp/calculation/modelcolumn/SecondOrderIteration.h"
+#include "colapp/calculation/modelcolumn/SecondOrderPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +83,7 @@ bool UpdateGoverningRecord(ZPLR_ModelBewehrungII& governing, const ZPLR_ModelBew
 
 }  // namespace
 
-SecondOrderIteration::SecondOrderIteration(const ModelColumn& column, ModelCaseLists& lists)
+SecondOrderPass::SecondOrderPass(const ModelColumn& column, ModelCaseLists& lists)
     : column_(column),
       lists_(lists),
       designers_{SectionDesigner(column, lists[0].factors), SectionDesigner(column, lists[1].factors)},
@@ -98,7 +98,7 @@ SecondOrderIteration::SecondOrderIteration(const ModelColumn& column, ModelCaseL
     }
 }
 
-RunStop SecondOrderIteration::IterationStep(double AsPrev, int pass) {
+RunStop SecondOrderPass::IterationStep(double AsPrev, int pass) {
     for (ZPLR_ModelBewehrungII& record : records_) record.As = kNotDesigned;
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         ModelCaseList& list = lists_[i];
@@ -116,8 +116,8 @@ RunStop SecondOrderIteration::IterationStep(double AsPrev, int pass) {
     return std::nullopt;
 }
 
-RunStop SecondOrderIteration::AddSecondOrderMoments(ModelCaseList& list, const BendingDirection& direction,
-                                                    double AsPrev, int pass) {
+RunStop SecondOrderPass::AddSecondOrderMoments(ModelCaseList& list, const BendingDirection& direction, double AsPrev,
+                                               int pass) {
     const ZPLR_ModelGeometrie& geometry = column_.geometry;
     const ZPLR_BerechnungsOption& options = column_.options;
     const auto [ends, otherEnds, depth, edgeDistance, width, I, canDeflect] = ValuesOf(column_, direction);
@@ -153,7 +153,7 @@ RunStop SecondOrderIteration::AddSecondOrderMoments(ModelCaseList& list, const B
 }
 
 // Once for both moments together, or once for each.
-RunStop SecondOrderIteration::DesignPoint(const SectionDesigner& designer, const Place& place) {
+RunStop SecondOrderPass::DesignPoint(const SectionDesigner& designer, const Place& place) {
     const ZPLRQuerschnitt& section = column_.Section();
     DesignInputPair pair{{{.bars = setBars_[0].data()}, {.bars = setBars_[1].data()}}};
 
@@ -177,12 +177,12 @@ RunStop SecondOrderIteration::DesignPoint(const SectionDesigner& designer, const
     return std::nullopt;
 }
 
-const std::vector<double>& SecondOrderIteration::LongTermMoments(const BendingDirection& direction) const {
+const std::vector<double>& SecondOrderPass::LongTermMoments(const BendingDirection& direction) const {
     return direction.number == 1 ? longTermMy_ : longTermMx_;
 }
 
-ZPLR_ModelBewehrungII SecondOrderIteration::RecordOf(const Place& place, const DesignInputSet& set,
-                                                     const SectionDesign& design) const {
+ZPLR_ModelBewehrungII SecondOrderPass::RecordOf(const Place& place, const DesignInputSet& set,
+                                                const SectionDesign& design) const {
     const ModelCaseList& list = place.list;
     const ZPLRQuerschnitt& section = column_.Section();
     const int index = list.Index(place.caseIndex, place.point);
@@ -207,8 +207,7 @@ ZPLR_ModelBewehrungII SecondOrderIteration::RecordOf(const Place& place, const D
 }
 
 // Only the records of the two ends say whether the minimum moment was used, and only for a moment that the design took.
-void SecondOrderIteration::UpdateGoverningRecords(const Place& place, const ZPLR_ModelBewehrungII& record,
-                                                  Carried carried) {
+void SecondOrderPass::UpdateGoverningRecords(const Place& place, const ZPLR_ModelBewehrungII& record, Carried carried) {
     const auto updateEnd = [&](ZPLR_ModelBewehrungII& end, std::vector<int> ModelCaseList::DirectionArrays::*applied) {
         if (!UpdateGoverningRecord(end, record)) return;
         end.aboutX.minimumMoment = carried.aboutX && (place.list.direction2.*applied)[place.caseIndex] != 0;
