@@ -137,6 +137,12 @@ std::vector<Finding> ResultFindings(const ZPLRDoc& document) {
     return ModelColumnFindings(*results, *document.GetModelGeometrie());
 }
 
+void RestoreFindings(ZPLRDoc& document) {
+    if (document.IsResultValid() && document.GetCalcMessage().empty()) {
+        document.SetCalcMessage(FindingsMessage(ResultFindings(document)));
+    }
+}
+
 RunEnd Calculate(ZPLRDoc& document, const Progress& progress) {
     if (!document.CheckInput()) return RunEnd::InputRefused;
     const RunOutcome outcome = RunMethod(document, progress);

@@ -38,4 +38,8 @@ RunEnd Calculate(ZPLRDoc& document, const Progress& progress = {});
 // marked as not designable. An iteration that did not settle cannot be told from the results.
 std::vector<Finding> ResultFindings(const ZPLRDoc& document);
 
+// Gives a file written before a calculation kept its findings the message that ResultFindings finds again, so that its
+// printout and its assistant show them as after a calculation. Leaves the document unmodified.
+void RestoreFindings(ZPLRDoc& document);
+
 }  // namespace colapp

@@ -1,5 +1,6 @@
 #include "colapp/shell/ZPLRFrame.h"
 
+#include "colapp/calculation/Calculation.h"
 #include "colapp/dialogs/sections/SQuerschnittBibliothekDlg.h"
 #include "colapp/shell/ColumnCommands.h"
 #include "colapp/shell/ShellIcons.h"
@@ -70,7 +71,11 @@ std::unique_ptr<ZStaticdocView> ZPLRFrame::CreateView() { return std::make_uniqu
 
 void ZPLRFrame::OnNewPositionDoc(ZStaticdocView& view) { static_cast<ZPLRView&>(view).SetUpNewPosition(); }
 
-void ZPLRFrame::OnOpenPositionDoc(ZStaticdocView& view) { static_cast<ZPLRView&>(view).RefreshAll(); }
+void ZPLRFrame::OnOpenPositionDoc(ZStaticdocView& view) {
+    auto& column = static_cast<ZPLRView&>(view);
+    RestoreFindings(column.GetDocument());
+    column.RefreshAll();
+}
 
 void ZPLRFrame::OnSectionLibrary() {
     SQuerschnittBibliothekDlg(SQuerschnittBibliothekDlg::Mode::Manage, this).DoModal();

@@ -301,6 +301,11 @@ TEST_F(CalculationCommands, TheStateNamesWhatTheResultsDoNotProve) {
     Give(command::CalcMessages, state("too-slender", tooSlender));
     Document().SetCalcMessage("");
     Give(command::CalcMessages, state("too-slender", tooSlender));
+    // Such a file shows them on paper and in the assistant too.
+    Reopen("Ohne Hinweise.stu");
+    EXPECT_EQ(Assistant().back(), '?');
+    EXPECT_THAT(Printed(), HasSubstr(tooSlender));
+    EXPECT_FALSE(Document().IsModified());
 
     Enter(CalculationMethod::ModelColumn, EnterUnsettledColumn);
     Give(command::Calculate, Passing<RunDlg>(),

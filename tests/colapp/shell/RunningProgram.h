@@ -92,8 +92,8 @@ protected:
 
     void Calculate() { Give(command::Calculate, testsupport::Passing<RunDlg>()); }
 
-    void Reopen() {
-        const std::filesystem::path file = folder_ / "Stütze.stu";
+    void Reopen(const std::string& name = "Stütze.stu") {
+        const std::filesystem::path file = folder_ / name;
         Give(command::FileSaveAs, testsupport::ChoosingFile(file));
         Give(command::FileClose);
         Give(command::FileOpen, testsupport::ChoosingFile(file));
