@@ -1,11 +1,12 @@
 # One target a folder. Each function takes every source file in and below the calling folder.
 #
-# A target sees only the headers of its own folder and of the folders it uses, so that including a folder it must not
-# use does not compile. Each folder's headers are staged in the build tree as layers/<target>/<folder>, a link to the
-# folder, and the interface target <target>_headers hands on that staged folder together with the headers of the
-# folders it uses. A folder whose headers alone it needs (the records exchanged with a library, the text numbers of a
-# resource library) it names after HEADERS; it is not linked. scripts/check-layers checks what the build cannot:
-# includes written as relative paths, and that the folders use one another along the layers.
+# A target sees only the headers of its own folder and of the folders it uses, so that an include of a folder it must
+# not use does not compile. Each folder's headers are staged in the build tree as layers/<target>/<folder>, a link to
+# the folder, and the interface target <target>_headers hands on that staged folder together with the headers of the
+# folders it uses. A library that offers only some of its headers stages those in layers/<target>_public. A folder
+# whose headers alone a target needs (the records exchanged with a library, the text numbers of a resource library)
+# it names after HEADERS: that folder is seen but not linked. scripts/check-layers finds what compiles all the same:
+# includes written as relative paths, and uses of folders that are not below.
 
 function(add_folders)
     foreach(folder IN LISTS ARGN)
@@ -73,11 +74,11 @@ endfunction()
 function(add_exporting_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXPORTS;LINKS;HEADERS;PUBLIC_HEADERS")
     calling_folder(folder)
-    stage_headers(${name}_routines ${folder})
+    stage_headers(${name} ${folder})
     header_target(${name}_routines ${STAGED_HEADERS} ${arg_LINKS} ${arg_HEADERS})
     if(arg_PUBLIC_HEADERS)
         list(TRANSFORM arg_PUBLIC_HEADERS PREPEND ${folder}/)
-        stage_headers(${name} ${arg_PUBLIC_HEADERS})
+        stage_headers(${name}_public ${arg_PUBLIC_HEADERS})
     endif()
     header_target(${name} ${STAGED_HEADERS} ${arg_LINKS} ${arg_HEADERS})
 
