@@ -14,8 +14,6 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_INSTALL_RPATH "$ORIGIN" "$ORIGIN/../lib")
 
-include_directories(${PROJECT_SOURCE_DIR})
-
 # No contraction into fused multiply-adds: a signed calculation gives the same digits on every processor.
 add_compile_options(-fPIC -ffp-contract=off -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
                     -Wno-missing-field-initializers)

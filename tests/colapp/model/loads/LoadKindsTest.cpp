@@ -155,7 +155,9 @@ TEST(LoadKinds, EachSurvivesCopyingAndStoringAsItsOwnClass) {
     const auto loads = ColumnLoads(read);
     ASSERT_EQ(loads.size(), originals.size());
     for (int index = 0; index < kLoadKindCount; ++index) {
-        EXPECT_EQ(typeid(*loads[index]), typeid(*originals[index]));
+        const auto& load = *loads[index];
+        const auto& original = *originals[index];
+        EXPECT_EQ(typeid(load), typeid(original));
         EXPECT_EQ(static_cast<int>(loads[index]->GetLoadKind()), index + 1);
         EXPECT_EQ(loads[index]->GetTypeNumber(), index + 10);
         EXPECT_EQ(StoredBytesOf(*loads[index]), StoredBytesOf(*originals[index]));
