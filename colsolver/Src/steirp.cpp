@@ -92,10 +92,8 @@ private:
         return std::min(uncrackedWork / work, 1.0) / 2;
     }
 
-    // Only a thousandth of the concrete's cracking strain is added, which overrates the stiffness just after cracking.
-    // It is a known limit of the method; see docs/engineering.md.
     double Stiffened(double steelStrain, double steelStrainAtCracking) const {
-        const double crackingStrain = kPerMille * task_.tensileStrength / laws_.concrete.modulus;
+        const double crackingStrain = task_.tensileStrength / laws_.concrete.modulus;
         return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
     }
 

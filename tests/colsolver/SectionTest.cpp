@@ -181,11 +181,15 @@ SectionStiffness StiffnessOfRectangle(double mx, PerPlane<bool> doubled = {}) {
 constexpr double kStiffnessTolerance = 0.03;  // relative
 
 TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
+    // By hand, in 3000 strips: the cracked strain plane has 0.357 ‰ in the deepest bar and -0.723 ‰ at the edge; under
+    // the load scaled to cracking, 0.803 of it, the bar has 0.278 ‰. Between the cracks the bar keeps
+    // 0.357·(1 - (0.278/0.357)²) + fctm/Ec = 0.141 + 2.9/20000 ‰ = 0.286 ‰, and 200 kNm over the curvature
+    // (0.286 + 0.723) ‰ / 0.55 m gives 109,000 kNm².
     const SectionStiffness result = StiffnessOfRectangle(200);
     EXPECT_EQ(result.status, StiffnessStatus::Found);
-    EXPECT_NEAR(result.steelStrain / 0.144e-3, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.concreteStrain / -0.730e-3, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.stiffness.y / 125900, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.steelStrain / 0.286e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.concreteStrain / -0.723e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.stiffness.y / 109000, 1, kStiffnessTolerance);
     EXPECT_NEAR(result.stiffness.x / 71800, 1, kStiffnessTolerance);
     EXPECT_NEAR(result.curvatureOffset.y, 0, 1e-12);
 
