@@ -1,0 +1,248 @@
+// The general method held against a fibre model of its own laws (tests/colsolver/FibreColumn.h), which shares
+// nothing with the kernel but the input numbers.
+#include <algorithm>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "tests/colsolver/FibreColumn.h"
+#include "tests/colsolver/KernelRun.h"
+
+namespace colsolver {
+namespace {
+
+using fibremodel::Column;
+using fibremodel::ConcreteLaw;
+using fibremodel::Materials;
+using fibremodel::Support;
+
+constexpr int kStrips = 80;
+constexpr int kRingBars = 48;
+// The resultants of the fibres against closed forms.
+constexpr double kFibreAccuracy = 0.005;
+// The kernel ends its iteration within loose limits (docs/engineering.md); its steel may lie this far below the least.
+constexpr double kKernelShortfall = 0.03;
+// And no farther above it where none of its known safe-side limits applies.
+constexpr double kKernelExcess = 0.30;
+// The least steel is sought to within this share.
+constexpr double kSearchTolerance = 0.004;
+constexpr double kLargestRatio = 8;  // [%], the kernel's maximum
+
+const std::vector<std::array<double, 3>> kCornerBars{
+    {-0.15, -0.15, 1}, {0.15, -0.15, 1}, {0.15, 0.15, 1}, {-0.15, 0.15, 1}};
+
+fibremodel::Section Square() { return fibremodel::Section::Rectangle(0.4, 0.4, kCornerBars, kStrips); }
+
+TEST(FibreModel, SectionResultantsMatchClosedForms) {
+    const Materials materials;
+    const auto square = Square();
+    const fibremodel::SectionLaws laws(square, materials, 2);
+    const double fc = 20000;  // fck/γc [kN/m²]
+    const double fcd = 0.85 * fc;
+    const double steel = 0.02 * 0.16;
+
+    // Uniform strains: the concrete law times the area, the steel elastic or at fyk/γs.
+    auto r = laws.Stiffness(-1e-3, 0, fibremodel::SectionLaws::State::Cracked);
+    EXPECT_NEAR(r.n, -0.75 * fc * 0.16 - 200e3 * steel, 1e-6 * fc);
+    EXPECT_NEAR(r.m, 0, 1e-9);
+    r = laws.Stiffness(-3e-3, 0, fibremodel::SectionLaws::State::Cracked);
+    EXPECT_NEAR(r.n, -fc * 0.16 - 500e3 / 1.15 * steel, 1e-6 * fc);
+
+    // The design block at εcu over a neutral-axis depth x: 0.8095·fcd·b·x acting at 0.416·x below the edge.
+    const double x = 0.25;
+    const double k = 3.5e-3 / x;
+    const double e0 = -3.5e-3 + k * 0.2;
+    fibremodel::SectionLaws plain(square, materials, 0);
+    r = plain.Design(e0, k);
+    const double block = 17.0 / 21 * fcd * 0.4 * x;
+    EXPECT_NEAR(r.n, -block, kFibreAccuracy * block);
+    EXPECT_NEAR(r.m, block * (0.2 - 99.0 / 238 * x), kFibreAccuracy * block * 0.2);
+
+    // A circle and an annulus keep their area and second moment.
+    for (double inner : {0.0, 0.15}) {
+        const auto circle = fibremodel::Section::Circle(0.25, inner, 0.2, kStrips, kRingBars);
+        const double area = std::numbers::pi * (0.0625 - inner * inner);
+        EXPECT_NEAR(circle.area, area, kFibreAccuracy * area);
+        double inertia = 0;
+        for (const auto& fibre : circle.concrete) inertia += fibre.area * fibre.y * fibre.y;
+        const double exact = std::numbers::pi / 4 * (std::pow(0.25, 4) - std::pow(inner, 4));
+        EXPECT_NEAR(inertia, exact, kFibreAccuracy * exact);
+    }
+
+    // Pure compression by the design: the concrete at fcd, the steel at the −2 ‰ of the pivot.
+    const double capacity = -(fcd * 0.16 + 400e3 * steel);
+    const auto resistance = fibremodel::MomentResistance(laws, 0.999 * capacity, 1);
+    ASSERT_TRUE(resistance);
+    EXPECT_LT(*resistance, 0.01 * 0.4 * -capacity);
+    EXPECT_FALSE(fibremodel::MomentResistance(laws, 1.01 * capacity, 1));
+}
+
+TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
+    constexpr double kStiffness = 60000;  // [kNm²]
+    fibremodel::ElasticSection section(kStiffness);
+    for (Support support : {Support::Cantilever, Support::PinnedEnds}) {
+        Column column{.support = support,
+                      .length = 6,
+                      .headForce = support == Support::Cantilever ? 1.0 : 0.0,
+                      .headMoment = support == Support::PinnedEnds ? 1.0 : 0.0};
+        const double effective = support == Support::Cantilever ? 12 : 6;
+        const double euler = std::numbers::pi * std::numbers::pi * kStiffness / (effective * effective);
+        column.compression = 1.2 * euler;
+        const auto beyond = fibremodel::Solve(column, section);
+        EXPECT_FALSE(beyond.stands);
+        EXPECT_NEAR(beyond.loadFactor * column.compression, euler, kFibreAccuracy * euler);
+    }
+    // A cantilever under P and H: the foot moment is H·L·tan(u)/u with u = L·√(P/EI).
+    Column column{.support = Support::Cantilever, .length = 6, .headForce = 10};
+    column.compression = 0.5 * std::numbers::pi * std::numbers::pi * kStiffness / 144;
+    const auto found = fibremodel::Solve(column, section);
+    ASSERT_TRUE(found.stands);
+    const double u = 6 * std::sqrt(column.compression / kStiffness);
+    EXPECT_NEAR(found.moment.back(), 60 * std::tan(u) / u, kFibreAccuracy * 60);
+}
+
+// A column of the table, given to both.
+struct Row {
+    const char* name;
+    char shape;  // 'R' the square 40/40, 'K' the circle D 50, 'T' the tee of the test catalogue
+    Support support;
+    double length;
+    double nu;          // N / (Ac · 0.85 · fck/γc)
+    double headForce;   // [kN]
+    double headMoment;  // [kNm]
+    double fctm;
+    ConcreteLaw law;
+    const char* safeSideLimit = nullptr;  // the kernel's known limit that allows more steel, and why
+};
+
+// EC2 5.2 (5.1), (5.2): θi = αh/200, αh = 2/√l within 2/3 and 1; ei = θi·l0/2.
+double Imperfection(const Row& row) {
+    const double alpha = std::clamp(2 / std::sqrt(row.length), 2.0 / 3, 1.0);
+    const double effective = row.support == Support::Cantilever ? 2 * row.length : row.length;
+    return alpha / 200 * effective / 2;
+}
+
+double AreaOf(char shape) { return shape == 'R' ? 0.16 : shape == 'K' ? std::numbers::pi * 0.0625 : 0.26; }
+
+double Compression(const Row& row) { return row.nu * AreaOf(row.shape) * 0.85 * 30000 / 1.5; }
+
+fibremodel::Section FibreSectionOf(char shape) {
+    if (shape == 'R') return Square();
+    if (shape == 'K') return fibremodel::Section::Circle(0.25, 0, 0.2, kStrips, kRingBars);
+    // Bent in the plane of its web, so along the catalogue's y.
+    const auto tee = testsupport::TeePolygon();
+    std::vector<std::array<double, 2>> corners;
+    for (const auto& corner : tee.corners) corners.push_back({corner[0], corner[1]});
+    std::vector<std::array<double, 3>> bars;
+    for (const auto& bar : tee.bars) bars.push_back({bar.x, bar.y, bar.share});
+    return fibremodel::Section::Polygon(corners, bars, kStrips);
+}
+
+KernelColumn KernelColumnOf(const Row& row) {
+    KernelColumn column;
+    const bool tee = row.shape == 'T';
+    if (row.shape == 'R') column.Rectangle(0.4f, 0.4f, 2, 2);
+    if (row.shape == 'K') column.Circle(0.25f);
+    if (tee) column.Polygon();
+    column.Segment(static_cast<float>(row.length), 8);
+    row.support == Support::Cantilever ? column.Cantilever() : column.PinnedEnds();
+    const auto force = static_cast<float>(row.headForce);
+    const auto moment = static_cast<float>(row.headMoment);
+    column.HeadLoad("V ", 0, static_cast<float>(Compression(row)));
+    // The tee bends in the Y plane, where a head force in +y and a head moment about +x compress its flange.
+    if (force != 0) column.HeadLoad("H ", tee ? 0 : force, tee ? force : 0);
+    if (moment != 0) column.HeadLoad("M ", tee ? moment : 0, tee ? 0 : -moment);
+    column.Plane(tee ? 'Y' : 'X').Imperfection(static_cast<float>(Imperfection(row)));
+    column.block.fctm = static_cast<float>(row.fctm);
+    column.block.concreteLaw = static_cast<std::int16_t>(row.law == ConcreteLaw::Nonlinear ? 1 : 0);
+    // The default steel's strain limit.
+    column.block.epsSteelFirstOrder = column.block.epsSteelSecondOrder = 20;
+    return column;
+}
+
+double KernelRatio(const Row& row) {
+    const KernelRun run(KernelColumnOf(row));
+    EXPECT_EQ(run.Error(), KernelError::None) << row.name;
+    double ratio = 0;
+    for (int point = 0; point < run.Points(); ++point)
+        ratio = std::max(ratio, double{run.resReinfRatio[run.Second(point)]});
+    return ratio;
+}
+
+double Slenderness(const Row& row, const fibremodel::Section& section) {
+    double inertia = 0;
+    for (const auto& fibre : section.concrete) inertia += fibre.area * fibre.y * fibre.y;
+    const double effective = row.support == Support::Cantilever ? 2 * row.length : row.length;
+    return effective / std::sqrt(inertia / section.area);
+}
+
+constexpr auto kParabola = ConcreteLaw::ParabolaRectangle;
+constexpr auto kBild41 = ConcreteLaw::Nonlinear;
+constexpr auto kCantilever = Support::Cantilever;
+constexpr auto kPinned = Support::PinnedEnds;
+
+const Row kRows[] = {
+    // The six columns of the report.
+    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kParabola},
+    {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 2.9, kParabola},
+    {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 2.9, kParabola},
+    {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 2.9, kParabola},
+    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola},
+    {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 10, 0, 2.9, kParabola},
+    // The same without concrete in tension.
+    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 0, kParabola},
+    {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 0, kParabola},
+    {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 0, kParabola},
+    {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 0, kParabola},
+    // Across the range of slenderness and compression, both laws.
+    {"slender cantilever 40/40, 8 m", 'R', kCantilever, 8, 0.2, 10, 0, 2.9, kParabola},
+    {"slender cantilever 40/40, 7 m", 'R', kCantilever, 7, 0.3, 15, 0, 0, kBild41},
+    {"stocky braced 40/40, 4.6 m", 'R', kPinned, 4.6, 0.6, 0, 150, 2.9, kParabola},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 2.9, kBild41},
+    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kBild41},
+    {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 80, 2.9, kBild41},
+    {"circle, cantilever 7 m", 'K', kCantilever, 7, 0.3, 15, 0, 0, kParabola},
+    {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 25, 0, 2.9, kParabola},
+    {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -25, 0, 2.9, kParabola},
+    {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 100, 0, kBild41},
+};
+
+TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
+    const TemporaryWorkingFolder folder;
+    WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));
+    std::printf("%-40s %4s %5s %5s  %7s %7s %7s  %s\n", "column", "law", "fctm", "nu", "lambda", "kernel", "least",
+                "with the kernel's steel");
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(std::string(row.name) + ", fctm " + std::to_string(row.fctm));
+        const auto section = FibreSectionOf(row.shape);
+        Materials materials;
+        materials.fctm = row.fctm;
+        materials.law = row.law;
+        const Column column{.support = row.support,
+                            .length = row.length,
+                            .compression = Compression(row),
+                            .headForce = row.headForce,
+                            .headMoment = row.headMoment,
+                            .imperfection = Imperfection(row)};
+        const double kernel = KernelRatio(row);
+        const auto check = fibremodel::CheckColumn(column, section, materials, kernel);
+        const auto least =
+            fibremodel::LeastRatio(column, section, materials, std::max(kernel, 0.1), kLargestRatio, kSearchTolerance);
+        std::string outcome = "stands";
+        if (!check.equilibrium.stands) {
+            outcome = "no equilibrium (" + std::to_string(check.equilibrium.loadFactor).substr(0, 5) + ")";
+        } else if (!check.resists) {
+            outcome = "moments at " + std::to_string(check.utilisation).substr(0, 5) + " of the resistance";
+        }
+        std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%%  %s\n", row.name, row.law == kBild41 ? "4.1" : "PR",
+                    row.fctm, row.nu, Slenderness(row, section), kernel, least.value_or(-1), outcome.c_str());
+        ASSERT_TRUE(least);
+        EXPECT_GE(kernel, (1 - kKernelShortfall) * *least) << outcome;
+        if (!row.safeSideLimit) {
+            EXPECT_LE(kernel, (1 + kKernelExcess) * *least);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace colsolver
