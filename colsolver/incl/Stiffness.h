@@ -34,8 +34,9 @@ SectionStiffness steikr(const StiffnessTask& task);
 inline constexpr double kCapacityAllowance = 1.03;
 
 // An uncracked section counts as linear elastic only while its most compressed fibre stays within this share of the
-// concrete's strength, where the tangent of either law is still above three quarters of its initial slope. A section
-// compressed further is taken by its strain plane under the concrete law, without the concrete's tension.
+// concrete's strength, where the tangent of the parabola is still 0.78 of its initial slope (of the non-linear law of
+// a C30/37, 0.69). A section compressed further is taken by its strain plane under the concrete law, without the
+// concrete's tension.
 inline constexpr double kLinearCompression = 0.4;
 
 // Whether an uncracked section, whose least elastic stress is this, stays in the near-linear range of its concrete.
