@@ -17,7 +17,7 @@ struct Materials {
     double fck = 30;
     double gammaC = 1.5;       // of the design
     double gammaCStiff = 1.5;  // of the stiffness
-    double epsCu = 3.5e-3;
+    double epsCu = 3.5e-3;     // the limit of the design, and the end of the stiffness laws in compression
     ConcreteLaw law = ConcreteLaw::ParabolaRectangle;
     double fctm = 2.9;
     double fyk = 500;
@@ -53,8 +53,10 @@ struct Resultants {
     double nE = 0, nK = 0, mE = 0, mK = 0;
 };
 
-// The laws of the stiffness (the concrete at fck/γc, the steel elastic-plastic at fyk/γs) and of the design
-// (parabola-rectangle at 0.85·fck/γc, the steel at fyk/γs), on a section with a steel ratio.
+// The laws of the stiffness and of the design on a section with a steel ratio. Stiffness: the parabola to 2 ‰ and then
+// its plateau, or the law of EC2 Bild 4.1 with its peak at 2.2 ‰ and E = 9500·(fck + 8)^⅓/γc, both at fck/γc and
+// ending at εcu; the steel elastic-plastic at fyk/γs, the design strength like that of the concrete. Design: the
+// parabola-rectangle at 0.85·fck/γc up to εcu, the steel at fyk/γs. Bars do not displace concrete.
 class SectionLaws {
 public:
     SectionLaws(const Section& section, const Materials& materials, double ratio);
