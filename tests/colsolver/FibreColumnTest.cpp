@@ -101,6 +101,19 @@ TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
     EXPECT_NEAR(found.moment.back(), 60 * std::tan(u) / u, kFibreAccuracy * 60);
 }
 
+// The measurement of docs/engineering.md ("General method: deflection and steel"), without concrete in tension:
+// 2.12 % give 81.2 mm at the head and 231.9 kNm at the foot.
+TEST(FibreModel, ReproducesTheMeasuredCantilever) {
+    Materials materials;
+    materials.fctm = 0;
+    const Column column{.length = 5, .compression = 2025, .headForce = 13.5, .imperfection = 0.0266};
+    const auto check = fibremodel::CheckColumn(column, Square(), materials, 2.12);
+    ASSERT_TRUE(check.Holds());
+    EXPECT_NEAR(check.equilibrium.deflection.front(), 0.0812, 0.0001);
+    EXPECT_NEAR(check.equilibrium.moment.back(), 231.9, 0.1);
+    EXPECT_FALSE(fibremodel::CheckColumn(column, Square(), materials, 1.73).equilibrium.stands);
+}
+
 // A column of the table, given to both.
 struct Row {
     const char* name;
