@@ -204,21 +204,17 @@ constexpr const char* kStiffnessSteelKept =
     "steel that a step adds for the stiffness is never taken back, so a slender column with little steel by the "
     "design can end with far more";
 
-const Row kRows[] = {
-    // The six columns of the report.
+// The six columns of the report, with fctm = 2.9.
+const Row kReported[] = {
     {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kParabola},
     {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 2.9, kParabola},
     {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 2.9, kParabola},
     {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 2.9, kParabola},
     {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola},
     {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 2.9, kParabola},
-    // The same without concrete in tension.
-    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 0, kParabola},
-    {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 0, kParabola},
-    {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 0, kParabola},
-    {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 0, kParabola},
-    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 0, kParabola},
-    {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 0, kParabola},
+};
+
+const Row kFurther[] = {
     // Across the range of slenderness and compression, both laws.
     {"slender cantilever 40/40, 8 m", 'R', kCantilever, 8, 0.2, 10, 0, 2.9, kParabola},
     {"slender cantilever 40/40, 7 m", 'R', kCantilever, 7, 0.3, 15, 0, 0, kBild41},
@@ -239,7 +235,14 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
     WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));
     std::printf("%-40s %4s %5s %5s  %7s %7s %7s  %s\n", "column", "law", "fctm", "nu", "lambda", "kernel", "least",
                 "with the kernel's steel");
-    for (const Row& row : kRows) {
+    std::vector<Row> rows(std::begin(kReported), std::end(kReported));
+    // The same without concrete in tension.
+    for (Row row : kReported) {
+        row.fctm = 0;
+        rows.push_back(row);
+    }
+    rows.insert(rows.end(), std::begin(kFurther), std::end(kFurther));
+    for (const Row& row : rows) {
         char trace[120];
         std::snprintf(trace, sizeof trace, "%s, fctm %.1f, %s", row.name, row.fctm,
                       row.law == kBild41 ? "the law of Bild 4.1" : "parabola");
