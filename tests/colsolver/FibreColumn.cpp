@@ -12,6 +12,16 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kParabolaStrain = 2e-3;   // the end of the parabola of fck/γc and of the design
 constexpr double kNonlinearPeak = 2.2e-3;  // the peak of the law of EC2 Bild 4.1
 constexpr double kCirclePrecision = 720;   // corners of the polygon that stands for a circle
+constexpr int kSearchSteps = 200;
+// Forces and moments are met to this share of the section's strength fck/γc·A (times its depth).
+constexpr double kBalance = 1e-8;
+constexpr double kStrainStep = 1e-4;     // the first widening of a bracket of strains
+constexpr double kCurvatureGap = 1e-12;  // [1/m] curvatures closer than this are the same
+constexpr int kNewtonSteps = 40;
+constexpr double kDeflectionTolerance = 1e-10;  // [m], and this share of the largest deflection:
+constexpr double kDeflectionShare = 1e-8;
+constexpr double kFirstLoadStep = 0.25;
+constexpr double kLeastLoadStep = 1e-3;  // the load factor of a column that fails is found to within this
 
 using Corners = std::vector<std::array<double, 2>>;
 
@@ -251,8 +261,8 @@ std::optional<double> AxialStrain(const SectionLaws& laws, SectionLaws::State st
     double low = -kInfinity;
     double high = kInfinity;
     double e0 = start;
-    double step = 1e-4;
-    for (int i = 0; i < 200; ++i) {
+    double step = kStrainStep;
+    for (int i = 0; i < kSearchSteps; ++i) {
         r = laws.Stiffness(e0, k, state);
         const double error = r.n - n;
         if (std::abs(error) < tolerance) return e0;
@@ -270,7 +280,7 @@ std::optional<double> AxialStrain(const SectionLaws& laws, SectionLaws::State st
         } else if (!(next > low && next < high)) {
             next = (low + high) / 2;
         }
-        if (!std::isinf(low) && !std::isinf(high) && high - low < 1e-15) return std::nullopt;
+        if (!std::isinf(low) && !std::isinf(high) && high - low < kStrainStep * kCurvatureGap) return std::nullopt;
         e0 = next;
     }
     return std::nullopt;
@@ -282,8 +292,8 @@ std::optional<FibreSection::Plane> FibreSection::Solve(double n, double m, Secti
                                                        Plane start) const {
     const Section& shape = laws_.Shape();
     const double strength = 1000 * laws_.Material().fck / laws_.Material().gammaCStiff * shape.area;
-    const double tolN = 1e-8 * strength;
-    const double tolM = 1e-8 * strength * (shape.top - shape.bottom);
+    const double tolN = kBalance * strength;
+    const double tolM = kBalance * strength * (shape.top - shape.bottom);
     const double limit = laws_.Material().epsCu * (1 + 1e-9);
 
     struct Point {
@@ -310,7 +320,7 @@ std::optional<FibreSection::Plane> FibreSection::Solve(double n, double m, Secti
     // curvature is beyond the peak or the strain limit.
     double low = -kInfinity;
     double high = kInfinity;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kSearchSteps; ++i) {
         const double error = current.m - m;
         if (std::abs(error) < tolM) return Plane{current.e0, current.k};
         (error < 0 ? low : high) = current.k;
@@ -319,11 +329,11 @@ std::optional<FibreSection::Plane> FibreSection::Solve(double n, double m, Secti
         Point trial = evaluate(next, current.e0);
         while (!trial.valid) {
             (trial.k > current.k ? high : low) = trial.k;
-            if (std::abs(trial.k - current.k) < 1e-12) return std::nullopt;
+            if (std::abs(trial.k - current.k) < kCurvatureGap) return std::nullopt;
             trial = evaluate((current.k + trial.k) / 2, current.e0);
         }
         current = trial;
-        if (high - low < 1e-13) return std::nullopt;
+        if (high - low < kCurvatureGap) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -347,10 +357,10 @@ double FibreSection::CrackingMoment(double n, int sign) const {
     double low = 0;
     double high = widest;
     double c = widest / 10;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kSearchSteps; ++i) {
         r = at(c);
         const double error = r.n - n;
-        if (std::abs(error) < 1e-9 * strength) break;
+        if (std::abs(error) < kBalance * strength) break;
         if (error > 0) {
             low = c;
         } else {
@@ -514,7 +524,7 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
     const auto equilibrium = [&](double factor, std::vector<double> w) -> std::optional<std::vector<double>> {
         const double n = -factor * column.compression;
         section.StartLoadStep(n);
-        for (int iteration = 0; iteration < 40; ++iteration) {
+        for (int iteration = 0; iteration < kNewtonSteps; ++iteration) {
             const auto m = moments(w, factor);
             for (int i = 0; i < nodes; ++i) {
                 const auto c = section.At(n, m[i], i);
@@ -546,7 +556,7 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
                 size = std::max(size, std::abs(w[i]));
             }
             if (!std::isfinite(change)) return std::nullopt;
-            if (change <= 1e-10 + 1e-8 * size) {
+            if (change <= kDeflectionTolerance + kDeflectionShare * size) {
                 if (sign <= 0) return std::nullopt;
                 return w;
             }
@@ -559,8 +569,8 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
     std::vector<double> previous = initial;
     double factor = 0;
     double previousStep = 0;
-    double step = 0.25;
-    while (factor < 1 && step > 1e-3) {
+    double step = kFirstLoadStep;
+    while (factor < 1 && step > kLeastLoadStep) {
         const double next = std::min(1.0, factor + step);
         std::vector<double> guess = w;
         if (previousStep > 0) {
