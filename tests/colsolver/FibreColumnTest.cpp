@@ -114,6 +114,19 @@ TEST(FibreModel, ReproducesTheMeasuredCantilever) {
     EXPECT_FALSE(fibremodel::CheckColumn(column, Square(), materials, 1.73).equilibrium.stands);
 }
 
+// Where the column cracks near its limit, the least steel must not hang on the number of strips and elements.
+TEST(FibreModel, TheLeastSteelDoesNotHangOnTheDiscretisation) {
+    constexpr double kAgreement = 2 * kSearchTolerance;
+    const Materials materials;
+    Column column{.length = 5, .compression = 1360, .headForce = 13.5, .imperfection = 0.025};
+    const auto coarse = fibremodel::LeastRatio(column, Square(), materials, 0.6, kLargestRatio, kSearchTolerance);
+    column.elements = 80;
+    const auto fine = fibremodel::LeastRatio(column, fibremodel::Section::Rectangle(0.4, 0.4, kCornerBars, 2 * kStrips),
+                                             materials, 0.6, kLargestRatio, kSearchTolerance);
+    ASSERT_TRUE(coarse && fine);
+    EXPECT_NEAR(*coarse, *fine, kAgreement * *fine);
+}
+
 // A column of the table, given to both.
 struct Row {
     const char* name;
