@@ -99,6 +99,7 @@ public:
     // Nothing when the section cannot carry M under N on the rising branch of its moment-curvature curve, or only
     // beyond the strain limits of the concrete.
     virtual std::optional<Curvature> At(double n, double m, int node) = 0;
+    // Before the sections of a load factor, with the axial force that they all carry.
     virtual void StartLoadStep(double /*n*/) {}
 };
 
@@ -165,6 +166,8 @@ struct Equilibrium {
     std::vector<double> moment;
 };
 
+// By load continuation: the load factor rises to 1 in steps, each halved where no stable equilibrium is found, down
+// to a thousandth.
 Equilibrium Solve(const Column& column, SectionResponse& section);
 
 struct Check {
