@@ -12,6 +12,18 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kParabolaStrain = 2e-3;   // the end of the parabola of fck/γc and of the design
 constexpr double kNonlinearPeak = 2.2e-3;  // the peak of the law of EC2 Bild 4.1
 constexpr double kCirclePrecision = 720;   // corners of the polygon that stands for a circle
+constexpr int kSearchSteps = 200;
+// Forces and moments are met to this share of the section's strength fck/γc·A (times its depth).
+constexpr double kBalance = 1e-8;
+constexpr double kStrainStep = 1e-4;     // the first widening of a bracket of strains
+constexpr double kCurvatureGap = 1e-12;  // [1/m] curvatures closer than this are the same
+constexpr int kNewtonSteps = 40;
+constexpr double kDeflectionTolerance = 1e-10;  // [m], and this share of the largest deflection:
+constexpr double kDeflectionShare = 1e-8;
+constexpr double kLeastShare = 0.05;          // of a Newton step, before the plain iteration takes over
+constexpr double kSufficientDecrease = 1e-4;  // of the residual, per share of the step
+constexpr double kFirstLoadStep = 0.25;
+constexpr double kLeastLoadStep = 1e-3;  // the load factor of a column that fails is found to within this
 
 using Corners = std::vector<std::array<double, 2>>;
 
@@ -251,8 +263,8 @@ std::optional<double> AxialStrain(const SectionLaws& laws, SectionLaws::State st
     double low = -kInfinity;
     double high = kInfinity;
     double e0 = start;
-    double step = 1e-4;
-    for (int i = 0; i < 200; ++i) {
+    double step = kStrainStep;
+    for (int i = 0; i < kSearchSteps; ++i) {
         r = laws.Stiffness(e0, k, state);
         const double error = r.n - n;
         if (std::abs(error) < tolerance) return e0;
@@ -270,7 +282,7 @@ std::optional<double> AxialStrain(const SectionLaws& laws, SectionLaws::State st
         } else if (!(next > low && next < high)) {
             next = (low + high) / 2;
         }
-        if (!std::isinf(low) && !std::isinf(high) && high - low < 1e-15) return std::nullopt;
+        if (!std::isinf(low) && !std::isinf(high) && high - low < kStrainStep * kCurvatureGap) return std::nullopt;
         e0 = next;
     }
     return std::nullopt;
@@ -282,8 +294,8 @@ std::optional<FibreSection::Plane> FibreSection::Solve(double n, double m, Secti
                                                        Plane start) const {
     const Section& shape = laws_.Shape();
     const double strength = 1000 * laws_.Material().fck / laws_.Material().gammaCStiff * shape.area;
-    const double tolN = 1e-8 * strength;
-    const double tolM = 1e-8 * strength * (shape.top - shape.bottom);
+    const double tolN = kBalance * strength;
+    const double tolM = kBalance * strength * (shape.top - shape.bottom);
     const double limit = laws_.Material().epsCu * (1 + 1e-9);
 
     struct Point {
@@ -310,7 +322,7 @@ std::optional<FibreSection::Plane> FibreSection::Solve(double n, double m, Secti
     // curvature is beyond the peak or the strain limit.
     double low = -kInfinity;
     double high = kInfinity;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kSearchSteps; ++i) {
         const double error = current.m - m;
         if (std::abs(error) < tolM) return Plane{current.e0, current.k};
         (error < 0 ? low : high) = current.k;
@@ -319,11 +331,11 @@ std::optional<FibreSection::Plane> FibreSection::Solve(double n, double m, Secti
         Point trial = evaluate(next, current.e0);
         while (!trial.valid) {
             (trial.k > current.k ? high : low) = trial.k;
-            if (std::abs(trial.k - current.k) < 1e-12) return std::nullopt;
+            if (std::abs(trial.k - current.k) < kCurvatureGap) return std::nullopt;
             trial = evaluate((current.k + trial.k) / 2, current.e0);
         }
         current = trial;
-        if (high - low < 1e-13) return std::nullopt;
+        if (high - low < kCurvatureGap) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -347,10 +359,10 @@ double FibreSection::CrackingMoment(double n, int sign) const {
     double low = 0;
     double high = widest;
     double c = widest / 10;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kSearchSteps; ++i) {
         r = at(c);
         const double error = r.n - n;
-        if (std::abs(error) < 1e-9 * strength) break;
+        if (std::abs(error) < kBalance * strength) break;
         if (error > 0) {
             low = c;
         } else {
@@ -506,28 +518,38 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
         return m;
     };
 
-    // Newton's method on w = w0 + D·κ(M(w)); nothing when it fails or the equilibrium is not stable.
+    // Newton's method on w = w0 + D·κ(M(w)), with its steps shortened until the residual falls: the mean curvature
+    // kinks at the cracking moment, where full steps can cycle. Where no shortened step helps, one step of the
+    // plain iteration w := w0 + D·κ(M(w)), which a stable equilibrium draws in. Nothing when it fails or the
+    // equilibrium is not stable.
     std::vector<double> jacobian(nodes * nodes);
     std::vector<double> residual(nodes);
+    std::vector<double> step(nodes);
     std::vector<double> curvature(nodes);
     std::vector<double> slope(nodes);
     const auto equilibrium = [&](double factor, std::vector<double> w) -> std::optional<std::vector<double>> {
         const double n = -factor * column.compression;
+        const double p = factor * column.compression;
         section.StartLoadStep(n);
-        for (int iteration = 0; iteration < 40; ++iteration) {
-            const auto m = moments(w, factor);
+        // The residual w − w0 − D·κ and its norm; nothing when a section fails.
+        const auto evaluate = [&](const std::vector<double>& at) -> std::optional<double> {
+            const auto m = moments(at, factor);
             for (int i = 0; i < nodes; ++i) {
                 const auto c = section.At(n, m[i], i);
                 if (!c) return std::nullopt;
                 curvature[i] = c->k;
                 slope[i] = c->dk;
             }
+            double norm = 0;
             for (int r = 0; r < nodes; ++r) {
                 double elastic = 0;
                 for (int j = 0; j < nodes; ++j) elastic += influence[j][r] * curvature[j];
-                residual[r] = -(w[r] - initial[r] - elastic);
+                residual[r] = at[r] - initial[r] - elastic;
+                norm += residual[r] * residual[r];
             }
-            const double p = factor * column.compression;
+            return std::sqrt(norm);
+        };
+        const auto tangentSign = [&]() {
             for (int r = 0; r < nodes; ++r) {
                 double toHead = 0;
                 for (int j = 0; j < nodes; ++j) {
@@ -536,19 +558,46 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
                     toHead += term;
                 }
                 if (cantilever) jacobian[r * nodes] -= toHead;
+                step[r] = -residual[r];
             }
-            const int sign = SolveDense(jacobian, residual, nodes);
-            double change = 0;
+            return SolveDense(jacobian, step, nodes);
+        };
+        auto norm = evaluate(w);
+        if (!norm) return std::nullopt;
+        for (int iteration = 0; iteration < kNewtonSteps; ++iteration) {
             double size = 0;
+            double worst = 0;
             for (int i = 0; i < nodes; ++i) {
-                w[i] += residual[i];
-                change = std::max(change, std::abs(residual[i]));
                 size = std::max(size, std::abs(w[i]));
+                worst = std::max(worst, std::abs(residual[i]));
             }
-            if (!std::isfinite(change)) return std::nullopt;
-            if (change <= 1e-10 + 1e-8 * size) {
+            const int sign = tangentSign();
+            if (worst <= kDeflectionTolerance + kDeflectionShare * size) {
                 if (sign <= 0) return std::nullopt;
                 return w;
+            }
+            const std::vector<double> picard = [&] {
+                std::vector<double> next = w;
+                for (int i = 0; i < nodes; ++i) next[i] -= residual[i];
+                return next;
+            }();
+            const double before = *norm;
+            bool moved = false;
+            for (double share = 1; share > kLeastShare && sign != 0; share /= 2) {
+                std::vector<double> trial = w;
+                for (int i = 0; i < nodes; ++i) trial[i] += share * step[i];
+                norm = evaluate(trial);
+                if (norm && *norm < (1 - kSufficientDecrease * share) * before) {
+                    w = trial;
+                    moved = true;
+                    break;
+                }
+            }
+            if (!moved) {
+                // Away from an equilibrium the plain iteration drifts off: its residual grows.
+                w = picard;
+                norm = evaluate(w);
+                if (!norm || *norm >= before) return std::nullopt;
             }
         }
         return std::nullopt;
@@ -559,9 +608,9 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
     std::vector<double> previous = initial;
     double factor = 0;
     double previousStep = 0;
-    double step = 0.25;
-    while (factor < 1 && step > 1e-3) {
-        const double next = std::min(1.0, factor + step);
+    double increment = kFirstLoadStep;
+    while (factor < 1 && increment > kLeastLoadStep) {
+        const double next = std::min(1.0, factor + increment);
         std::vector<double> guess = w;
         if (previousStep > 0) {
             for (int i = 0; i < nodes; ++i) guess[i] += (w[i] - previous[i]) * (next - factor) / previousStep;
@@ -572,7 +621,7 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
             previousStep = next - factor;
             factor = next;
         } else {
-            step /= 2;
+            increment /= 2;
         }
     }
     result.stands = factor >= 1;

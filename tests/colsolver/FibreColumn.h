@@ -17,7 +17,7 @@ struct Materials {
     double fck = 30;
     double gammaC = 1.5;       // of the design
     double gammaCStiff = 1.5;  // of the stiffness
-    double epsCu = 3.5e-3;
+    double epsCu = 3.5e-3;     // the limit of the design, and the end of the stiffness laws in compression
     ConcreteLaw law = ConcreteLaw::ParabolaRectangle;
     double fctm = 2.9;
     double fyk = 500;
@@ -53,8 +53,10 @@ struct Resultants {
     double nE = 0, nK = 0, mE = 0, mK = 0;
 };
 
-// The laws of the stiffness (the concrete at fck/γc, the steel elastic-plastic at fyk/γs) and of the design
-// (parabola-rectangle at 0.85·fck/γc, the steel at fyk/γs), on a section with a steel ratio.
+// The laws of the stiffness and of the design on a section with a steel ratio. Stiffness: the parabola to 2 ‰ and then
+// its plateau, or the law of EC2 Bild 4.1 with its peak at 2.2 ‰ and E = 9500·(fck + 8)^⅓/γc, both at fck/γc and
+// ending at εcu; the steel elastic-plastic at fyk/γs, the design strength like that of the concrete. Design: the
+// parabola-rectangle at 0.85·fck/γc up to εcu, the steel at fyk/γs. Bars do not displace concrete.
 class SectionLaws {
 public:
     SectionLaws(const Section& section, const Materials& materials, double ratio);
@@ -97,6 +99,7 @@ public:
     // Nothing when the section cannot carry M under N on the rising branch of its moment-curvature curve, or only
     // beyond the strain limits of the concrete.
     virtual std::optional<Curvature> At(double n, double m, int node) = 0;
+    // Before the sections of a load factor, with the axial force that they all carry.
     virtual void StartLoadStep(double /*n*/) {}
 };
 
@@ -163,6 +166,8 @@ struct Equilibrium {
     std::vector<double> moment;
 };
 
+// By load continuation: the load factor rises to 1 in steps, each halved where no stable equilibrium is found, down
+// to a thousandth.
 Equilibrium Solve(const Column& column, SectionResponse& section);
 
 struct Check {

@@ -101,10 +101,36 @@ TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
     EXPECT_NEAR(found.moment.back(), 60 * std::tan(u) / u, kFibreAccuracy * 60);
 }
 
+// The measurement of docs/engineering.md ("General method: deflection and steel"), without concrete in tension:
+// 2.12 % give 81.2 mm at the head and 231.9 kNm at the foot.
+TEST(FibreModel, ReproducesTheMeasuredCantilever) {
+    Materials materials;
+    materials.fctm = 0;
+    const Column column{.length = 5, .compression = 2025, .headForce = 13.5, .imperfection = 0.0266};
+    const auto check = fibremodel::CheckColumn(column, Square(), materials, 2.12);
+    ASSERT_TRUE(check.Holds());
+    EXPECT_NEAR(check.equilibrium.deflection.front(), 0.0812, 0.0001);
+    EXPECT_NEAR(check.equilibrium.moment.back(), 231.9, 0.1);
+    EXPECT_FALSE(fibremodel::CheckColumn(column, Square(), materials, 1.73).equilibrium.stands);
+}
+
+// Where the column cracks near its limit, the least steel must not hang on the number of strips and elements.
+TEST(FibreModel, TheLeastSteelDoesNotHangOnTheDiscretisation) {
+    constexpr double kAgreement = 2 * kSearchTolerance;
+    const Materials materials;
+    Column column{.length = 5, .compression = 1360, .headForce = 13.5, .imperfection = 0.025};
+    const auto coarse = fibremodel::LeastRatio(column, Square(), materials, 0.6, kLargestRatio, kSearchTolerance);
+    column.elements = 80;
+    const auto fine = fibremodel::LeastRatio(column, fibremodel::Section::Rectangle(0.4, 0.4, kCornerBars, 2 * kStrips),
+                                             materials, 0.6, kLargestRatio, kSearchTolerance);
+    ASSERT_TRUE(coarse && fine);
+    EXPECT_NEAR(*coarse, *fine, kAgreement * *fine);
+}
+
 // A column of the table, given to both.
 struct Row {
     const char* name;
-    char shape;  // 'R' the square 40/40, 'K' the circle D 50, 'T' the tee of the test catalogue
+    char shape;  // 'R' the square 40/40, 'K' the circle D 50, 'A' an annulus of it, 'T' the tee of the test catalogue
     Support support;
     double length;
     double nu;          // N / (Ac · 0.85 · fck/γc)
@@ -115,20 +141,26 @@ struct Row {
     const char* safeSideLimit = nullptr;  // the kernel's known limit that allows more steel, and why
 };
 
-// EC2 5.2 (5.1), (5.2): θi = αh/200, αh = 2/√l within 2/3 and 1; ei = θi·l0/2.
-double Imperfection(const Row& row) {
-    const double alpha = std::clamp(2 / std::sqrt(row.length), 2.0 / 3, 1.0);
-    const double effective = row.support == Support::Cantilever ? 2 * row.length : row.length;
-    return alpha / 200 * effective / 2;
-}
+double EffectiveLength(const Row& row) { return row.support == Support::Cantilever ? 2 * row.length : row.length; }
 
-double AreaOf(char shape) { return shape == 'R' ? 0.16 : shape == 'K' ? std::numbers::pi * 0.0625 : 0.26; }
+// EC2 5.2 (9): ei = l0/400.
+double Imperfection(const Row& row) { return EffectiveLength(row) / 400; }
+
+constexpr double kHole = 0.15;  // the inner radius of the annulus
+
+double AreaOf(char shape) {
+    if (shape == 'R') return 0.16;
+    if (shape == 'T') return 0.26;
+    return std::numbers::pi * (0.0625 - (shape == 'A' ? kHole * kHole : 0));
+}
 
 double Compression(const Row& row) { return row.nu * AreaOf(row.shape) * 0.85 * 30000 / 1.5; }
 
 fibremodel::Section FibreSectionOf(char shape) {
     if (shape == 'R') return Square();
-    if (shape == 'K') return fibremodel::Section::Circle(0.25, 0, 0.2, kStrips, kRingBars);
+    if (shape == 'K' || shape == 'A') {
+        return fibremodel::Section::Circle(0.25, shape == 'A' ? kHole : 0, 0.2, kStrips, kRingBars);
+    }
     // Bent in the plane of its web, so along the catalogue's y.
     const auto tee = testsupport::TeePolygon();
     std::vector<std::array<double, 2>> corners;
@@ -143,6 +175,7 @@ KernelColumn KernelColumnOf(const Row& row) {
     const bool tee = row.shape == 'T';
     if (row.shape == 'R') column.Rectangle(0.4f, 0.4f, 2, 2);
     if (row.shape == 'K') column.Circle(0.25f);
+    if (row.shape == 'A') column.Circle(0.25f, static_cast<float>(kHole));
     if (tee) column.Polygon();
     column.Segment(static_cast<float>(row.length), 8);
     row.support == Support::Cantilever ? column.Cantilever() : column.PinnedEnds();
@@ -172,39 +205,42 @@ double KernelRatio(const Row& row) {
 double Slenderness(const Row& row, const fibremodel::Section& section) {
     double inertia = 0;
     for (const auto& fibre : section.concrete) inertia += fibre.area * fibre.y * fibre.y;
-    const double effective = row.support == Support::Cantilever ? 2 * row.length : row.length;
-    return effective / std::sqrt(inertia / section.area);
+    return EffectiveLength(row) / std::sqrt(inertia / section.area);
 }
 
 constexpr auto kParabola = ConcreteLaw::ParabolaRectangle;
 constexpr auto kBild41 = ConcreteLaw::Nonlinear;
 constexpr auto kCantilever = Support::Cantilever;
 constexpr auto kPinned = Support::PinnedEnds;
+// Its design asks for less than the kernel ends with; the steel comes from the second-order steps.
+constexpr const char* kStiffnessSteelKept =
+    "steel that a step adds for the stiffness is never taken back, so a slender column with little steel by the "
+    "design can end with far more";
 
-const Row kRows[] = {
-    // The six columns of the report.
+// The six columns of the report, with fctm = 2.9.
+const Row kReported[] = {
     {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kParabola},
     {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 2.9, kParabola},
     {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 2.9, kParabola},
     {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 2.9, kParabola},
     {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola},
-    {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 10, 0, 2.9, kParabola},
-    // The same without concrete in tension.
-    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 0, kParabola},
-    {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 0, kParabola},
-    {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 0, kParabola},
-    {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 0, kParabola},
+    {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 2.9, kParabola},
+};
+
+const Row kFurther[] = {
     // Across the range of slenderness and compression, both laws.
     {"slender cantilever 40/40, 8 m", 'R', kCantilever, 8, 0.2, 10, 0, 2.9, kParabola},
     {"slender cantilever 40/40, 7 m", 'R', kCantilever, 7, 0.3, 15, 0, 0, kBild41},
-    {"stocky braced 40/40, 4.6 m", 'R', kPinned, 4.6, 0.6, 0, 150, 2.9, kParabola},
-    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 2.9, kBild41},
+    {"stocky braced 40/40, 4.7 m", 'R', kPinned, 4.7, 0.6, 0, 250, 2.9, kParabola},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 2.9, kBild41, kStiffnessSteelKept},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 0, kBild41, kStiffnessSteelKept},
     {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kBild41},
-    {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 80, 2.9, kBild41},
+    {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 200, 2.9, kBild41},
     {"circle, cantilever 7 m", 'K', kCantilever, 7, 0.3, 15, 0, 0, kParabola},
-    {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 25, 0, 2.9, kParabola},
-    {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -25, 0, 2.9, kParabola},
-    {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 100, 0, kBild41},
+    {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 2.9, kParabola, kStiffnessSteelKept},
+    {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 100, 0, 2.9, kParabola},
+    {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -70, 0, 2.9, kParabola},
+    {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 400, 0, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
@@ -212,8 +248,18 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
     WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));
     std::printf("%-40s %4s %5s %5s  %7s %7s %7s  %s\n", "column", "law", "fctm", "nu", "lambda", "kernel", "least",
                 "with the kernel's steel");
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.name) + ", fctm " + std::to_string(row.fctm));
+    std::vector<Row> rows(std::begin(kReported), std::end(kReported));
+    // The same without concrete in tension.
+    for (Row row : kReported) {
+        row.fctm = 0;
+        rows.push_back(row);
+    }
+    rows.insert(rows.end(), std::begin(kFurther), std::end(kFurther));
+    for (const Row& row : rows) {
+        char trace[120];
+        std::snprintf(trace, sizeof trace, "%s, fctm %.1f, %s", row.name, row.fctm,
+                      row.law == kBild41 ? "the law of Bild 4.1" : "parabola");
+        SCOPED_TRACE(trace);
         const auto section = FibreSectionOf(row.shape);
         Materials materials;
         materials.fctm = row.fctm;
@@ -234,8 +280,9 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
         } else if (!check.resists) {
             outcome = "moments at " + std::to_string(check.utilisation).substr(0, 5) + " of the resistance";
         }
-        std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%%  %s\n", row.name, row.law == kBild41 ? "4.1" : "PR",
-                    row.fctm, row.nu, Slenderness(row, section), kernel, least.value_or(-1), outcome.c_str());
+        std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%%  %s%s\n", row.name, row.law == kBild41 ? "4.1" : "PR",
+                    row.fctm, row.nu, Slenderness(row, section), kernel, least.value_or(-1), outcome.c_str(),
+                    row.safeSideLimit ? "; more steel allowed" : "");
         ASSERT_TRUE(least);
         EXPECT_GE(kernel, (1 - kKernelShortfall) * *least) << outcome;
         if (!row.safeSideLimit) {
