@@ -1,6 +1,12 @@
 #include "colsolver/incl/Stiffness.h"
 
 namespace colsolver {
+namespace {
+
+// Halvings of the bracket of the mean strain, which narrow it far below a float's precision.
+constexpr int kHalvings = 50;
+
+}  // namespace
 
 std::optional<UncrackedConcrete> UncrackedUnder(const SectionLaws& laws, double concreteArea, double steelArea,
                                                 double axialForce) {
@@ -16,7 +22,7 @@ std::optional<UncrackedConcrete> UncrackedUnder(const SectionLaws& laws, double 
     if (excess(shorter) >= 0) return std::nullopt;
     // The excess falls with the shortening, so halving the bracket finds the strain.
     double longer = 0;
-    for (int step = 0; step < 50; ++step) {
+    for (int step = 0; step < kHalvings; ++step) {
         const double middle = (shorter + longer) / 2;
         (excess(middle) > 0 ? longer : shorter) = middle;
     }

@@ -34,7 +34,8 @@ struct Concrete {
     // The slope dσ/dε of the law: its initial slope in tension, 0 beyond the peak.
     double Tangent(double strain) const {
         const double eta = -strain / PeakStrain();
-        if (eta < 0 || eta >= 1) return eta < 0 ? Tangent(0) : 0;
+        if (eta < 0) return Tangent(0);
+        if (eta >= 1) return 0;
         if (law == ConcreteLaw::ParabolaRectangle) return 2 * strength / PeakStrain() * (1 - eta);
         const double k = Plasticity();
         const double denominator = 1 + (k - 2) * eta;

@@ -52,7 +52,8 @@ struct UncrackedConcrete {
     double modulus = 0;
 };
 
-// nullopt when the section cannot carry the compression within the peak strain of the law. The bars stay elastic.
+// nullopt when the section cannot carry the compression within the peak strain of the law. The bars follow the steel
+// law.
 std::optional<UncrackedConcrete> UncrackedUnder(const SectionLaws& laws, double concreteArea, double steelArea,
                                                 double axialForce);
 
