@@ -457,8 +457,8 @@ std::optional<Curvature> FibreSection::WithMeanSteelStrain(double n, double m, s
     if (!curvature) return std::nullopt;
     // Within the cracked branch, by a central difference where both neighbours are found.
     const Section& shape = laws_.Shape();
-    const double step = kMomentDifference * 1000 * materials.fck / materials.gammaCStiff * shape.area *
-                        (shape.top - shape.bottom);
+    const double step =
+        kMomentDifference * 1000 * materials.fck / materials.gammaCStiff * shape.area * (shape.top - shape.bottom);
     std::array<Plane, 3> neighbour = start;
     const auto above = MeanStrainCurvature(n, m + step, neighbour);
     neighbour = start;

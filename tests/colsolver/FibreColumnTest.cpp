@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "tests/colsolver/FibreColumn.h"
@@ -27,6 +28,8 @@ constexpr double kKernelExcess = 0.30;
 // The least steel is sought to within this share.
 constexpr double kSearchTolerance = 0.004;
 constexpr double kLargestRatio = 8;  // [%], the kernel's maximum
+// The kernel's uncracked section ends where its most compressed corner passes this share of fck/γc.
+constexpr double kLinearCompression = 0.4;
 
 const std::vector<std::array<double, 3>> kCornerBars{
     {-0.15, -0.15, 1}, {0.15, -0.15, 1}, {0.15, 0.15, 1}, {-0.15, 0.15, 1}};
@@ -101,6 +104,43 @@ TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
     EXPECT_NEAR(found.moment.back(), 60 * std::tan(u) / u, kFibreAccuracy * 60);
 }
 
+// The kernel's worked example of its tension stiffening (KernelStiffness.CrackedRectangleWithTensionStiffening): a
+// 40/60 section with 1 % in 3 × 4 bars on 30/50 under 1000 kN and 200 kNm has 109,000 kNm² by hand. Under 1800 kN and
+// 40 kNm no edge reaches fctm, but the compressed one lies beyond 0.4·fc: the cracked plane, without the concrete's
+// tension.
+TEST(FibreModel, TakesTheKernelsTensionStiffeningAsItsStatementSays) {
+    std::vector<std::array<double, 3>> bars;
+    for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
+        bars.push_back({-0.15, y, 1});
+        bars.push_back({0.15, y, 1});
+    }
+    bars.push_back({0, -0.25, 1});
+    bars.push_back({0, 0.25, 1});
+    const auto section = fibremodel::Section::Rectangle(0.4, 0.6, bars, 4 * kStrips);
+    Materials materials;
+    materials.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
+    materials.linearCompression = 0.4;
+    const fibremodel::SectionLaws laws(section, materials, 1);
+    fibremodel::FibreSection response(laws);
+    const auto cracked = response.At(-1000, 200, 0);
+    ASSERT_TRUE(cracked);
+    EXPECT_NEAR(200 / cracked->k / 109000, 1, 0.01);
+    // Past the cracking moment the mean curvature rises faster than that of the cracked plane alone.
+    const auto plane = response.Solve(-1000, 200, fibremodel::SectionLaws::State::Cracked, {});
+    ASSERT_TRUE(plane);
+    EXPECT_LT(cracked->k, plane->k);
+    EXPECT_GT(cracked->dk, (plane->k - cracked->k) / 200);
+
+    const auto compressed = response.At(-1800, 200, 1);
+    const auto withoutTension = response.Solve(-1800, 200, fibremodel::SectionLaws::State::Cracked, {});
+    ASSERT_TRUE(compressed && withoutTension);
+    EXPECT_DOUBLE_EQ(compressed->k, withoutTension->k);
+    materials.linearCompression = 0;
+    const fibremodel::SectionLaws linear(section, materials, 1);
+    fibremodel::FibreSection uncracked(linear);
+    EXPECT_LT(uncracked.At(-1800, 200, 1)->k, compressed->k);
+}
+
 // The measurement of docs/engineering.md ("General method: deflection and steel"), without concrete in tension:
 // 2.12 % give 81.2 mm at the head and 231.9 kNm at the foot.
 TEST(FibreModel, ReproducesTheMeasuredCantilever) {
@@ -139,6 +179,9 @@ struct Row {
     double fctm;
     ConcreteLaw law;
     const char* safeSideLimit = nullptr;  // the kernel's known limit that allows more steel, and why
+    // The excess is then measured all the same: the kernel's steel is held within the same bounds to the least steel
+    // under its own tension stiffening (fibremodel::TensionStiffening::MeanSteelStrain).
+    bool ownTensionLaw = false;
 };
 
 double EffectiveLength(const Row& row) { return row.support == Support::Cantilever ? 2 * row.length : row.length; }
@@ -217,13 +260,18 @@ constexpr const char* kStiffnessSteelKept =
     "steel that a step adds for the stiffness is never taken back, so a slender column with little steel by the "
     "design can end with far more";
 
+// Once cracked, a compressed section keeps only what the mean steel strain gives, and beyond 0.4·fc none of the
+// concrete's tension at all; the fibre model's interpolation of the curvature keeps more.
+constexpr const char* kTensionOfCompressedSections =
+    "a compressed section keeps little of the concrete's tension, less than the interpolated curvature of EC2 7.4.3";
+
 // The six columns of the report, with fctm = 2.9.
 const Row kReported[] = {
     {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kParabola},
     {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 2.9, kParabola},
     {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 2.9, kParabola},
     {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 2.9, kParabola},
-    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola},
+    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola, kTensionOfCompressedSections, true},
     {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 2.9, kParabola},
 };
 
@@ -237,7 +285,9 @@ const Row kFurther[] = {
     {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kBild41},
     {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 200, 2.9, kBild41},
     {"circle, cantilever 7 m", 'K', kCantilever, 7, 0.3, 15, 0, 0, kParabola},
-    {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 2.9, kParabola, kStiffnessSteelKept},
+    // Within the bound of the least steel under the kernel's own tension stiffening, though most of its excess
+    // lies elsewhere.
+    {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 2.9, kParabola, kStiffnessSteelKept, true},
     {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 100, 0, 2.9, kParabola},
     {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -70, 0, 2.9, kParabola},
     {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 400, 0, kBild41},
@@ -246,12 +296,14 @@ const Row kFurther[] = {
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
     const TemporaryWorkingFolder folder;
     WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));
-    std::printf("%-40s %4s %5s %5s  %7s %7s %7s  %s\n", "column", "law", "fctm", "nu", "lambda", "kernel", "least",
-                "with the kernel's steel");
+    std::printf("%-40s %4s %5s %5s  %7s %7s %7s %7s  %s\n", "column", "law", "fctm", "nu", "lambda", "kernel", "least",
+                "own law", "with the kernel's steel");
     std::vector<Row> rows(std::begin(kReported), std::end(kReported));
     // The same without concrete in tension.
     for (Row row : kReported) {
         row.fctm = 0;
+        if (row.safeSideLimit == kTensionOfCompressedSections)
+            row = Row{row.name, row.shape, row.support, row.length, row.nu, row.headForce, row.headMoment, 0, row.law};
         rows.push_back(row);
     }
     rows.insert(rows.end(), std::begin(kFurther), std::end(kFurther));
@@ -274,19 +326,35 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
         const auto check = fibremodel::CheckColumn(column, section, materials, kernel);
         const auto least =
             fibremodel::LeastRatio(column, section, materials, std::max(kernel, 0.1), kLargestRatio, kSearchTolerance);
+        // The least steel under the kernel's own tension stiffening, where the row is measured against it.
+        std::optional<double> ownLeast;
+        if (row.ownTensionLaw) {
+            Materials own = materials;
+            own.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
+            own.linearCompression = kLinearCompression;
+            ownLeast = fibremodel::LeastRatio(column, section, own, kernel, kLargestRatio, kSearchTolerance);
+        }
         std::string outcome = "stands";
         if (!check.equilibrium.stands) {
             outcome = "no equilibrium (" + std::to_string(check.equilibrium.loadFactor).substr(0, 5) + ")";
         } else if (!check.resists) {
             outcome = "moments at " + std::to_string(check.utilisation).substr(0, 5) + " of the resistance";
         }
-        std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%%  %s%s\n", row.name, row.law == kBild41 ? "4.1" : "PR",
-                    row.fctm, row.nu, Slenderness(row, section), kernel, least.value_or(-1), outcome.c_str(),
-                    row.safeSideLimit ? "; more steel allowed" : "");
+        const std::string own = ownLeast ? std::to_string(*ownLeast).substr(0, 4) + "%" : "";
+        std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%% %7s  %s%s\n", row.name,
+                    row.law == kBild41 ? "4.1" : "PR", row.fctm, row.nu, Slenderness(row, section), kernel,
+                    least.value_or(-1), own.c_str(), outcome.c_str(),
+                    !row.safeSideLimit  ? ""
+                    : row.ownTensionLaw ? "; more steel allowed, within the bounds of the own law"
+                                        : "; more steel allowed");
         ASSERT_TRUE(least);
         EXPECT_GE(kernel, (1 - kKernelShortfall) * *least) << outcome;
         if (!row.safeSideLimit) {
             EXPECT_LE(kernel, (1 + kKernelExcess) * *least);
+        } else if (row.ownTensionLaw) {
+            ASSERT_TRUE(ownLeast);
+            EXPECT_GE(kernel, (1 - kKernelShortfall) * *ownLeast);
+            EXPECT_LE(kernel, (1 + kKernelExcess) * *ownLeast);
         }
     }
 }
