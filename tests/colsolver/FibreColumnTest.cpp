@@ -106,8 +106,8 @@ TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
 
 // The kernel's worked example of its tension stiffening (KernelStiffness.CrackedRectangleWithTensionStiffening): a
 // 40/60 section with 1 % in 3 × 4 bars on 30/50 under 1000 kN and 200 kNm has 109,000 kNm² by hand. Under 1800 kN and
-// 40 kNm no edge reaches fctm, but the compressed one lies beyond 0.4·fc: the cracked plane, without the concrete's
-// tension.
+// the same moment the tension edge stays below fctm, but the compressed one lies beyond 0.4·fc: the cracked plane,
+// without the concrete's tension.
 TEST(FibreModel, TakesTheKernelsTensionStiffeningAsItsStatementSays) {
     std::vector<std::array<double, 3>> bars;
     for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
@@ -119,17 +119,23 @@ TEST(FibreModel, TakesTheKernelsTensionStiffeningAsItsStatementSays) {
     const auto section = fibremodel::Section::Rectangle(0.4, 0.6, bars, 4 * kStrips);
     Materials materials;
     materials.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
-    materials.linearCompression = 0.4;
+    materials.linearCompression = kLinearCompression;
     const fibremodel::SectionLaws laws(section, materials, 1);
     fibremodel::FibreSection response(laws);
     const auto cracked = response.At(-1000, 200, 0);
     ASSERT_TRUE(cracked);
     EXPECT_NEAR(200 / cracked->k / 109000, 1, 0.01);
-    // Past the cracking moment the mean curvature rises faster than that of the cracked plane alone.
+    // Below the cracked plane's curvature, and rising faster with the moment, as the steel strain at cracking counts
+    // for less.
     const auto plane = response.Solve(-1000, 200, fibremodel::SectionLaws::State::Cracked, {});
-    ASSERT_TRUE(plane);
+    const auto above = response.Solve(-1000, 201, fibremodel::SectionLaws::State::Cracked, {});
+    const auto below = response.Solve(-1000, 199, fibremodel::SectionLaws::State::Cracked, {});
+    ASSERT_TRUE(plane && above && below);
     EXPECT_LT(cracked->k, plane->k);
-    EXPECT_GT(cracked->dk, (plane->k - cracked->k) / 200);
+    EXPECT_GT(cracked->dk, (above->k - below->k) / 2);
+    const auto next = response.At(-1000, 201, 0);
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(next->k - cracked->k, cracked->dk, 0.01 * cracked->dk);
 
     const auto compressed = response.At(-1800, 200, 1);
     const auto withoutTension = response.Solve(-1800, 200, fibremodel::SectionLaws::State::Cracked, {});
