@@ -29,19 +29,37 @@ public:
 
         const double bendingStress = load_.m * circle_.radius / inertia_;
         const double largestStress = load_.n / area_ + bendingStress;
+        const double leastStress = load_.n / area_ - bendingStress;
         if (task_.tensileStrength <= 0) {
             Crack(std::nullopt);
         } else if (largestStress > task_.tensileStrength) {
             const double factor = task_.tensileStrength / largestStress;
             Crack(dehnnw(circle_, laws_, steelArea_, {factor * load_.n, factor * load_.m}));
+        } else if (const auto concrete = LinearConcrete(leastStress)) {
+            Uncracked(*concrete, bendingStress);
         } else {
-            result_.steelStrain = largestStress / modulus;
-            result_.concreteStrain = (load_.n / area_ - bendingStress) / modulus;
+            Crack(std::nullopt);
         }
         return result_;
     }
 
 private:
+    std::optional<UncrackedConcrete> LinearConcrete(double leastStress) const {
+        if (!StaysLinear(leastStress, laws_.concrete)) return std::nullopt;
+        return UncrackedUnder(laws_, task_.section.area - steelArea_, steelArea_, load_.n);
+    }
+
+    // The bending stress is that of the initial modulus; its strain is taken with the softened one.
+    void Uncracked(const UncrackedConcrete& concrete, double bendingStress) {
+        const double initial = laws_.concrete.modulus;
+        const double steelInertia = steelArea_ * Square(circle_.ringRadius) / 2;
+        const double stiffness =
+            concrete.modulus * inertia_ + laws_.steel.modulus * steelInertia * (1 - concrete.modulus / initial);
+        result_.stiffness = {stiffness, stiffness};
+        result_.steelStrain = concrete.meanStrain + bendingStress / concrete.modulus;
+        result_.concreteStrain = concrete.meanStrain - bendingStress / concrete.modulus;
+    }
+
     void Crack(const std::optional<CircleStrains>& atCracking) {
         const CircleStrains strains = dehnnw(circle_, laws_, steelArea_, load_);
         result_.steelStrain = strains.strain.FarSteel(circle_);

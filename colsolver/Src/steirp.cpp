@@ -21,7 +21,13 @@ public:
         if (task_.tensileStrength <= 0) return Cracked(std::nullopt);
         AddBarsToUncrackedSection();
         const ElasticStresses stresses = spanni(uncracked_, section_.outline, task_.load);
-        if (stresses.largest <= task_.tensileStrength) return Uncracked(stresses);
+        if (stresses.largest <= task_.tensileStrength) {
+            if (StaysLinear(stresses.smallest, laws_.concrete)) {
+                const auto concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, task_.load.n);
+                if (concrete) return Uncracked(stresses, *concrete);
+            }
+            return Cracked(std::nullopt);
+        }
 
         const double factor = task_.tensileStrength / stresses.largest;
         const Forces& load = task_.load;
@@ -36,6 +42,8 @@ private:
             uncracked_.ix += area * Square(bar.position.y);
             uncracked_.iy += area * Square(bar.position.x);
             uncracked_.ixy += area * bar.position.x * bar.position.y;
+            steelInertia_.x += bar.share * steelArea_ * Square(bar.position.x);
+            steelInertia_.y += bar.share * steelArea_ * Square(bar.position.y);
         }
     }
 
@@ -45,11 +53,22 @@ private:
 
     double Doubling(Plane plane) const { return task_.doubled[plane] ? 2 : 1; }
 
-    SectionStiffness Uncracked(const ElasticStresses& stresses) const {
-        SectionStiffness result{.steelStrain = stresses.largest / laws_.concrete.modulus,
-                                .concreteStrain = stresses.smallest / laws_.concrete.modulus,
+    // The stresses are those of the initial modulus; their shape is kept around the mean strain.
+    SectionStiffness Uncracked(const ElasticStresses& stresses, const UncrackedConcrete& concrete) const {
+        const double meanStress = task_.load.n / uncracked_.area;
+        const auto strain = [&](double stress) {
+            return concrete.meanStrain + (stress - meanStress) / concrete.modulus;
+        };
+        SectionStiffness result{.steelStrain = strain(stresses.largest),
+                                .concreteStrain = strain(stresses.smallest),
                                 .axisAngle = stresses.direction};
-        for (Plane plane : {Plane::X, Plane::Y}) result.stiffness[plane] = UncrackedStiffness(plane) * Doubling(plane);
+        // The bars keep their own modulus where the concrete softens.
+        const double softening = 1 - concrete.modulus / laws_.concrete.modulus;
+        for (Plane plane : {Plane::X, Plane::Y}) {
+            const double stiffness = UncrackedStiffness(plane) * concrete.modulus / laws_.concrete.modulus +
+                                     laws_.steel.modulus * steelInertia_[plane] * softening;
+            result.stiffness[plane] = stiffness * Doubling(plane);
+        }
         return result;
     }
 
@@ -92,10 +111,8 @@ private:
         return std::min(uncrackedWork / work, 1.0) / 2;
     }
 
-    // Only a thousandth of the concrete's cracking strain is added, which overrates the stiffness just after cracking.
-    // It is a known limit of the method; see docs/engineering.md.
     double Stiffened(double steelStrain, double steelStrainAtCracking) const {
-        const double crackingStrain = kPerMille * task_.tensileStrength / laws_.concrete.modulus;
+        const double crackingStrain = task_.tensileStrength / laws_.concrete.modulus;
         return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
     }
 
@@ -118,6 +135,7 @@ private:
     SectionLaws laws_;
     double steelArea_;
     TransformedSection uncracked_;
+    PerPlane<double> steelInertia_;  // of the bars alone, about the axis of each plane's bending
 };
 
 }  // namespace

@@ -30,6 +30,18 @@ struct Concrete {
         const double k = Plasticity();
         return eta < k ? -strength * eta * (k - eta) / (1 + (k - 2) * eta) : 0;
     }
+
+    // The slope dσ/dε of the law: its initial slope in tension, 0 beyond the peak.
+    double Tangent(double strain) const {
+        const double eta = -strain / PeakStrain();
+        if (eta < 0) return Tangent(0);
+        if (eta >= 1) return 0;
+        if (law == ConcreteLaw::ParabolaRectangle) return 2 * strength / PeakStrain() * (1 - eta);
+        const double k = Plasticity();
+        const double denominator = 1 + (k - 2) * eta;
+        return strength / PeakStrain() * ((k - 2 * eta) * denominator - (k - eta) * eta * (k - 2)) /
+               Square(denominator);
+    }
 };
 
 struct Steel {

@@ -104,6 +104,20 @@ TEST(KernelSection, ConcreteLawsPeakAtTheDesignStrength) {
     EXPECT_NEAR(Laws(1).concrete.Stress(-0.0011), -20000 * (k / 2 - 0.25) / (k / 2), 1e-6);
 }
 
+TEST(KernelSection, ConcreteTangentsAreTheSlopesOfTheLaws) {
+    for (const SectionLaws& laws : EveryLaw()) {
+        const Concrete& concrete = laws.concrete;
+        SCOPED_TRACE(testing::Message() << "k " << concrete.Plasticity());
+        for (double strain : {-0.0001, -0.0008, -0.0015, -0.00199}) {
+            const double slope = (concrete.Stress(strain + 1e-8) - concrete.Stress(strain - 1e-8)) / 2e-8;
+            EXPECT_NEAR(concrete.Tangent(strain) / slope, 1, 1e-5);
+        }
+        EXPECT_EQ(concrete.Tangent(-0.0023), 0);
+    }
+    EXPECT_NEAR(Laws(0).concrete.Tangent(0), 2e7, 1e-6);
+    EXPECT_NEAR(Laws(0).concrete.Tangent(-0.001), 1e7, 1e-6);
+}
+
 TEST(KernelSection, PolygonStrainsGiveBackTheLoadInAFibreModel) {
     const Forces loads[] = {{-1500, 120, -60}, {-3000, 20, 0}, {0, -90, -40}, {400, 30, 90}, {-500, -100, 0}};
     for (const SectionLaws& laws : EveryLaw()) {
@@ -181,11 +195,15 @@ SectionStiffness StiffnessOfRectangle(double mx, PerPlane<bool> doubled = {}) {
 constexpr double kStiffnessTolerance = 0.03;  // relative
 
 TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
+    // By hand, in 3000 strips: the cracked strain plane has 0.357 ‰ in the deepest bar and -0.723 ‰ at the edge; under
+    // the load scaled to cracking, 0.803 of it, the bar has 0.278 ‰. Between the cracks the bar keeps
+    // 0.357·(1 - (0.278/0.357)²) + fctm/Ec = 0.141 + 2.9/20000 ‰ = 0.286 ‰, and 200 kNm over the curvature
+    // (0.286 + 0.723) ‰ / 0.55 m gives 109,000 kNm².
     const SectionStiffness result = StiffnessOfRectangle(200);
     EXPECT_EQ(result.status, StiffnessStatus::Found);
-    EXPECT_NEAR(result.steelStrain / 0.144e-3, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.concreteStrain / -0.730e-3, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.stiffness.y / 125900, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.steelStrain / 0.286e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.concreteStrain / -0.723e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.stiffness.y / 109000, 1, kStiffnessTolerance);
     EXPECT_NEAR(result.stiffness.x / 71800, 1, kStiffnessTolerance);
     EXPECT_NEAR(result.curvatureOffset.y, 0, 1e-12);
 
@@ -196,19 +214,53 @@ TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
     EXPECT_NEAR(doubled.curvatureOffset.y, -100 / result.stiffness.y, 1e-12);
 }
 
+// The shortening η = -ε/2 ‰ at which concrete under the parabola of fc = 20 N/mm² and elastic bars of 200,000 N/mm²
+// carry a compression: fc·Ac·(2η - η²) + Es·As·0.002·η = -N.
+double ParabolaShortening(double compression, double concreteArea, double steelArea) {
+    const double a = 20000 * concreteArea;
+    const double b = 2 * a + 2e8 * steelArea * 0.002;
+    return (b - std::sqrt(b * b - 4 * a * compression)) / (2 * a);
+}
+
 TEST(KernelStiffness, UncrackedRectangle) {
     const SectionStiffness result = StiffnessOfRectangle(20);
     // Ten bars of 2.4 cm², counted nine times more as concrete; eight of them at x = ±0.15.
-    const double area = 0.24 + 9 * 24e-4;
-    const double inertia = 0.0072 + 9 * 2.4e-4 * (6 * Square(0.25) + 4 * Square(0.25 / 3));
-    const double inertiaAboutY = 0.0032 + 9 * 2.4e-4 * 8 * Square(0.15);
+    const double bars = 2.4e-4 * (6 * Square(0.25) + 4 * Square(0.25 / 3));
+    const double barsAboutY = 2.4e-4 * 8 * Square(0.15);
+    const double inertia = 0.0072 + 9 * bars;
+    const double inertiaAboutY = 0.0032 + 9 * barsAboutY;
+    // Under 1000 kN the concrete's tangent has fallen by η; the bars keep their modulus.
+    const double eta = ParabolaShortening(1000, 0.24 - 24e-4, 24e-4);
+    const double tangent = 2e7 * (1 - eta);
+    EXPECT_NEAR(eta, 0.1001, 1e-4);
     EXPECT_EQ(result.status, StiffnessStatus::Found);
-    EXPECT_NEAR(result.stiffness.y, 2e7 * inertia, 1);
-    EXPECT_NEAR(result.stiffness.x, 2e7 * inertiaAboutY, 1);
-    EXPECT_NEAR(result.concreteStrain, (-1000 / area - 20 * 0.3 / inertia) / 2e7, 1e-9);
-    EXPECT_NEAR(result.steelStrain, (-1000 / area + 20 * 0.3 / inertia) / 2e7, 1e-9);
+    EXPECT_NEAR(result.stiffness.y, tangent * inertia + 2e8 * eta * bars, 1);
+    EXPECT_NEAR(result.stiffness.x, tangent * inertiaAboutY + 2e8 * eta * barsAboutY, 1);
+    EXPECT_NEAR(result.concreteStrain, -0.002 * eta - 20 * 0.3 / inertia / tangent, 1e-9);
+    EXPECT_NEAR(result.steelStrain, -0.002 * eta + 20 * 0.3 / inertia / tangent, 1e-9);
     EXPECT_EQ(result.curvatureOffset.x, 0);
     EXPECT_EQ(result.curvatureOffset.y, 0);
+}
+
+TEST(KernelStiffness, StronglyCompressedSectionsAreNotLinear) {
+    // Below fctm at every edge, but compressed beyond 0.4·fc: the strain plane, whose secant under a small moment is
+    // the tangent of the parabola at the centroid's shortening, with the bars at their own modulus.
+    const Section rectangle = RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4});
+    const double bars = 2.4e-4 * (6 * Square(0.25) + 4 * Square(0.25 / 3));
+    for (double compression : {1800.0, 3000.0}) {
+        const SectionStiffness result = steirp({rectangle, Laws(0), 2900, {-compression, 40, 0}, 1});
+        const double eta = ParabolaShortening(compression, 0.24, 24e-4);
+        EXPECT_NEAR(result.stiffness.y / (2e7 * (1 - eta) * 0.0072 + 2e8 * bars), 1, 0.01) << compression;
+    }
+    const Section circle = CircleSection({0.2, 0, 0.15});
+    const double area = kPi * Square(0.2);
+    const double ring = 0.02 * area * Square(0.15) / 2;
+    for (double compression : {1200.0, 1700.0}) {
+        const SectionStiffness result = steikr({circle, Laws(0), 2900, {-compression, 10, 0}, 2});
+        const double eta = ParabolaShortening(compression, area, 0.02 * area);
+        EXPECT_NEAR(result.stiffness.y / (2e7 * (1 - eta) * kPi * std::pow(0.2, 4) / 4 + 2e8 * ring), 1, 0.01)
+            << compression;
+    }
 }
 
 TEST(KernelStiffness, RectangleBeyondItsCapacity) {
@@ -240,7 +292,10 @@ TEST(KernelStiffness, CircleFromUncrackedToItsCapacity) {
     const auto under = [&](double mx, double tensileStrength) {
         return steikr({section, Laws(0), tensileStrength, {-10, mx, 0}, 2});
     };
-    const double uncracked = 2e7 * (section.ix + 9 * section.SteelArea(2) * Square(0.15) / 2);
+    const double steelArea = section.SteelArea(2);
+    const double eta = ParabolaShortening(10, section.area - steelArea, steelArea);
+    const double ring = steelArea * Square(0.15) / 2;
+    const double uncracked = 2e7 * (1 - eta) * (section.ix + 9 * ring) + 2e8 * eta * ring;
     EXPECT_NEAR(under(20, 2900).stiffness.y, uncracked, 1e-3);
     EXPECT_LT(under(30, 2900).stiffness.y, uncracked);
     EXPECT_GT(under(30, 2900).stiffness.y, 1.05 * under(30, 0).stiffness.y);

@@ -1,0 +1,217 @@
+// A fibre model of a column in one bending plane, written from the laws of the general method alone, to check what
+// the kernel designs. It shares nothing with the kernel but the input numbers.
+//
+// Units: m, kN, kNm; strengths in N/mm² as in the block; strains plain (compression negative). A section's coordinate y
+// runs in the bending plane from its area centroid, and M = −∫σ·y dA, so a positive moment compresses the side y > 0.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace fibremodel {
+
+enum class ConcreteLaw { ParabolaRectangle, Nonlinear };
+
+// What a cracked section keeps of the concrete's tension.
+enum class TensionStiffening {
+    // EC2 7.4.3 (7.18), κ = ζ·κII + (1 − ζ)·κI (FibreSection).
+    Curvature,
+    // The general method's own, from its statement in docs/engineering.md: the cracked strain plane without concrete
+    // tension, its steel strain in the crack εs taken down to εsm = (1 − (σsr/σs)²)·εs + εr where 0 < εsm < εs and
+    // σs = Es·εs lies below the yield stress, with εr = fctm/Ec and σsr the steel stress of the cracked plane under the
+    // load scaled by fctm over the largest elastic stress; the curvature (εsm − εc)/d, d from the compressed edge to
+    // the most strained bar. The section cracks where the elastic stress of its transformed section (the bars counted
+    // (Es/Ec − 1)-fold, Ec the initial modulus) exceeds fctm; below, it keeps state I.
+    MeanSteelStrain,
+};
+
+struct Materials {
+    double fck = 30;
+    double gammaC = 1.5;       // of the design
+    double gammaCStiff = 1.5;  // of the stiffness
+    double epsCu = 3.5e-3;     // the limit of the design, and the end of the stiffness laws in compression
+    ConcreteLaw law = ConcreteLaw::ParabolaRectangle;
+    double fctm = 2.9;
+    double fyk = 500;
+    double gammaS = 1.15;
+    double Es = 200000;
+    double epsSu = 20e-3;  // the steel strain limit of the design
+    TensionStiffening stiffening = TensionStiffening::Curvature;
+    // With the mean steel strain, above 0: an uncracked section whose least elastic stress lies below this share of
+    // −fck/γc is taken by its cracked strain plane, without tension stiffening.
+    double linearCompression = 0;
+};
+
+struct Fibre {
+    double y = 0;
+    double area = 0;  // of the concrete [m²]; of a bar, its share of the whole steel
+};
+
+struct Section {
+    std::vector<Fibre> concrete;
+    std::vector<Fibre> bars;
+    double area = 0;
+    double top = 0;     // the largest y of the concrete
+    double bottom = 0;  // the smallest
+
+    // An outline of corners (across, along the bending plane), without the closing one, cut into this many strips;
+    // bars at their positions in the same coordinates, with their shares of the steel.
+    static Section Polygon(const std::vector<std::array<double, 2>>& corners,
+                           const std::vector<std::array<double, 3>>& bars, int strips);
+    static Section Rectangle(double width, double depth, const std::vector<std::array<double, 3>>& bars, int strips);
+    // A circle, or an annulus when the inner radius is above 0, with its steel as a thin ring of this radius.
+    static Section Circle(double radius, double innerRadius, double ringRadius, int strips, int ringBars);
+};
+
+// Resultants and their derivatives by the strain at y = 0 (e0) and by the curvature (k).
+struct Resultants {
+    double n = 0, m = 0;
+    double nE = 0, nK = 0, mE = 0, mK = 0;
+};
+
+// The laws of the stiffness and of the design on a section with a steel ratio. Stiffness: the parabola to 2 ‰ and then
+// its plateau, or the law of EC2 Bild 4.1 with its peak at 2.2 ‰ and E = 9500·(fck + 8)^⅓/γc, both at fck/γc and
+// ending at εcu; the steel elastic-plastic at fyk/γs, the design strength like that of the concrete. Design: the
+// parabola-rectangle at 0.85·fck/γc up to εcu, the steel at fyk/γs. Bars do not displace concrete.
+class SectionLaws {
+public:
+    SectionLaws(const Section& section, const Materials& materials, double ratio);
+
+    enum class State { Uncracked, Cracked };
+    // State Uncracked: the concrete stays linear in tension; Cracked: it carries none.
+    Resultants Stiffness(double e0, double k, State state) const;
+    Resultants Design(double e0, double k) const;
+
+    double StiffnessModulus() const { return e0Concrete_; }  // the initial slope of the stiffness law [kN/m²]
+    double CrackingStrain() const { return crackingStrain_; }
+    double SteelArea() const { return steelArea_; }
+    const Section& Shape() const { return section_; }
+    const Materials& Material() const { return materials_; }
+
+private:
+    void ConcreteStiffness(double strain, bool tension, double& stress, double& tangent) const;
+    void Steel(double strain, double& stress, double& tangent) const;
+
+    const Section& section_;
+    Materials materials_;
+    double steelArea_;
+    double fc_;          // fck/γc [kN/m²]
+    double k_;           // of the non-linear law
+    double e0Concrete_;  // [kN/m²]
+    double crackingStrain_;
+    double fyd_;  // [kN/m²]
+};
+
+// The curvature of a section under N and M, and its derivative by M at constant N.
+struct Curvature {
+    double k = 0;
+    double dk = 0;
+};
+
+// What a column needs of its sections.
+class SectionResponse {
+public:
+    virtual ~SectionResponse() = default;
+    // Nothing when the section cannot carry M under N on the rising branch of its moment-curvature curve, or only
+    // beyond the strain limits of the concrete.
+    virtual std::optional<Curvature> At(double n, double m, int node) = 0;
+    // Before the sections of a load factor, with the axial force that they all carry.
+    virtual void StartLoadStep(double /*n*/) {}
+};
+
+// A linear elastic section, for the closed forms.
+class ElasticSection : public SectionResponse {
+public:
+    explicit ElasticSection(double stiffness) : stiffness_(stiffness) {}
+    std::optional<Curvature> At(double, double m, int) override { return Curvature{m / stiffness_, 1 / stiffness_}; }
+
+private:
+    double stiffness_;
+};
+
+// A reinforced section under the stiffness laws. With fctm above 0 its mean curvature follows EC2 7.4.3 (7.18):
+// κ = ζ·κII + (1 − ζ)·κI with ζ = 1 − β·(Mcr/M)², β = 1, where state I keeps the concrete linear in tension and Mcr
+// is the moment under the same N at which its tension edge reaches fctm; below Mcr the section is in state I. Both
+// states use the non-linear law in compression. With fctm = 0 the section is always in state II.
+class FibreSection : public SectionResponse {
+public:
+    explicit FibreSection(const SectionLaws& laws);
+    std::optional<Curvature> At(double n, double m, int node) override;
+    void StartLoadStep(double n) override;
+
+    struct Plane {
+        double e0 = 0, k = 0;
+    };
+    // The strain plane of a state under N and M on the rising branch; nothing beyond it.
+    std::optional<Plane> Solve(double n, double m, SectionLaws::State state, Plane start) const;
+    // The moment under N at which the tension edge of state I reaches the cracking strain; sign +1 for tension at
+    // the bottom. Infinite when the section crushes first, 0 when N alone cracks it.
+    double CrackingMoment(double n, int sign) const;
+
+private:
+    struct ElasticStresses {
+        double largest = 0, smallest = 0;  // [kN/m²]
+    };
+    ElasticStresses Elastic(double n, double m) const;
+    // The curvature of TensionStiffening::MeanSteelStrain in a cracked section; nothing when its plane is not found.
+    std::optional<double> MeanStrainCurvature(double n, double m, std::array<Plane, 3>& start) const;
+    std::optional<Curvature> WithMeanSteelStrain(double n, double m, std::array<Plane, 3>& start);
+
+    const SectionLaws& laws_;
+    // The uncracked section's area and second moment with the bars counted (Es/Ec − 1)-fold, about y = 0.
+    double transformedArea_ = 0;
+    double transformedInertia_ = 0;
+    // The last planes of each node: uncracked, cracked, and cracked under the cracking load.
+    std::vector<std::array<Plane, 3>> starts_;
+    double crackingMoments_[2] = {0, 0};
+    double crackingForce_ = 1e300;
+};
+
+// The design resistance: the largest moment of either sign that the section carries under N within the strain
+// limits of the design (εcu at the edge, εsu in the steel, −2 ‰ at the EC2 pivot when wholly compressed).
+// Nothing when N itself lies beyond them.
+std::optional<double> MomentResistance(const SectionLaws& laws, double n, int sign);
+
+enum class Support { Cantilever, PinnedEnds };
+
+// A prismatic column in one plane, its head at x = 0; the compression P and the head's force H and moment M all grow
+// with the load factor. At a section x: cantilever M = M0 + H·x + P·(w(0) − w(x)), pinned M = M0·(1 − x/L) + P·w(x),
+// with w the whole deflection, the imperfection included.
+struct Column {
+    Support support = Support::Cantilever;
+    double length = 5;
+    double compression = 0;   // P ≥ 0 [kN]
+    double headForce = 0;     // H [kN]
+    double headMoment = 0;    // M0 [kNm]
+    double imperfection = 0;  // the largest ordinate of the pre-deformation, affine to the first-order deflection [m]
+    int elements = 40;
+};
+
+struct Equilibrium {
+    bool stands = false;             // an equilibrium is found at the full load, and it is stable
+    double loadFactor = 0;           // the largest load factor reached
+    std::vector<double> deflection;  // at the nodes from the head, the imperfection included
+    std::vector<double> moment;
+};
+
+// By load continuation: the load factor rises to 1 in steps, each halved where no stable equilibrium is found, down
+// to a thousandth.
+Equilibrium Solve(const Column& column, SectionResponse& section);
+
+struct Check {
+    Equilibrium equilibrium;
+    bool resists = false;    // every section within its design resistance
+    double utilisation = 0;  // the largest |M| / MRd along the column
+    bool Holds() const { return equilibrium.stands && resists; }
+};
+
+// The column with this steel ratio [%].
+Check CheckColumn(const Column& column, const Section& section, const Materials& materials, double ratio);
+
+// The least ratio [%] with which the column holds, to within the relative tolerance; from a first guess.
+// Nothing when even the largest ratio does not hold.
+std::optional<double> LeastRatio(const Column& column, const Section& section, const Materials& materials, double guess,
+                                 double largest, double tolerance);
+
+}  // namespace fibremodel

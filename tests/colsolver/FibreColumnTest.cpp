@@ -1,0 +1,369 @@
+// The general method held against a fibre model of its own laws (tests/colsolver/FibreColumn.h), which shares
+// nothing with the kernel but the input numbers.
+#include <algorithm>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "tests/colsolver/FibreColumn.h"
+#include "tests/colsolver/KernelRun.h"
+
+namespace colsolver {
+namespace {
+
+using fibremodel::Column;
+using fibremodel::ConcreteLaw;
+using fibremodel::Materials;
+using fibremodel::Support;
+
+constexpr int kStrips = 80;
+constexpr int kRingBars = 48;
+// The resultants of the fibres against closed forms.
+constexpr double kFibreAccuracy = 0.005;
+// The kernel ends its iteration within loose limits (docs/engineering.md); its steel may lie this far below the least.
+constexpr double kKernelShortfall = 0.03;
+// And no farther above it where none of its known safe-side limits applies.
+constexpr double kKernelExcess = 0.30;
+// The least steel is sought to within this share.
+constexpr double kSearchTolerance = 0.004;
+constexpr double kLargestRatio = 8;  // [%], the kernel's maximum
+// The kernel's uncracked section ends where its most compressed corner passes this share of fck/γc.
+constexpr double kLinearCompression = 0.4;
+
+const std::vector<std::array<double, 3>> kCornerBars{
+    {-0.15, -0.15, 1}, {0.15, -0.15, 1}, {0.15, 0.15, 1}, {-0.15, 0.15, 1}};
+
+fibremodel::Section Square() { return fibremodel::Section::Rectangle(0.4, 0.4, kCornerBars, kStrips); }
+
+TEST(FibreModel, SectionResultantsMatchClosedForms) {
+    const Materials materials;
+    const auto square = Square();
+    const fibremodel::SectionLaws laws(square, materials, 2);
+    const double fc = 20000;  // fck/γc [kN/m²]
+    const double fcd = 0.85 * fc;
+    const double steel = 0.02 * 0.16;
+
+    // Uniform strains: the concrete law times the area, the steel elastic or at fyk/γs.
+    auto r = laws.Stiffness(-1e-3, 0, fibremodel::SectionLaws::State::Cracked);
+    EXPECT_NEAR(r.n, -0.75 * fc * 0.16 - 200e3 * steel, 1e-6 * fc);
+    EXPECT_NEAR(r.m, 0, 1e-9);
+    r = laws.Stiffness(-3e-3, 0, fibremodel::SectionLaws::State::Cracked);
+    EXPECT_NEAR(r.n, -fc * 0.16 - 500e3 / 1.15 * steel, 1e-6 * fc);
+
+    // The design block at εcu over a neutral-axis depth x: 0.8095·fcd·b·x acting at 0.416·x below the edge.
+    const double x = 0.25;
+    const double k = 3.5e-3 / x;
+    const double e0 = -3.5e-3 + k * 0.2;
+    fibremodel::SectionLaws plain(square, materials, 0);
+    r = plain.Design(e0, k);
+    const double block = 17.0 / 21 * fcd * 0.4 * x;
+    EXPECT_NEAR(r.n, -block, kFibreAccuracy * block);
+    EXPECT_NEAR(r.m, block * (0.2 - 99.0 / 238 * x), kFibreAccuracy * block * 0.2);
+
+    // A circle and an annulus keep their area and second moment.
+    for (double inner : {0.0, 0.15}) {
+        const auto circle = fibremodel::Section::Circle(0.25, inner, 0.2, kStrips, kRingBars);
+        const double area = std::numbers::pi * (0.0625 - inner * inner);
+        EXPECT_NEAR(circle.area, area, kFibreAccuracy * area);
+        double inertia = 0;
+        for (const auto& fibre : circle.concrete) inertia += fibre.area * fibre.y * fibre.y;
+        const double exact = std::numbers::pi / 4 * (std::pow(0.25, 4) - std::pow(inner, 4));
+        EXPECT_NEAR(inertia, exact, kFibreAccuracy * exact);
+    }
+
+    // Pure compression by the design: the concrete at fcd, the steel at the −2 ‰ of the pivot.
+    const double capacity = -(fcd * 0.16 + 400e3 * steel);
+    const auto resistance = fibremodel::MomentResistance(laws, 0.999 * capacity, 1);
+    ASSERT_TRUE(resistance);
+    EXPECT_LT(*resistance, 0.01 * 0.4 * -capacity);
+    EXPECT_FALSE(fibremodel::MomentResistance(laws, 1.01 * capacity, 1));
+}
+
+TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
+    constexpr double kStiffness = 60000;  // [kNm²]
+    fibremodel::ElasticSection section(kStiffness);
+    for (Support support : {Support::Cantilever, Support::PinnedEnds}) {
+        Column column{.support = support,
+                      .length = 6,
+                      .headForce = support == Support::Cantilever ? 1.0 : 0.0,
+                      .headMoment = support == Support::PinnedEnds ? 1.0 : 0.0};
+        const double effective = support == Support::Cantilever ? 12 : 6;
+        const double euler = std::numbers::pi * std::numbers::pi * kStiffness / (effective * effective);
+        column.compression = 1.2 * euler;
+        const auto beyond = fibremodel::Solve(column, section);
+        EXPECT_FALSE(beyond.stands);
+        EXPECT_NEAR(beyond.loadFactor * column.compression, euler, kFibreAccuracy * euler);
+    }
+    // A cantilever under P and H: the foot moment is H·L·tan(u)/u with u = L·√(P/EI).
+    Column column{.support = Support::Cantilever, .length = 6, .headForce = 10};
+    column.compression = 0.5 * std::numbers::pi * std::numbers::pi * kStiffness / 144;
+    const auto found = fibremodel::Solve(column, section);
+    ASSERT_TRUE(found.stands);
+    const double u = 6 * std::sqrt(column.compression / kStiffness);
+    EXPECT_NEAR(found.moment.back(), 60 * std::tan(u) / u, kFibreAccuracy * 60);
+}
+
+// The kernel's worked example of its tension stiffening (KernelStiffness.CrackedRectangleWithTensionStiffening): a
+// 40/60 section with 1 % in 3 × 4 bars on 30/50 under 1000 kN and 200 kNm has 109,000 kNm² by hand. Under 1800 kN and
+// the same moment the tension edge stays below fctm, but the compressed one lies beyond 0.4·fc: the cracked plane,
+// without the concrete's tension.
+TEST(FibreModel, TakesTheKernelsTensionStiffeningAsItsStatementSays) {
+    std::vector<std::array<double, 3>> bars;
+    for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
+        bars.push_back({-0.15, y, 1});
+        bars.push_back({0.15, y, 1});
+    }
+    bars.push_back({0, -0.25, 1});
+    bars.push_back({0, 0.25, 1});
+    const auto section = fibremodel::Section::Rectangle(0.4, 0.6, bars, 4 * kStrips);
+    Materials materials;
+    materials.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
+    materials.linearCompression = kLinearCompression;
+    const fibremodel::SectionLaws laws(section, materials, 1);
+    fibremodel::FibreSection response(laws);
+    const auto cracked = response.At(-1000, 200, 0);
+    ASSERT_TRUE(cracked);
+    EXPECT_NEAR(200 / cracked->k / 109000, 1, 0.01);
+    // Below the cracked plane's curvature, and rising faster with the moment, as the steel strain at cracking counts
+    // for less.
+    const auto plane = response.Solve(-1000, 200, fibremodel::SectionLaws::State::Cracked, {});
+    const auto above = response.Solve(-1000, 201, fibremodel::SectionLaws::State::Cracked, {});
+    const auto below = response.Solve(-1000, 199, fibremodel::SectionLaws::State::Cracked, {});
+    ASSERT_TRUE(plane && above && below);
+    EXPECT_LT(cracked->k, plane->k);
+    EXPECT_GT(cracked->dk, (above->k - below->k) / 2);
+    const auto next = response.At(-1000, 201, 0);
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(next->k - cracked->k, cracked->dk, 0.01 * cracked->dk);
+
+    const auto compressed = response.At(-1800, 200, 1);
+    const auto withoutTension = response.Solve(-1800, 200, fibremodel::SectionLaws::State::Cracked, {});
+    ASSERT_TRUE(compressed && withoutTension);
+    EXPECT_DOUBLE_EQ(compressed->k, withoutTension->k);
+    materials.linearCompression = 0;
+    const fibremodel::SectionLaws linear(section, materials, 1);
+    fibremodel::FibreSection uncracked(linear);
+    EXPECT_LT(uncracked.At(-1800, 200, 1)->k, compressed->k);
+}
+
+// The measurement of docs/engineering.md ("General method: deflection and steel"), without concrete in tension:
+// 2.12 % give 81.2 mm at the head and 231.9 kNm at the foot.
+TEST(FibreModel, ReproducesTheMeasuredCantilever) {
+    Materials materials;
+    materials.fctm = 0;
+    const Column column{.length = 5, .compression = 2025, .headForce = 13.5, .imperfection = 0.0266};
+    const auto check = fibremodel::CheckColumn(column, Square(), materials, 2.12);
+    ASSERT_TRUE(check.Holds());
+    EXPECT_NEAR(check.equilibrium.deflection.front(), 0.0812, 0.0001);
+    EXPECT_NEAR(check.equilibrium.moment.back(), 231.9, 0.1);
+    EXPECT_FALSE(fibremodel::CheckColumn(column, Square(), materials, 1.73).equilibrium.stands);
+}
+
+// Where the column cracks near its limit, the least steel must not hang on the number of strips and elements.
+TEST(FibreModel, TheLeastSteelDoesNotHangOnTheDiscretisation) {
+    constexpr double kAgreement = 2 * kSearchTolerance;
+    const Materials materials;
+    Column column{.length = 5, .compression = 1360, .headForce = 13.5, .imperfection = 0.025};
+    const auto coarse = fibremodel::LeastRatio(column, Square(), materials, 0.6, kLargestRatio, kSearchTolerance);
+    column.elements = 80;
+    const auto fine = fibremodel::LeastRatio(column, fibremodel::Section::Rectangle(0.4, 0.4, kCornerBars, 2 * kStrips),
+                                             materials, 0.6, kLargestRatio, kSearchTolerance);
+    ASSERT_TRUE(coarse && fine);
+    EXPECT_NEAR(*coarse, *fine, kAgreement * *fine);
+}
+
+// A column of the table, given to both.
+struct Row {
+    const char* name;
+    char shape;  // 'R' the square 40/40, 'K' the circle D 50, 'A' an annulus of it, 'T' the tee of the test catalogue
+    Support support;
+    double length;
+    double nu;          // N / (Ac · 0.85 · fck/γc)
+    double headForce;   // [kN]
+    double headMoment;  // [kNm]
+    double fctm;
+    ConcreteLaw law;
+    const char* safeSideLimit = nullptr;  // the kernel's known limit that allows more steel, and why
+    // The excess is then measured all the same: the kernel's steel is held within the same bounds to the least steel
+    // under its own tension stiffening (fibremodel::TensionStiffening::MeanSteelStrain).
+    bool ownTensionLaw = false;
+};
+
+double EffectiveLength(const Row& row) { return row.support == Support::Cantilever ? 2 * row.length : row.length; }
+
+// EC2 5.2 (9): ei = l0/400.
+double Imperfection(const Row& row) { return EffectiveLength(row) / 400; }
+
+constexpr double kHole = 0.15;  // the inner radius of the annulus
+
+double AreaOf(char shape) {
+    if (shape == 'R') return 0.16;
+    if (shape == 'T') return 0.26;
+    return std::numbers::pi * (0.0625 - (shape == 'A' ? kHole * kHole : 0));
+}
+
+double Compression(const Row& row) { return row.nu * AreaOf(row.shape) * 0.85 * 30000 / 1.5; }
+
+fibremodel::Section FibreSectionOf(char shape) {
+    if (shape == 'R') return Square();
+    if (shape == 'K' || shape == 'A') {
+        return fibremodel::Section::Circle(0.25, shape == 'A' ? kHole : 0, 0.2, kStrips, kRingBars);
+    }
+    // Bent in the plane of its web, so along the catalogue's y.
+    const auto tee = testsupport::TeePolygon();
+    std::vector<std::array<double, 2>> corners;
+    for (const auto& corner : tee.corners) corners.push_back({corner[0], corner[1]});
+    std::vector<std::array<double, 3>> bars;
+    for (const auto& bar : tee.bars) bars.push_back({bar.x, bar.y, bar.share});
+    return fibremodel::Section::Polygon(corners, bars, kStrips);
+}
+
+KernelColumn KernelColumnOf(const Row& row) {
+    KernelColumn column;
+    const bool tee = row.shape == 'T';
+    if (row.shape == 'R') column.Rectangle(0.4f, 0.4f, 2, 2);
+    if (row.shape == 'K') column.Circle(0.25f);
+    if (row.shape == 'A') column.Circle(0.25f, static_cast<float>(kHole));
+    if (tee) column.Polygon();
+    column.Segment(static_cast<float>(row.length), 8);
+    row.support == Support::Cantilever ? column.Cantilever() : column.PinnedEnds();
+    const auto force = static_cast<float>(row.headForce);
+    const auto moment = static_cast<float>(row.headMoment);
+    column.HeadLoad("V ", 0, static_cast<float>(Compression(row)));
+    // The tee bends in the Y plane, where a head force in +y and a head moment about +x compress its flange.
+    if (force != 0) column.HeadLoad("H ", tee ? 0 : force, tee ? force : 0);
+    if (moment != 0) column.HeadLoad("M ", tee ? moment : 0, tee ? 0 : -moment);
+    column.Plane(tee ? 'Y' : 'X').Imperfection(static_cast<float>(Imperfection(row)));
+    column.block.fctm = static_cast<float>(row.fctm);
+    column.block.concreteLaw = static_cast<std::int16_t>(row.law == ConcreteLaw::Nonlinear ? 1 : 0);
+    // The default steel's strain limit.
+    column.block.epsSteelFirstOrder = column.block.epsSteelSecondOrder = 20;
+    return column;
+}
+
+double KernelRatio(const Row& row) {
+    const KernelRun run(KernelColumnOf(row));
+    EXPECT_EQ(run.Error(), KernelError::None) << row.name;
+    double ratio = 0;
+    for (int point = 0; point < run.Points(); ++point)
+        ratio = std::max(ratio, double{run.resReinfRatio[run.Second(point)]});
+    return ratio;
+}
+
+double Slenderness(const Row& row, const fibremodel::Section& section) {
+    double inertia = 0;
+    for (const auto& fibre : section.concrete) inertia += fibre.area * fibre.y * fibre.y;
+    return EffectiveLength(row) / std::sqrt(inertia / section.area);
+}
+
+constexpr auto kParabola = ConcreteLaw::ParabolaRectangle;
+constexpr auto kBild41 = ConcreteLaw::Nonlinear;
+constexpr auto kCantilever = Support::Cantilever;
+constexpr auto kPinned = Support::PinnedEnds;
+// Its design asks for less than the kernel ends with; the steel comes from the second-order steps.
+constexpr const char* kStiffnessSteelKept =
+    "steel that a step adds for the stiffness is never taken back, so a slender column with little steel by the "
+    "design can end with far more";
+
+// Once cracked, a compressed section keeps only what the mean steel strain gives, and beyond 0.4·fc none of the
+// concrete's tension at all; the fibre model's interpolation of the curvature keeps more.
+constexpr const char* kTensionOfCompressedSections =
+    "a compressed section keeps little of the concrete's tension, less than the interpolated curvature of EC2 7.4.3";
+
+// The six columns of the report, with fctm = 2.9.
+const Row kReported[] = {
+    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kParabola},
+    {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 2.9, kParabola},
+    {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 2.9, kParabola},
+    {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 2.9, kParabola},
+    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola, kTensionOfCompressedSections, true},
+    {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 2.9, kParabola},
+};
+
+const Row kFurther[] = {
+    // Across the range of slenderness and compression, both laws.
+    {"slender cantilever 40/40, 8 m", 'R', kCantilever, 8, 0.2, 10, 0, 2.9, kParabola},
+    {"slender cantilever 40/40, 7 m", 'R', kCantilever, 7, 0.3, 15, 0, 0, kBild41},
+    {"stocky braced 40/40, 4.7 m", 'R', kPinned, 4.7, 0.6, 0, 250, 2.9, kParabola},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 2.9, kBild41, kStiffnessSteelKept},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 0, kBild41, kStiffnessSteelKept},
+    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kBild41},
+    {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 200, 2.9, kBild41},
+    {"circle, cantilever 7 m", 'K', kCantilever, 7, 0.3, 15, 0, 0, kParabola},
+    // Within the bound of the least steel under the kernel's own tension stiffening, though most of its excess
+    // lies elsewhere.
+    {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 2.9, kParabola, kStiffnessSteelKept, true},
+    {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 100, 0, 2.9, kParabola},
+    {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -70, 0, 2.9, kParabola},
+    {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 400, 0, kBild41},
+};
+
+TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
+    const TemporaryWorkingFolder folder;
+    WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));
+    std::printf("%-40s %4s %5s %5s  %7s %7s %7s %7s  %s\n", "column", "law", "fctm", "nu", "lambda", "kernel", "least",
+                "own law", "with the kernel's steel");
+    std::vector<Row> rows(std::begin(kReported), std::end(kReported));
+    // The same without concrete in tension.
+    for (Row row : kReported) {
+        row.fctm = 0;
+        if (row.safeSideLimit == kTensionOfCompressedSections)
+            row = Row{row.name, row.shape, row.support, row.length, row.nu, row.headForce, row.headMoment, 0, row.law};
+        rows.push_back(row);
+    }
+    rows.insert(rows.end(), std::begin(kFurther), std::end(kFurther));
+    for (const Row& row : rows) {
+        char trace[120];
+        std::snprintf(trace, sizeof trace, "%s, fctm %.1f, %s", row.name, row.fctm,
+                      row.law == kBild41 ? "the law of Bild 4.1" : "parabola");
+        SCOPED_TRACE(trace);
+        const auto section = FibreSectionOf(row.shape);
+        Materials materials;
+        materials.fctm = row.fctm;
+        materials.law = row.law;
+        const Column column{.support = row.support,
+                            .length = row.length,
+                            .compression = Compression(row),
+                            .headForce = row.headForce,
+                            .headMoment = row.headMoment,
+                            .imperfection = Imperfection(row)};
+        const double kernel = KernelRatio(row);
+        const auto check = fibremodel::CheckColumn(column, section, materials, kernel);
+        const auto least =
+            fibremodel::LeastRatio(column, section, materials, std::max(kernel, 0.1), kLargestRatio, kSearchTolerance);
+        // The least steel under the kernel's own tension stiffening, where the row is measured against it.
+        std::optional<double> ownLeast;
+        if (row.ownTensionLaw) {
+            Materials own = materials;
+            own.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
+            own.linearCompression = kLinearCompression;
+            ownLeast = fibremodel::LeastRatio(column, section, own, kernel, kLargestRatio, kSearchTolerance);
+        }
+        std::string outcome = "stands";
+        if (!check.equilibrium.stands) {
+            outcome = "no equilibrium (" + std::to_string(check.equilibrium.loadFactor).substr(0, 5) + ")";
+        } else if (!check.resists) {
+            outcome = "moments at " + std::to_string(check.utilisation).substr(0, 5) + " of the resistance";
+        }
+        const std::string own = ownLeast ? std::to_string(*ownLeast).substr(0, 4) + "%" : "";
+        std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%% %7s  %s%s\n", row.name,
+                    row.law == kBild41 ? "4.1" : "PR", row.fctm, row.nu, Slenderness(row, section), kernel,
+                    least.value_or(-1), own.c_str(), outcome.c_str(),
+                    !row.safeSideLimit  ? ""
+                    : row.ownTensionLaw ? "; more steel allowed, within the bounds of the own law"
+                                        : "; more steel allowed");
+        ASSERT_TRUE(least);
+        EXPECT_GE(kernel, (1 - kKernelShortfall) * *least) << outcome;
+        if (!row.safeSideLimit) {
+            EXPECT_LE(kernel, (1 + kKernelExcess) * *least);
+        } else if (row.ownTensionLaw) {
+            ASSERT_TRUE(ownLeast);
+            EXPECT_GE(kernel, (1 - kKernelShortfall) * *ownLeast);
+            EXPECT_LE(kernel, (1 + kKernelExcess) * *ownLeast);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace colsolver
