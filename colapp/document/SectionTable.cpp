@@ -1,6 +1,7 @@
 #include "colapp/document/SectionTable.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -91,28 +92,46 @@ struct BaseOfKind<Result> : ZSectionDefResult2D {
         : ZSectionDefResult2D(kDefaultScale, entry.valueScale, entry.state, entry.number, entry.title) {}
 };
 
+bool IsDiagramOfGeneralMethod(int number) { return number == kWkx || number == kWky || number == kReinforcement; }
+
+// Whether the section shows results of this document's method.
+bool HoldsResults(const ZPLRDoc& document, int number) {
+    return number >= kFirstResult && !(document.IsModelColumn() && IsDiagramOfGeneralMethod(number));
+}
+
+// The first result section on paper; none where every one is hidden or taken out.
+std::optional<int> FirstPrintedResult(const ZViewBase& view, const ZPLRDoc& document) {
+    for (int number : view.GetShownSections()) {
+        if (HoldsResults(document, number)) return number;
+    }
+    return std::nullopt;
+}
+
 // The findings of a design that does not hold follow the design, where a checking engineer reads it; where the design
-// is not printed, as for a section given by its values, they follow the combinations.
-int FindingsSection(const ZViewBase& view) {
+// is not printed, as for a section given by its values or where the user left it out, they follow the first result
+// section on paper, so that no printed result goes without them.
+std::optional<int> FindingsSection(const ZViewBase& view, const ZPLRDoc& document) {
     const ZSectionDefBase* design = view.GetSectionDefinition(kDesignII);
-    return design != nullptr && view.Shows(*design) ? kDesignII : kFirstResult;
+    if (design != nullptr && view.Shows(*design)) return kDesignII;
+    return FirstPrintedResult(view, document);
 }
 
 void ComposeSection(const Entry& entry, const ZSectionDefBase& definition, ZViewBase& view) {
     const auto& document = dynamic_cast<const ZPLRDoc&>(view.GetDocument());
-    const bool diagramOfGeneralMethod = entry.number == kWkx || entry.number == kWky || entry.number == kReinforcement;
-    if (diagramOfGeneralMethod && document.IsModelColumn()) return;
+    if (IsDiagramOfGeneralMethod(entry.number) && document.IsModelColumn()) return;
 
     view.SetSectionHeadline(entry.number, definition.GetHeadlineString());
     const Composition composition(view, document, entry.number, definition.GetScales());
     // After a failed calculation the document still holds the results of another input; the paper says why there are
     // none where they would begin.
     if (entry.number >= kFirstResult && !document.HasCurrentResults()) {
-        if (entry.number == kFirstResult && HasFailedCalculation(document)) WriteCalculationFailure(composition);
+        if (HasFailedCalculation(document) && entry.number == FirstPrintedResult(view, document)) {
+            WriteCalculationFailure(composition);
+        }
         return;
     }
     entry.compose(composition);
-    if (entry.number == FindingsSection(view)) WriteFindings(composition);
+    if (entry.number == FindingsSection(view, document)) WriteFindings(composition);
 }
 
 // The stored class of one entry.

@@ -53,6 +53,13 @@ TEST_F(ResultSections, ResultsOfAnEarlierInputAreNeverPrinted) {
         const Texts failure = TextsOfTable(kFirstResult, 0);
         EXPECT_THAT(failure, Contains(LoadText(text::PrintedCalculationFailed)));
         EXPECT_THAT(failure, Contains(document.GetCalcMessage()));
+        // Where the user leaves the combinations out, the next result section on paper says it.
+        pages.TakeOutSection(kCombinations, true);
+        pages.RefreshSections();
+        const std::vector<int> shown = pages.GetShownSections();
+        const int next = *std::ranges::find_if(shown, [](int number) { return number > kCombinations; });
+        EXPECT_THAT(TextsOfTable(next, 0), Contains(LoadText(text::PrintedCalculationFailed))) << next;
+        pages.TakeOutSection(kCombinations, false);
 
         PrintedColumn reopened(PlainMeasurer::Instance());
         reopened.document.FromBytes(document.ToBytes());
@@ -78,6 +85,15 @@ TEST_F(ResultSections, TheFindingsFollowTheDesign) {
     pages.GetSectionDefinition(kCombinations)->UpdateSection(pages);
     const std::vector<const ZTableArea*> combinations = testsupport::TablesOf(pages, kCombinations);
     EXPECT_EQ(testsupport::TextsOf(*combinations.back()), box);
+
+    // Where the user leaves out both, the first result section that is printed carries them.
+    pages.TakeOutSection(kCombinations, true);
+    pages.RefreshSections();
+    const std::vector<int> shown = pages.GetShownSections();
+    const int first = *std::ranges::find_if(shown, [](int number) { return number > kCombinations; });
+    const std::vector<const ZTableArea*> printed = testsupport::TablesOf(pages, first);
+    ASSERT_FALSE(printed.empty()) << first;
+    EXPECT_EQ(testsupport::TextsOf(*printed.back()), box) << first;
 }
 
 TEST_F(ResultSections, ModelColumnComposesNothingOfTheGeneralMethod) {
