@@ -269,6 +269,32 @@ TEST(KernelPointFindings, NameTheFirstFlaggedPointAndItsOrder) {
     EXPECT_TRUE(KernelPointFindings(plain, {1, 0}).empty());
 }
 
+// A failed run names the point that the kernel marks for its error: for code 5 one it found no solution at, for code
+// 8 one above the maximum; other codes and unmarked points add nothing.
+TEST(KernelFailurePoint, NamesThePointThatTheKernelMarksForItsError) {
+    using colsolver::KernelError;
+    using colsolver::PointCode;
+    const struct {
+        KernelError error;
+        int point;
+        PointCode code;
+        const char* named;
+    } rows[] = {
+        {KernelError::NoConvergence, 3, PointCode::NoSolution,
+         " Betroffen ist der Abschnitt 1, Unterabschnitt 1/unten, nach Theorie II. Ordnung."},
+        {KernelError::MaximumReinforcementExceeded, 0, PointCode::MaximumExceeded,
+         " Betroffen ist der Abschnitt 1, Unterabschnitt 1/oben, nach Theorie I. Ordnung."},
+        {KernelError::NoConvergence, 3, PointCode::MaximumExceeded, ""},
+        {KernelError::UnstableX, 3, PointCode::NoSolution, ""},
+    };
+    for (const auto& row : rows) {
+        ColumnKernelBlock block = TwoPointBlock();
+        block.errorCode = static_cast<std::int16_t>(row.error);
+        block.pointReinfCode[row.point] = static_cast<std::int16_t>(row.code);
+        EXPECT_EQ(KernelFailurePoint(block), row.named) << row.point;
+    }
+}
+
 // A file saved before its findings were keeps the point code of the run that governs each point's steel.
 TEST(StoredPointFindings, NameTheFirstFlaggedPointOfTheStoredResults) {
     ZPLR_Ergebnisse results(3);
