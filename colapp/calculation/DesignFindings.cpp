@@ -9,6 +9,7 @@
 #include "biaxdesign/biaxdesign.h"
 #include "codeparam/codeparam.h"
 #include "colapp/calculation/FailureMessages.h"
+#include "colapp/model/options/OptionLimits.h"
 #include "colsolver/incl/ColumnKernelBlock.h"
 #include "resources/colinput/Calculation.h"
 #include "resources/colprint/Texts.h"
@@ -22,8 +23,6 @@ namespace {
 using Location = ZPLR_ModelErgebnisse::Location;
 
 constexpr double kSquareCentimetres = 1e4;  // in a m²
-// An imperfection ordinate of up to this counts as none [m], as the options dialog takes it.
-constexpr float kLeastImperfection = 1e-6f;
 
 // A finding of a check that the design fails. Its line keeps the words that tell it in a message stored without the
 // headings, so that an older program still reads it so.
@@ -179,7 +178,7 @@ std::vector<Finding> StoredPointFindings(const ZPLR_Ergebnisse& results) {
 }
 
 bool LacksImperfection(const ColumnKernelBlock& block) {
-    if (block.imperfection > kLeastImperfection) return false;
+    if (block.imperfection > kNegligibleImperfection) return false;
     const int loads = std::clamp<int>(block.loadCount, 0, colsolver::kMaxLoads);
     for (int record = 0; record < loads; ++record) {
         const std::string_view code(block.loadCode[record], 2);

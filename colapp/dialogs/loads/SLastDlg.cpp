@@ -12,7 +12,6 @@ namespace {
 
 using namespace appframe;
 
-constexpr double kSmallestValue = 0.0005;  // a smaller one counts as 0
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kFieldBoxCharacters = 50;
 constexpr int kSignConventionLines = 4;
@@ -238,7 +237,7 @@ bool SLastDlg::CheckValues() {
     const ValueFieldFlags enterable = EnterableFields();
     for (const LoadValue& value : layout_->values) {
         const float number = ValueToStore(value);
-        if ((layout_->kind == LoadKind::Eigengewicht ? number : std::abs(number)) >= kSmallestValue) return true;
+        if ((layout_->kind == LoadKind::Eigengewicht ? number : std::abs(number)) >= kLeastLoadValue) return true;
     }
 
     const LoadValue& first =

@@ -12,7 +12,6 @@ namespace {
 using namespace appframe;
 
 constexpr double kCentimetresPerMetre = 100;
-constexpr double kNegligibleImperfection = 1e-6;  // [m]
 
 }  // namespace
 

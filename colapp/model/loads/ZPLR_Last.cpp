@@ -13,9 +13,6 @@ using namespace appframe;
 namespace colapp {
 namespace {
 
-// After a change of the bending plane, a load with no value of this size is empty.
-constexpr float kSmallestValue = 0.0005f;
-
 enum class Extent { Node, Segments };
 
 // What SetKnoten does.
@@ -113,7 +110,7 @@ bool ZPLR_Last::ReduceToPlane(BendingPlane plane) {
         return keepsFirst;
     }
     if (plane != BendingPlane::Skew) values_[keepsFirst ? 1 : 0] = 0;
-    return std::ranges::any_of(Values(), [](float value) { return std::abs(value) >= kSmallestValue; });
+    return std::ranges::any_of(Values(), [](float value) { return std::abs(value) >= kLeastLoadValue; });
 }
 
 std::unique_ptr<ZLoadBase> ZPLR_Last::Clone() const {

@@ -42,6 +42,10 @@ inline constexpr float kNegligibleLoadValue = 5e-6f;
 // print and the load picture does not draw [kN, kNm, K]. A float, as the values are.
 inline constexpr float kNegligibleForce = 0.0005f;
 
+// A load's value counts from this magnitude on, for every kind; a load without such a value is empty. A float, as the
+// values are.
+inline constexpr float kLeastLoadValue = 0.0005f;
+
 // The type number with which a load of this kind starts: the key of its icon.
 constexpr int TypeNumberOf(LoadKind kind) { return static_cast<int>(kind) + 9; }
 

@@ -11,6 +11,10 @@ namespace colapp {
 // centimetres, and still small against the longest segment.
 inline constexpr double kMaxImperfection = 10;
 
+// An imperfection ordinate of up to this counts as none [m]: the column then takes its imperfection from inclination or
+// bow loads, if from anything.
+inline constexpr float kNegligibleImperfection = 1e-6f;
+
 // A creep coefficient that the user gives must stay below this.
 inline constexpr double kCreepPole = colsolver::kCreepPole;
 
