@@ -79,10 +79,21 @@ void ReadValuesOf(auto& material, const auto& properties, ArchiveReader& archive
     for (const auto& property : properties) material.*property.member = archive.ReadFiniteDouble();
 }
 
-// Values that the dialog of an own material refuses are damage.
+std::string WithUnit(double value, std::string_view unit) {
+    return unit.empty() ? Format("%g", value) : Format("%g %s", value, unit);
+}
+
+// Values that the dialog of an own material refuses are damage; the reason names the value that was read.
 void RequireSoundValues(const ZMatBase& material, const ArchiveReader& archive) {
     const std::string fault = material.CheckValues();
-    archive.Require(fault.empty(), Format("Das Material \"%s\" ist unbrauchbar. %s", material.getName(), fault));
+    if (fault.empty()) return;
+    std::string read;
+    for (const MaterialValue& entry : material.GetValues()) {
+        if (entry.value >= entry.minimum && entry.value <= entry.maximum) continue;
+        read = Format(" Gelesen: %s = %s.", entry.label, WithUnit(entry.value, entry.unit));
+        break;
+    }
+    archive.Require(false, Format("Das Material \"%s\" ist unbrauchbar. %s%s", material.getName(), fault, read));
 }
 
 }  // namespace

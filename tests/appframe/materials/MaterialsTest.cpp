@@ -137,7 +137,7 @@ TEST(Materials, AStoredMaterialWithValuesThatItsDialogRefusesIsDamaged) {
     read.Serialize(sound);
     EXPECT_EQ(read.fck, concrete.fck);
 
-    concrete.fck = 6e-36;
+    concrete.fck = 6e-36;  // kN/m²
     ArchiveWriter damaged;
     concrete.Serialize(damaged);
     ArchiveReader reader(damaged.Data());
@@ -146,6 +146,7 @@ TEST(Materials, AStoredMaterialWithValuesThatItsDialogRefusesIsDamaged) {
         ADD_FAILURE() << "read without complaint";
     } catch (const DamagedFile& damage) {
         EXPECT_THAT(damage.what(), HasSubstr("Das Material \"B 55\" ist unbrauchbar. Druckfestigkeit fck"));
+        EXPECT_THAT(damage.what(), HasSubstr("Gelesen: Druckfestigkeit fck = 6e-39 N/mm²."));
     }
 }
 
