@@ -173,6 +173,15 @@ TEST(FibreModel, TheLeastSteelDoesNotHangOnTheDiscretisation) {
     EXPECT_NEAR(*coarse, *fine, kAgreement * *fine);
 }
 
+// How the excess of a row with a known safe-side limit is measured all the same, against the least steel under the
+// kernel's own tension stiffening (fibremodel::TensionStiffening::MeanSteelStrain), within the same bounds.
+enum class Excess {
+    None,       // a row without such a limit, held to the least steel of the fibre model
+    OwnLaw,     // the kernel's steel is held to that least steel
+    KeptSteel,  // the kernel, started from that least steel, is held to it: the rest is steel that a step added and
+                // kept
+};
+
 // A column of the table, given to both.
 struct Row {
     const char* name;
@@ -185,9 +194,7 @@ struct Row {
     double fctm;
     ConcreteLaw law;
     const char* safeSideLimit = nullptr;  // the kernel's known limit that allows more steel, and why
-    // The excess is then measured all the same: the kernel's steel is held within the same bounds to the least steel
-    // under its own tension stiffening (fibremodel::TensionStiffening::MeanSteelStrain).
-    bool ownTensionLaw = false;
+    Excess excess = Excess::None;         // how that excess is measured all the same
 };
 
 double EffectiveLength(const Row& row) { return row.support == Support::Cantilever ? 2 * row.length : row.length; }
@@ -242,8 +249,12 @@ KernelColumn KernelColumnOf(const Row& row) {
     return column;
 }
 
-double KernelRatio(const Row& row) {
-    const KernelRun run(KernelColumnOf(row));
+// The largest ratio of the second order; the start ratio is that of every point.
+double KernelRatio(const Row& row, double startRatio = 0) {
+    KernelColumn column = KernelColumnOf(row);
+    std::fill(std::begin(column.block.startReinfRatio), std::end(column.block.startReinfRatio),
+              static_cast<float>(startRatio));
+    const KernelRun run(column);
     EXPECT_EQ(run.Error(), KernelError::None) << row.name;
     double ratio = 0;
     for (int point = 0; point < run.Points(); ++point)
@@ -277,7 +288,8 @@ const Row kReported[] = {
     {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 2.9, kParabola},
     {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 2.9, kParabola},
     {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 2.9, kParabola},
-    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola, kTensionOfCompressedSections, true},
+    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola, kTensionOfCompressedSections,
+     Excess::OwnLaw},
     {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 2.9, kParabola},
 };
 
@@ -286,14 +298,14 @@ const Row kFurther[] = {
     {"slender cantilever 40/40, 8 m", 'R', kCantilever, 8, 0.2, 10, 0, 2.9, kParabola},
     {"slender cantilever 40/40, 7 m", 'R', kCantilever, 7, 0.3, 15, 0, 0, kBild41},
     {"stocky braced 40/40, 4.7 m", 'R', kPinned, 4.7, 0.6, 0, 250, 2.9, kParabola},
-    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 2.9, kBild41, kStiffnessSteelKept},
-    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 0, kBild41, kStiffnessSteelKept},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 2.9, kBild41, kStiffnessSteelKept, Excess::KeptSteel},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 0, kBild41, kStiffnessSteelKept, Excess::KeptSteel},
     {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kBild41},
     {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 200, 2.9, kBild41},
     {"circle, cantilever 7 m", 'K', kCantilever, 7, 0.3, 15, 0, 0, kParabola},
     // Within the bound of the least steel under the kernel's own tension stiffening, though most of its excess
     // lies elsewhere.
-    {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 2.9, kParabola, kStiffnessSteelKept, true},
+    {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 2.9, kParabola, kStiffnessSteelKept, Excess::OwnLaw},
     {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 100, 0, 2.9, kParabola},
     {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -70, 0, 2.9, kParabola},
     {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 400, 0, kBild41},
@@ -334,7 +346,7 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
             fibremodel::LeastRatio(column, section, materials, std::max(kernel, 0.1), kLargestRatio, kSearchTolerance);
         // The least steel under the kernel's own tension stiffening, where the row is measured against it.
         std::optional<double> ownLeast;
-        if (row.ownTensionLaw) {
+        if (row.excess != Excess::None) {
             Materials own = materials;
             own.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
             own.linearCompression = kLinearCompression;
@@ -347,20 +359,32 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
             outcome = "moments at " + std::to_string(check.utilisation).substr(0, 5) + " of the resistance";
         }
         const std::string own = ownLeast ? std::to_string(*ownLeast).substr(0, 4) + "%" : "";
+        // The kernel started from the least steel under its own law, where the excess is said to be the kept steel's.
+        const std::optional<double> restarted =
+            row.excess == Excess::KeptSteel && ownLeast ? std::optional(KernelRatio(row, *ownLeast)) : std::nullopt;
+        std::string allowance;
+        if (row.excess == Excess::OwnLaw) allowance = "; more steel allowed, within the bounds of the own law";
+        if (restarted) {
+            allowance =
+                "; more steel allowed, from the own law's least " + std::to_string(*restarted).substr(0, 4) + "%";
+        }
         std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%% %7s  %s%s\n", row.name,
                     row.law == kBild41 ? "4.1" : "PR", row.fctm, row.nu, Slenderness(row, section), kernel,
-                    least.value_or(-1), own.c_str(), outcome.c_str(),
-                    !row.safeSideLimit  ? ""
-                    : row.ownTensionLaw ? "; more steel allowed, within the bounds of the own law"
-                                        : "; more steel allowed");
+                    least.value_or(-1), own.c_str(), outcome.c_str(), allowance.c_str());
         ASSERT_TRUE(least);
         EXPECT_GE(kernel, (1 - kKernelShortfall) * *least) << outcome;
-        if (!row.safeSideLimit) {
-            EXPECT_LE(kernel, (1 + kKernelExcess) * *least);
-        } else if (row.ownTensionLaw) {
-            ASSERT_TRUE(ownLeast);
-            EXPECT_GE(kernel, (1 - kKernelShortfall) * *ownLeast);
-            EXPECT_LE(kernel, (1 + kKernelExcess) * *ownLeast);
+        switch (row.excess) {
+            case Excess::None: EXPECT_LE(kernel, (1 + kKernelExcess) * *least); break;
+            case Excess::OwnLaw:
+                ASSERT_TRUE(ownLeast);
+                EXPECT_GE(kernel, (1 - kKernelShortfall) * *ownLeast);
+                EXPECT_LE(kernel, (1 + kKernelExcess) * *ownLeast);
+                break;
+            case Excess::KeptSteel:
+                ASSERT_TRUE(restarted);
+                EXPECT_GE(*restarted, (1 - kKernelShortfall) * *ownLeast);
+                EXPECT_LE(*restarted, (1 + kKernelExcess) * *ownLeast);
+                break;
         }
     }
 }
