@@ -193,8 +193,12 @@ bool LacksImperfection(const ColumnKernelBlock& block) {
 }
 
 Finding MissingImperfectionFinding(const std::vector<RunId>& runs) {
+    // A run's name may hold a comma before its variant, so the runs are set apart by semicolons, the last by "und".
     std::string names;
-    for (const RunId run : runs) names += (names.empty() ? "" : "; ") + RunName(run);
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        if (index > 0) names += index + 1 == runs.size() ? " und " : "; ";
+        names += RunName(runs[index]);
+    }
     return ToBeChecked(Format(text::FindingNoImperfection, names));
 }
 

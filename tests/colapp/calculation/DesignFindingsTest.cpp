@@ -269,6 +269,15 @@ TEST(KernelPointFindings, NameTheFirstFlaggedPointAndItsOrder) {
     EXPECT_TRUE(KernelPointFindings(plain, {1, 0}).empty());
 }
 
+// The runs are told apart although a run's name holds a comma before its variant.
+TEST(MissingImperfectionFinding, NamesEachRunOnce) {
+    const Finding one = MissingImperfectionFinding({{1, 0}});
+    EXPECT_EQ(one.kind, FindingKind::ToBeChecked);
+    EXPECT_THAT(one.text, HasSubstr("Das gilt für Kombination 1. Geben Sie"));
+    EXPECT_THAT(MissingImperfectionFinding({{1, 0}, {2, 1}, {3, 0}}).text,
+                HasSubstr("Das gilt für Kombination 1; Kombination 2, Variante 1 und Kombination 3. "));
+}
+
 // A failed run names the point that the kernel marks for its error: for code 5 one it found no solution at, for code
 // 8 one above the maximum; other codes and unmarked points add nothing.
 TEST(KernelFailurePoint, NamesThePointThatTheKernelMarksForItsError) {

@@ -170,7 +170,7 @@ TEST_F(GeneralMethod, ACompressedColumnWithoutAnyImperfectionIsToBeChecked) {
         }
         ASSERT_EQ(findings.size(), 1U) << row.name;
         EXPECT_EQ(findings[0].kind, FindingKind::ToBeChecked);
-        EXPECT_EQ(findings[0].text, Format(text::FindingNoImperfection, "Kombination 1; Kombination 2"));
+        EXPECT_EQ(findings[0].text, Format(text::FindingNoImperfection, "Kombination 1 und Kombination 2"));
     }
 }
 

@@ -112,8 +112,10 @@ TEST_F(MainRoad, TheGeneralMethodGoesFromTheEmptyFrameToItsPrintedSteel) {
              EXPECT_THAT(TextOf(dialog, "notice"), HasSubstr("die folgenden Ergebnisse sind jedoch zu prüfen"));
              EXPECT_THAT(
                  Find<QPlainTextEdit>(dialog, "message").toPlainText().toStdString(),
-                 HasSubstr("In Kombination 1; Kombination 2 ist die Stütze gedrückt, aber weder eine geometrische "
-                           "Imperfektion noch eine Schiefstellung oder Vorverformung angesetzt"));
+                 HasSubstr("Die Stütze ist gedrückt, aber es ist weder eine geometrische Imperfektion noch eine "
+                           "Schiefstellung oder Vorverformung angesetzt"));
+             EXPECT_THAT(Find<QPlainTextEdit>(dialog, "message").toPlainText().toStdString(),
+                         HasSubstr("Das gilt für Kombination 1 und Kombination 2."));
              Screenshot(dialog, "no-imperfection");
              PressOk(dialog);
          }));
