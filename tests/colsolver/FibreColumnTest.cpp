@@ -250,6 +250,8 @@ fibremodel::Section FibreSectionOf(char shape) {
 
 // The length of the last segment that takes a foot moment [m].
 constexpr double kFootSegment = 0.02;
+// Above that segment the kernel's first order keeps the foot moment to within about 2·kFootSegment/L of it.
+constexpr double kFootMomentAgreement = 0.01;
 
 KernelColumn KernelColumnOf(const Row& row) {
     KernelColumn column;
@@ -291,7 +293,8 @@ double KernelRatio(const Row& row, double startRatio = 0) {
     // The first order carries the foot moment just above the short segment, as the head's moment at the head.
     if (row.footMoment != 0) {
         const float* moment = row.shape == 'T' ? run.resMx : run.resMy;
-        EXPECT_NEAR(moment[column.block.segmentDivisions[0]] / moment[0], row.footMoment / row.headMoment, 0.01)
+        EXPECT_NEAR(moment[column.block.segmentDivisions[0]] / moment[0], row.footMoment / row.headMoment,
+                    kFootMomentAgreement)
             << row.name;
     }
     double ratio = 0;
