@@ -586,8 +586,9 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
     std::vector<double> firstOrder(nodes);
     for (int i = 0; i < nodes; ++i) {
         const double x = column.length * i / column.elements;
-        firstOrder[i] =
-            cantilever ? column.headMoment + column.headForce * x : column.headMoment * (1 - x / column.length);
+        firstOrder[i] = cantilever
+                            ? column.headMoment + column.headForce * x
+                            : column.headMoment * (1 - x / column.length) + column.footMoment * x / column.length;
     }
     std::vector<std::vector<double>> influence(nodes);
     for (int j = 0; j < nodes; ++j) {

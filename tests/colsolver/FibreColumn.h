@@ -175,15 +175,17 @@ std::optional<double> MomentResistance(const SectionLaws& laws, double n, int si
 
 enum class Support { Cantilever, PinnedEnds };
 
-// A prismatic column in one plane, its head at x = 0; the compression P and the head's force H and moment M all grow
-// with the load factor. At a section x: cantilever M = M0 + H·x + P·(w(0) − w(x)), pinned M = M0·(1 − x/L) + P·w(x),
-// with w the whole deflection, the imperfection included.
+// A prismatic column in one plane, its head at x = 0; the compression P, the head's force H and moment M0 and, of a
+// pinned column, the foot's moment ML all grow with the load factor. At a section x: cantilever
+// M = M0 + H·x + P·(w(0) − w(x)), pinned M = M0·(1 − x/L) + ML·x/L + P·w(x), with w the whole deflection, the
+// imperfection included. Equal end moments bend a pinned column in single curvature, opposite ones in double.
 struct Column {
     Support support = Support::Cantilever;
     double length = 5;
     double compression = 0;   // P ≥ 0 [kN]
     double headForce = 0;     // H [kN]
     double headMoment = 0;    // M0 [kNm]
+    double footMoment = 0;    // ML [kNm], of a pinned column only
     double imperfection = 0;  // the largest ordinate of the pre-deformation, affine to the first-order deflection [m]
     int elements = 40;
 };

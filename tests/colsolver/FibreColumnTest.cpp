@@ -102,6 +102,27 @@ TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
     ASSERT_TRUE(found.stands);
     const double u = 6 * std::sqrt(column.compression / kStiffness);
     EXPECT_NEAR(found.moment.back(), 60 * std::tan(u) / u, kFibreAccuracy * 60);
+
+    // A pinned column under end moments M0 and ML: M(x) = M0·cos(kx) + (ML − M0·cos(kL))/sin(kL)·sin(kx) with
+    // k = √(P/EI). Equal moments (single curvature) grow at mid-height by sec(π/2·√(P/PE)); opposite ones (double
+    // curvature) leave it at zero, their first-order value there, and grow between it and the ends.
+    const double euler = std::numbers::pi * std::numbers::pi * kStiffness / 36;
+    for (double foot : {20.0, -20.0}) {
+        Column pinned{.support = Support::PinnedEnds, .length = 6, .headMoment = 20, .footMoment = foot};
+        pinned.compression = 0.6 * euler;
+        const auto bent = fibremodel::Solve(pinned, section);
+        ASSERT_TRUE(bent.stands);
+        const double k = std::sqrt(pinned.compression / kStiffness);
+        const auto exact = [&](double x) {
+            return 20 * std::cos(k * x) + (foot - 20 * std::cos(k * 6)) / std::sin(k * 6) * std::sin(k * x);
+        };
+        for (int node = 0; node <= pinned.elements; ++node) {
+            EXPECT_NEAR(bent.moment[node], exact(6.0 * node / pinned.elements), kFibreAccuracy * 20) << node;
+        }
+        const double middle = bent.moment[pinned.elements / 2];
+        const double grown = foot > 0 ? 20 / std::cos(std::numbers::pi / 2 * std::sqrt(0.6)) : 0;
+        EXPECT_NEAR(middle, grown, foot > 0 ? kFibreAccuracy * 20 : 1e-9);
+    }
 }
 
 // The kernel's worked example of its tension stiffening (KernelStiffness.CrackedRectangleWithTensionStiffening): a
@@ -191,6 +212,7 @@ struct Row {
     double nu;          // N / (Ac · 0.85 · fck/γc)
     double headForce;   // [kN]
     double headMoment;  // [kNm]
+    double footMoment;  // [kNm], of a braced column: equal to the head's in single curvature, opposite in double
     double fctm;
     ConcreteLaw law;
     const char* safeSideLimit = nullptr;  // the kernel's known limit that allows more steel, and why
@@ -226,6 +248,11 @@ fibremodel::Section FibreSectionOf(char shape) {
     return fibremodel::Section::Polygon(corners, bars, kStrips);
 }
 
+// The length of the last segment that takes a foot moment [m].
+constexpr double kFootSegment = 0.02;
+// Above that segment the kernel's first order keeps the foot moment to within about 2·kFootSegment/L of it.
+constexpr double kFootMomentAgreement = 0.01;
+
 KernelColumn KernelColumnOf(const Row& row) {
     KernelColumn column;
     const bool tee = row.shape == 'T';
@@ -233,7 +260,10 @@ KernelColumn KernelColumnOf(const Row& row) {
     if (row.shape == 'K') column.Circle(0.25f);
     if (row.shape == 'A') column.Circle(0.25f, static_cast<float>(kHole));
     if (tee) column.Polygon();
-    column.Segment(static_cast<float>(row.length), 8);
+    // The kernel takes no moment at the last node, so a foot moment acts at the head of a short last segment.
+    const double foot = row.footMoment != 0 ? kFootSegment : 0;
+    column.Segment(static_cast<float>(row.length - foot), 8);
+    if (foot != 0) column.Segment(static_cast<float>(foot), 1);
     row.support == Support::Cantilever ? column.Cantilever() : column.PinnedEnds();
     const auto force = static_cast<float>(row.headForce);
     const auto moment = static_cast<float>(row.headMoment);
@@ -241,6 +271,10 @@ KernelColumn KernelColumnOf(const Row& row) {
     // The tee bends in the Y plane, where a head force in +y and a head moment about +x compress its flange.
     if (force != 0) column.HeadLoad("H ", tee ? 0 : force, tee ? force : 0);
     if (moment != 0) column.HeadLoad("M ", tee ? moment : 0, tee ? 0 : -moment);
+    // Turning the other way, it bends the column as the head's moment does, so that the section above it carries the
+    // same moment: single curvature under equal end moments.
+    if (const auto footMoment = static_cast<float>(row.footMoment); footMoment != 0)
+        column.Load("M ", 2, 2, tee ? -footMoment : 0, tee ? 0 : footMoment);
     column.Plane(tee ? 'Y' : 'X').Imperfection(static_cast<float>(Imperfection(row)));
     column.block.fctm = static_cast<float>(row.fctm);
     column.block.concreteLaw = static_cast<std::int16_t>(row.law == ConcreteLaw::Nonlinear ? 1 : 0);
@@ -256,6 +290,13 @@ double KernelRatio(const Row& row, double startRatio = 0) {
               static_cast<float>(startRatio));
     const KernelRun run(column);
     EXPECT_EQ(run.Error(), KernelError::None) << row.name;
+    // The first order carries the foot moment just above the short segment, as the head's moment at the head.
+    if (row.footMoment != 0) {
+        const float* moment = row.shape == 'T' ? run.resMx : run.resMy;
+        EXPECT_NEAR(moment[column.block.segmentDivisions[0]] / moment[0], row.footMoment / row.headMoment,
+                    kFootMomentAgreement)
+            << row.name;
+    }
     double ratio = 0;
     for (int point = 0; point < run.Points(); ++point)
         ratio = std::max(ratio, double{run.resReinfRatio[run.Second(point)]});
@@ -284,31 +325,36 @@ constexpr const char* kTensionOfCompressedSections =
 
 // The six columns of the report, with fctm = 2.9.
 const Row kReported[] = {
-    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kParabola},
-    {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 2.9, kParabola},
-    {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 2.9, kParabola},
-    {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 2.9, kParabola},
-    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 2.9, kParabola, kTensionOfCompressedSections,
+    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 0, 2.9, kParabola},
+    {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 0, 2.9, kParabola},
+    {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 0, 2.9, kParabola},
+    {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 0, 2.9, kParabola},
+    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 0, 2.9, kParabola, kTensionOfCompressedSections,
      Excess::OwnLaw},
-    {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 2.9, kParabola},
+    {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 0, 2.9, kParabola},
 };
 
 const Row kFurther[] = {
     // Across the range of slenderness and compression, both laws.
-    {"slender cantilever 40/40, 8 m", 'R', kCantilever, 8, 0.2, 10, 0, 2.9, kParabola},
-    {"slender cantilever 40/40, 7 m", 'R', kCantilever, 7, 0.3, 15, 0, 0, kBild41},
-    {"stocky braced 40/40, 4.7 m", 'R', kPinned, 4.7, 0.6, 0, 250, 2.9, kParabola},
-    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 2.9, kBild41, kStiffnessSteelKept, Excess::KeptSteel},
-    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 0, kBild41, kStiffnessSteelKept, Excess::KeptSteel},
-    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 2.9, kBild41},
-    {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 200, 2.9, kBild41},
-    {"circle, cantilever 7 m", 'K', kCantilever, 7, 0.3, 15, 0, 0, kParabola},
+    {"slender cantilever 40/40, 8 m", 'R', kCantilever, 8, 0.2, 10, 0, 0, 2.9, kParabola},
+    {"slender cantilever 40/40, 7 m", 'R', kCantilever, 7, 0.3, 15, 0, 0, 0, kBild41},
+    {"stocky braced 40/40, 4.7 m", 'R', kPinned, 4.7, 0.6, 0, 250, 0, 2.9, kParabola},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 0, 2.9, kBild41, kStiffnessSteelKept, Excess::KeptSteel},
+    {"braced 40/40, 12 m", 'R', kPinned, 12, 0.4, 0, 60, 0, 0, kBild41, kStiffnessSteelKept, Excess::KeptSteel},
+    {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 0, 2.9, kBild41},
+    {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 200, 0, 2.9, kBild41},
+    {"circle, cantilever 7 m", 'K', kCantilever, 7, 0.3, 15, 0, 0, 0, kParabola},
     // Within the bound of the least steel under the kernel's own tension stiffening, though most of its excess
     // lies elsewhere.
-    {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 2.9, kParabola, kStiffnessSteelKept, Excess::OwnLaw},
-    {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 100, 0, 2.9, kParabola},
-    {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -70, 0, 2.9, kParabola},
-    {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 400, 0, kBild41},
+    {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 0, 2.9, kParabola, kStiffnessSteelKept,
+     Excess::OwnLaw},
+    {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 100, 0, 0, 2.9, kParabola},
+    {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -70, 0, 0, 2.9, kParabola},
+    {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 400, 0, 0, kBild41},
+    // Braced, with moments at both ends.
+    {"braced 40/40, 8 m, equal end moments", 'R', kPinned, 8, 0.6, 0, 100, 100, 2.9, kParabola},
+    {"braced 40/40, 9 m, opposite end moments", 'R', kPinned, 9, 0.6, 0, 150, -150, 2.9, kBild41},
+    {"circle, braced 9 m, equal end moments", 'K', kPinned, 9, 0.6, 0, 150, 150, 2.9, kParabola},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
@@ -320,8 +366,10 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
     // The same without concrete in tension.
     for (Row row : kReported) {
         row.fctm = 0;
-        if (row.safeSideLimit == kTensionOfCompressedSections)
-            row = Row{row.name, row.shape, row.support, row.length, row.nu, row.headForce, row.headMoment, 0, row.law};
+        if (row.safeSideLimit == kTensionOfCompressedSections) {
+            row.safeSideLimit = nullptr;
+            row.excess = Excess::None;
+        }
         rows.push_back(row);
     }
     rows.insert(rows.end(), std::begin(kFurther), std::end(kFurther));
@@ -339,6 +387,7 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
                             .compression = Compression(row),
                             .headForce = row.headForce,
                             .headMoment = row.headMoment,
+                            .footMoment = row.footMoment,
                             .imperfection = Imperfection(row)};
         const double kernel = KernelRatio(row);
         const auto check = fibremodel::CheckColumn(column, section, materials, kernel);
