@@ -8,6 +8,11 @@ namespace {
 constexpr double kHeldBackSteelLimit = 2 * kPerMille;
 // Ratios closer than this count as the same steel.
 constexpr double kSameRatio = 1e-8;
+// How far a sub-segment's stiffness may still rise, or fall, when the iteration ends. A stiffness that still falls
+// leaves the deflections short, and where a column needs little steel a fraction of a per cent of its moment is a
+// good part of that steel: it must have settled far closer.
+constexpr double kSettledGain = 0.1;
+constexpr double kSettledLoss = 0.005;
 
 class StiffnessPass {
 public:
@@ -100,7 +105,7 @@ private:
 
         // A loss of stiffness is the unsafe direction, and must have settled further than a gain.
         const bool softens = gain < 0;
-        if (change > (softens ? 0.03 : 0.1)) iteration_.converged = false;
+        if (change > (softens ? kSettledLoss : kSettledGain)) iteration_.converged = false;
         outcome_.softened |= softens;
         outcome_.stiffened |= gain > 0;
 

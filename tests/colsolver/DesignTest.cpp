@@ -1,6 +1,7 @@
 // The first-order design of single sections, read at the head of a stub.
 #include <algorithm>
 
+#include "tests/colsolver/FibreColumn.h"
 #include "tests/colsolver/KernelRun.h"
 
 namespace colsolver {
@@ -72,6 +73,33 @@ TEST_F(KernelDesign, ARectangleEnteredAsAPolygonNeedsTheSameSteel) {
         EXPECT_NEAR(RatioOf(Polygon(RectanglePolygon(0.3f, 0.5f)), n, mx, my), expected, 0.02 * expected);
         EXPECT_NEAR(RatioOf(Polygon(clockwise), n, mx, my), expected, 0.02 * expected);
     }
+}
+
+// Where little steel is needed, a moment that the design leaves short by half a per cent is a tenth of that steel. The
+// resistance of the designed steel comes from the fibre model of tests/colsolver/FibreColumn.h.
+TEST_F(KernelDesign, TheDesignedSteelCarriesTheWholeMoment) {
+    const std::vector<std::array<double, 3>> cornerBars{
+        {-0.15, -0.15, 1}, {0.15, -0.15, 1}, {0.15, 0.15, 1}, {-0.15, 0.15, 1}};
+    const auto square = fibremodel::Section::Rectangle(0.4, 0.4, cornerBars, 80);
+    constexpr double kResistanceAccuracy = 5e-4;  // of the fibre model against the kernel's own section forces
+    const std::pair<float, float> loads[] = {{-1632, 134.55f}, {-1360, 140.3f}, {-1904, 120}, {-500, 120}};
+    for (const auto& [n, m] : loads) {
+        const double ratio = RatioOf(KernelColumn().Rectangle(0.4f, 0.4f, 2, 2), n, 0, m);
+        const fibremodel::SectionLaws laws(square, fibremodel::Materials{}, ratio);
+        const auto resistance = fibremodel::MomentResistance(laws, n, 1);
+        ASSERT_TRUE(resistance) << n;
+        EXPECT_GE(*resistance, (1 - kResistanceAccuracy) * m) << n << " kN, " << ratio << " %";
+    }
+}
+
+// A pinned beam of 6 m under 10 kN/m has its points at 0, 2, 4 and 6 m, where the moment is 40 kNm, and its largest
+// moment of 45 kNm between them.
+TEST_F(KernelDesign, ASegmentIsDesignedForTheMomentBetweenItsPoints) {
+    const auto section = [] { return KernelColumn().Rectangle(0.4f, 0.4f, 2, 2); };
+    const auto run = Solve(section().Segment(6, 3).PinnedEnds().HeadLoad("LX", 10, 10));
+    ASSERT_NEAR(std::abs(run.resMy[1]), 40, 1e-3);
+    const double peak = RatioOf(section(), 0, 0, 45);
+    for (int point : {1, 2}) EXPECT_NEAR(run.resReinfRatio[point], peak, 1e-3 * peak) << point;
 }
 
 TEST_F(KernelDesign, CentricForcesNeedTheCentricArea) {

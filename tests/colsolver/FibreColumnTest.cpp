@@ -355,6 +355,13 @@ const Row kFurther[] = {
     {"braced 40/40, 8 m, equal end moments", 'R', kPinned, 8, 0.6, 0, 100, 100, 2.9, kParabola},
     {"braced 40/40, 9 m, opposite end moments", 'R', kPinned, 9, 0.6, 0, 150, -150, 2.9, kBild41},
     {"circle, braced 9 m, equal end moments", 'K', kPinned, 9, 0.6, 0, 150, 150, 2.9, kParabola},
+    // In double curvature, with little steel: the largest moment lies between two points, the steel is a small share
+    // of the resistance, and the deflections must have settled.
+    {"braced 40/40, 7 m, ±120 kNm", 'R', kPinned, 7, 0.7, 0, 120, -120, 2.9, kParabola},
+    {"braced 40/40, 9 m, ±120 kNm", 'R', kPinned, 9, 0.6, 0, 120, -120, 0, kParabola},
+    {"braced 40/40, 11 m, ±120 kNm", 'R', kPinned, 11, 0.5, 0, 120, -120, 0, kParabola},
+    {"circle, braced 7 m, ±150 kNm", 'K', kPinned, 7, 0.7, 0, 150, -150, 0, kParabola},
+    {"circle, braced 9 m, ±150 kNm", 'K', kPinned, 9, 0.6, 0, 150, -150, 0, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
