@@ -137,8 +137,8 @@ TEST_F(GeneralMethod, ALoadAcrossAnUnsymmetricPolygonAlsoBendsTheOtherPlane) {
     // combination has steel of its own, and the lighter one may deflect further.
     const ZPLR_ExtremeValue footMoment = Largest(results.minMx_II, results.maxMx_II, 5);
     ASSERT_EQ(Terms(footMoment.combination), "1.35 Ständige Last ");
-    const ZPLR_ExtremeValue& head = results.minWy_II[0].combination == footMoment.combination ? results.minWy_II[0]
-                                                                                              : results.maxWy_II[0];
+    const ZPLR_ExtremeValue& head =
+        results.minWy_II[0].combination == footMoment.combination ? results.minWy_II[0] : results.maxWy_II[0];
     ASSERT_EQ(head.combination, footMoment.combination);
     const float sidewaysAtHead = head.value / 1000;
     EXPECT_GT(std::abs(sidewaysAtHead), 0.001);
