@@ -20,8 +20,9 @@ Design SearchDesign(const DesignTask& task, double startArea) {
     const double moment = task.load.Moment();
     if (std::abs(axialForce) < 0.01 && moment < 0.01) return {DesignStatus::NoForces};
     if (task.CentricArea() > task.LargestArea()) return {DesignStatus::TooMuchSteel};
-    // An eccentricity below 5 mm counts as none.
-    if (moment < 0.005 * std::abs(axialForce) || moment < 0.01) {
+    // A moment counts as none only where it is negligible in itself: under a large axial force even an eccentricity of
+    // a few millimetres asks for steel.
+    if (moment < 0.01) {
         return {.steelArea = std::max(task.CentricArea(), 0.0),
                 .axisAngle = task.StartAngle(),
                 .relativeDepth = axialForce < 0 ? kAxisAtInfinity : -kAxisAtInfinity};

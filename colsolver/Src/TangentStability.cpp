@@ -89,13 +89,14 @@ private:
         return largest;
     }
 
+    // Under the laws of the stiffness pass.
     SectionStiffness Evaluate(const Segment& segment, const Forces& load, float ratio) const {
         const StiffnessTask task{.section = work_.SectionOf(segment),
                                  .laws = laws_,
                                  .tensileStrength = block_.fctm * kMegapascal,
                                  .load = load,
                                  .ratio = ratio,
-                                 .steelYields = block_.epsSteelSecondOrder < 0};
+                                 .steelYields = true};
         return task.section.kind == SectionKind::Circle ? steikr(task) : steirp(task);
     }
 

@@ -54,7 +54,9 @@ private:
                            .tensileStrength = block_.fctm * kMegapascal,
                            .load = ForcesAt(block_, p),
                            .ratio = ratio,
-                           .steelYields = block_.epsSteelSecondOrder < 0,
+                           // The bars yield at fyk/γs, as the design's do, whatever the sign of the strain limit:
+                           // bars that stayed elastic beyond it would stiffen the column that they cannot hold.
+                           .steelYields = true,
                            .doubled = iteration_.unstable};
         if (CodeAt(block_, p) == PointCode::HeldBack) {
             task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);

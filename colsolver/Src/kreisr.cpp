@@ -23,7 +23,9 @@ public:
           load_{load.n, load.Moment()},
           largestArea_(kLargestSteelFraction * section.area),
           minimumArea_(MinimumFraction(rule) * section.area),
-          forceTolerance_(0.0005 * section.area * laws.concrete.strength),
+          // As fine as a rectangle's: under a large axial force and a small moment a coarser match of the axial force
+          // is a good part of the steel.
+          forceTolerance_(5e-6 * section.area * laws.concrete.strength),
           momentTolerance_(circle_.radius * forceTolerance_) {}
 
     CircleDesign Run() {

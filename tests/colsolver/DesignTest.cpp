@@ -75,20 +75,40 @@ TEST_F(KernelDesign, ARectangleEnteredAsAPolygonNeedsTheSameSteel) {
     }
 }
 
-// Where little steel is needed, a moment that the design leaves short by half a per cent is a tenth of that steel. The
-// resistance of the designed steel comes from the fibre model of tests/colsolver/FibreColumn.h.
+// Where little steel is needed, a moment that the design leaves short by half a per cent is a tenth of that steel, and
+// under a large axial force even a moment of a few millimetres' eccentricity needs steel. The resistance of the
+// designed steel comes from the fibre model of tests/colsolver/FibreColumn.h.
 TEST_F(KernelDesign, TheDesignedSteelCarriesTheWholeMoment) {
     const std::vector<std::array<double, 3>> cornerBars{
         {-0.15, -0.15, 1}, {0.15, -0.15, 1}, {0.15, 0.15, 1}, {-0.15, 0.15, 1}};
     const auto square = fibremodel::Section::Rectangle(0.4, 0.4, cornerBars, 80);
-    constexpr double kResistanceAccuracy = 5e-4;  // of the fibre model against the kernel's own section forces
-    const std::pair<float, float> loads[] = {{-1632, 134.55f}, {-1360, 140.3f}, {-1904, 120}, {-500, 120}};
-    for (const auto& [n, m] : loads) {
-        const double ratio = RatioOf(KernelColumn().Rectangle(0.4f, 0.4f, 2, 2), n, 0, m);
-        const fibremodel::SectionLaws laws(square, fibremodel::Materials{}, ratio);
-        const auto resistance = fibremodel::MomentResistance(laws, n, 1);
-        ASSERT_TRUE(resistance) << n;
-        EXPECT_GE(*resistance, (1 - kResistanceAccuracy) * m) << n << " kN, " << ratio << " %";
+    const auto circle = fibremodel::Section::Circle(0.25, 0, 0.2, 80, 48);
+    const auto annulus = fibremodel::Section::Circle(0.25, 0.15, 0.2, 80, 48);
+    // Of the fibre model against the kernel's own section forces: of a rectangle, and of a ring, whose bars and strips
+    // also miss some hundredths of a kNm.
+    constexpr double kRectangleAccuracy = 5e-4;
+    constexpr double kRingAccuracy = 2e-3;
+    constexpr double kRingMomentResolution = 0.01;  // [kNm]
+    struct Case {
+        char shape;
+        float n, m;
+    };
+    const Case cases[] = {{'R', -1632, 134.55f}, {'R', -1360, 140.3f}, {'R', -1904, 120}, {'R', -500, 120},
+                          {'R', -2992, 10},      {'K', -3338, 5},      {'A', -2136, 1}};
+    for (const auto& [shape, n, m] : cases) {
+        KernelColumn section;
+        if (shape == 'R') section.Rectangle(0.4f, 0.4f, 2, 2);
+        if (shape != 'R') section.Circle(0.25f, shape == 'A' ? 0.15f : 0);
+        const double ratio = RatioOf(section, n, 0, m);
+        const fibremodel::SectionLaws laws(shape == 'R'   ? square
+                                           : shape == 'K' ? circle
+                                                          : annulus,
+                                           fibremodel::Materials{}, ratio);
+        // Nothing where the steel cannot even carry the axial force.
+        const double resistance = fibremodel::MomentResistance(laws, n, 1).value_or(0);
+        const double shortfall =
+            shape == 'R' ? kRectangleAccuracy * m : std::max(kRingAccuracy * m, kRingMomentResolution);
+        EXPECT_GE(resistance, m - shortfall) << shape << " " << n << " kN, " << ratio << " %";
     }
 }
 

@@ -377,6 +377,10 @@ const Row kFurther[] = {
     {"braced 40/40, 11 m, ±120 kNm", 'R', kPinned, 11, 0.5, 0, 120, -120, 0, kParabola},
     {"circle, braced 7 m, ±150 kNm", 'K', kPinned, 7, 0.7, 0, 150, -150, 0, kParabola},
     {"circle, braced 9 m, ±150 kNm", 'K', kPinned, 9, 0.6, 0, 150, -150, 0, kBild41},
+    // Lightly compressed, where the bars yield before the concrete gives out.
+    {"cantilever 40/40, 4.04 m, 15 kN", 'R', kCantilever, 4.04, 0.1, 15, 0, 0, 0, kParabola},
+    {"tee, cantilever 2.61 m, 250 kNm", 'T', kCantilever, 2.61, 0.3, 0, 250, 0, 0, kBild41},
+    {"tee, braced 8.71 m, 250 kNm", 'T', kPinned, 8.71, 0.3, 0, 250, 0, 0, kBild41},
     // Slender in double curvature: with the steel that the S-shaped deflection asks for, the column would turn into
     // single curvature under its tangent stiffness before the full load, which its imperfection does not excite.
     {"braced 40/40, opposite end moments, λ 110", 'R', kPinned, 12.7, 0.5, 0, 120, -120, 0, kBild41},

@@ -84,17 +84,24 @@ void ExpectEquilibrium(const KernelRun& run) {
 void ExpectEnoughSteel(const KernelRun& run) {
     const Section section = *qwerte(run, 0);
     const SectionLaws laws = DesignLaws(run, 0.01);
-    constexpr double kDesignTolerance = 0.015;
+    // The design carries the whole moment. The bisection takes the first area whose moment lies up to 0.1 kNm or a
+    // share of the moment above the one it asks for, so it is asked for that much less; that first area still lies up
+    // to some tenths of a per cent above the least, and a ratio within this of it counts as reached.
+    constexpr double kBisectionExcess = 0.1;  // [kNm]
+    constexpr double kBisectionShare = 1e-3;
+    constexpr double kReferenceResolution = 2e-3;
+    constexpr double kAreaResolution = 1e-4;  // [%] of the bisection
     for (int p = 0; p < run.resultCount; ++p) {
         Forces load = ForcesAt(run, p);
-        if (load.Moment() < 0.005 * std::abs(load.n) + 0.1) continue;
-        const double relief = 1 - kDesignTolerance - 0.1 / load.Moment();
+        if (load.Moment() < 2 * kBisectionExcess) continue;
+        const double relief = 1 - std::max(kBisectionExcess / load.Moment(), kBisectionShare);
         load = {load.n, relief * load.mx, relief * load.my};
         const Design needed = section.kind == SectionKind::Circle
                                   ? static_cast<const Design&>(kreisr(section, laws, load, MinimumRule::None))
-                                  : DesignByBisection({section, laws, load, 0.001});
+                                  : DesignByBisection({section, laws, load, kBisectionShare});
         ASSERT_EQ(needed.status, DesignStatus::Designed);
-        EXPECT_GE(run.resReinfRatio[p] + 0.01, needed.steelArea / section.area * 100) << "point " << p;
+        const double neededRatio = needed.steelArea / section.area * 100;
+        EXPECT_GE(run.resReinfRatio[p], (1 - kReferenceResolution) * neededRatio - kAreaResolution) << "point " << p;
     }
 }
 

@@ -133,9 +133,16 @@ TEST_F(GeneralMethod, ALoadAcrossAnUnsymmetricPolygonAlsoBendsTheOtherPlane) {
         .Finish();
     const ZPLR_Ergebnisse& results = Results();
     ASSERT_EQ(results.GetPointCount(), 6);
-    const float sidewaysAtHead = Largest(results.minWy_II, results.maxWy_II, 0).value / 1000;
+    // The foot's moment across is the axial force times the head's deflection across, of the same combination: each
+    // combination has steel of its own, and the lighter one may deflect further.
+    const ZPLR_ExtremeValue footMoment = Largest(results.minMx_II, results.maxMx_II, 5);
+    ASSERT_EQ(Terms(footMoment.combination), "1.35 Ständige Last ");
+    const ZPLR_ExtremeValue& head =
+        results.minWy_II[0].combination == footMoment.combination ? results.minWy_II[0] : results.maxWy_II[0];
+    ASSERT_EQ(head.combination, footMoment.combination);
+    const float sidewaysAtHead = head.value / 1000;
     EXPECT_GT(std::abs(sidewaysAtHead), 0.001);
-    EXPECT_NEAR(std::abs(Largest(results.minMx_II, results.maxMx_II, 5).value), std::abs(810 * sidewaysAtHead), 0.1);
+    EXPECT_NEAR(std::abs(footMoment.value), std::abs(810 * sidewaysAtHead), 0.1);
 }
 
 // A new position has no imperfection, and the user may give it as a load instead. A compressed column that has
