@@ -10,6 +10,9 @@ namespace {
 constexpr int kMaxSteps = 500;
 constexpr int kStepsBeforeYieldLimit = 30;
 constexpr double kStiffeningOfUnstablePlane = 10;
+// The ratio [%] that a column without steel gets when it buckles under its tangents; such a column may need a few
+// hundredths of a per cent, less than the start of other raises.
+constexpr float kFirstTangentRatio = 0.005f;
 
 class SecondOrderIteration {
 public:
@@ -87,6 +90,9 @@ private:
         iteration_.afterRaise = false;
         if (IsInstability(analysis)) return iteration_.converged ? analysis : AtStart(analysis);
         const bool hopeless = overloadedBefore_ && lastPass_.atMaximum && !lastPass_.stiffened;
+        if ((iteration_.converged && !hopeless) || checksTangents_) {
+            if (const auto end = RaiseWhereTangentsBuckle(steelLimit)) return *end;
+        }
         if (iteration_.converged || hopeless) {
             return fellBackToBest_ ? KernelError::NoConvergenceBestReturned : KernelError::None;
         }
@@ -98,6 +104,41 @@ private:
         if (iteration_.count >= kMaxSteps) return GiveUp();
         return std::nullopt;
     }
+
+    // A settled column that buckles under its tangents buckles as a whole. Every point of a section gets 5 % more
+    // than the section's largest ratio in the column, and keeps it; from then on the tangents are checked, and the
+    // steel raised so, at every step until the column settles and stands. Waiting for it to settle again after each
+    // raise would let it drift into the shape that it buckles into and keep the steel of that passage. Nothing when
+    // the column stands or is raised; the instability when every point is at its maximum.
+    std::optional<KernelError> RaiseWhereTangentsBuckle(double steelLimit) {
+        const PerPlane<bool> unstable = UnstableUnderTangents(block_, work_, steelLimit);
+        if (!unstable.x && !unstable.y) return std::nullopt;
+        checksTangents_ = true;
+        iteration_.converged = false;
+        std::array<float, kMaxSections> level{};
+        for (const Segment& segment : work_.segments) {
+            for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
+                level[segment.sectionIndex] = std::max(level[segment.sectionIndex], RatioAt(point));
+            }
+        }
+        bool raised = false;
+        for (const Segment& segment : work_.segments) {
+            if (!work_.SectionOf(segment).IsReinforced()) continue;
+            const float maximum = block_.maxReinfRatio[segment.sectionIndex];
+            const float more =
+                std::min(std::max(level[segment.sectionIndex] * kRaiseFactor, kFirstTangentRatio), maximum);
+            for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
+                float& ratio = block_.resReinfRatio[work_.pointCount + point];
+                raised |= more > ratio;
+                ratio = work_.previousRatio[point] = work_.lastAcceptedRatio[point] = std::max(ratio, more);
+            }
+        }
+        if (raised) return std::nullopt;
+        SetCode(block_, block_.resultCount - 1, PointCode::MaximumExceeded);
+        return unstable.x ? KernelError::UnstableX : KernelError::UnstableY;
+    }
+
+    float RatioAt(int point) const { return block_.resReinfRatio[work_.pointCount + point]; }
 
     static KernelError AtStart(KernelError instability) {
         return instability == KernelError::UnstableX ? KernelError::UnstableAtStartX : KernelError::UnstableAtStartY;
@@ -174,6 +215,7 @@ private:
     bool overloadedBefore_ = false;
     bool triedAtMaximum_ = false;
     bool fellBackToBest_ = false;
+    bool checksTangents_ = false;  // at every step, since the column buckled under them
 };
 
 }  // namespace

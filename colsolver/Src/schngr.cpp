@@ -11,6 +11,21 @@ public:
     SystemBuilder(const ColumnKernelBlock& block, const WorkArea& work, Plane plane)
         : block_(block), work_(work), plane_(plane), inX_(plane == Plane::X) {}
 
+    // The column under a unit transverse line load over its whole length and nothing else.
+    const PlaneSystem& BuildUnderUnitLoad() {
+        Build();
+        for (Member& member : system_.members) {
+            member.offsetMoment = 0;
+            for (Field& field : member.fields) {
+                field = {.length = field.length, .axialForce = field.axialForce, .stiffness = field.stiffness};
+                field.lineLoadAtStart = field.lineLoadAtEnd = 1;
+            }
+        }
+        for (Node& node : system_.nodes) node.translation.load = node.rotation.load = 0;
+        for (Node& node : system_.nodes) node.translation.imposed = node.rotation.imposed = 0;
+        return system_;
+    }
+
     const PlaneSystem& Build() {
         AddNode(block_.baseSpring[inX_ ? 0 : 1], block_.baseSpring[inX_ ? 3 : 2]);
         for (int i = 0; i < work_.segments.size(); ++i) {
@@ -168,6 +183,20 @@ ColumnOutcome schngr(ColumnKernelBlock& block, const WorkArea& work, Plane plane
         }
     }
     return outcome;
+}
+
+std::optional<FixedList<double, kMaxPoints>> DeflectionUnderUnitLoad(const ColumnKernelBlock& block,
+                                                                     const WorkArea& work, Plane plane) {
+    const auto solution = schnlo(SystemBuilder(block, work, plane).BuildUnderUnitLoad());
+    if (!solution) return std::nullopt;
+    FixedList<double, kMaxPoints> deflections;
+    for (int point = 0; point < work.pointCount; ++point) deflections.Add(solution->points[point].deflection);
+    return deflections;
+}
+
+bool IsStable(const ColumnKernelBlock& block, const WorkArea& work, Plane plane) {
+    const auto solution = schnlo(SystemBuilder(block, work, plane).Build());
+    return solution && solution->stable;
 }
 
 KernelError AnalysePlanes(ColumnKernelBlock& block, WorkArea& work) {

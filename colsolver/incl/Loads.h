@@ -52,6 +52,15 @@ struct ColumnOutcome {
 // after the first order also writes the deflection that the pre-deformation alone amounts to.
 ColumnOutcome schngr(ColumnKernelBlock& block, const WorkArea& work, Plane plane);
 
+// The deflection of the plane under a unit transverse line load over the whole column alone, with the axial forces
+// and stiffnesses that the work area holds now: close to the shape of the plane's first buckling mode. Nothing when a
+// segment's end relations are singular.
+std::optional<FixedList<double, kMaxPoints>> DeflectionUnderUnitLoad(const ColumnKernelBlock& block,
+                                                                     const WorkArea& work, Plane plane);
+
+// Whether the plane's system, with the stiffnesses that the work area holds now, has only positive pivots.
+bool IsStable(const ColumnKernelBlock& block, const WorkArea& work, Plane plane);
+
 // Runs schngr for each plane and keeps the iteration's instability marks and convergence. Returns UnstableX or
 // UnstableY (also when both are), an error of schngr, or None.
 KernelError AnalysePlanes(ColumnKernelBlock& block, WorkArea& work);

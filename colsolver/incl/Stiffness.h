@@ -124,4 +124,11 @@ struct StiffnessPassOutcome {
 // raises the point codes; clears the iteration's convergence while a stiffness still moves.
 StiffnessPassOutcome UpdateStiffness(ColumnKernelBlock& block, WorkArea& work, double steelLimit);
 
+// The planes in which the column, in the state of its last analysis and design, buckles under the tangent stiffness
+// of its sections. A cracked section's secant lies above its tangent, so a column can be in equilibrium with its
+// secants and still turn into another shape under the same load: in double curvature, into single curvature, which
+// its imperfection, affine to the first-order deflection, does not excite. Only such planes are checked: where the
+// first-order deflection excites the first mode, the iteration follows the column towards it by itself.
+PerPlane<bool> UnstableUnderTangents(ColumnKernelBlock& block, WorkArea& work, double steelLimit);
+
 }  // namespace colsolver

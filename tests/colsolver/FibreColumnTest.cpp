@@ -206,7 +206,9 @@ enum class Excess {
 // A column of the table, given to both.
 struct Row {
     const char* name;
-    char shape;  // 'R' the square 40/40, 'K' the circle D 50, 'A' an annulus of it, 'T' the tee of the test catalogue
+    // 'R' the square 40/40, 'S' and 'W' a 30/50 bent about its strong and its weak axis, 'K' the circle D 50, 'A' an
+    // annulus of it, 'T' the tee of the test catalogue
+    char shape;
     Support support;
     double length;
     double nu;          // N / (Ac · 0.85 · fck/γc)
@@ -228,6 +230,7 @@ constexpr double kHole = 0.15;  // the inner radius of the annulus
 
 double AreaOf(char shape) {
     if (shape == 'R') return 0.16;
+    if (shape == 'S' || shape == 'W') return 0.15;
     if (shape == 'T') return 0.26;
     return std::numbers::pi * (0.0625 - (shape == 'A' ? kHole * kHole : 0));
 }
@@ -236,6 +239,15 @@ double Compression(const Row& row) { return row.nu * AreaOf(row.shape) * 0.85 * 
 
 fibremodel::Section FibreSectionOf(char shape) {
     if (shape == 'R') return Square();
+    // Four corner bars at 5 cm; the first coordinate runs across the plane of bending.
+    if (shape == 'S') {
+        return fibremodel::Section::Rectangle(
+            0.3, 0.5, {{-0.1, -0.2, 1}, {0.1, -0.2, 1}, {0.1, 0.2, 1}, {-0.1, 0.2, 1}}, kStrips);
+    }
+    if (shape == 'W') {
+        return fibremodel::Section::Rectangle(
+            0.5, 0.3, {{-0.2, -0.1, 1}, {0.2, -0.1, 1}, {0.2, 0.1, 1}, {-0.2, 0.1, 1}}, kStrips);
+    }
     if (shape == 'K' || shape == 'A') {
         return fibremodel::Section::Circle(0.25, shape == 'A' ? kHole : 0, 0.2, kStrips, kRingBars);
     }
@@ -257,6 +269,9 @@ KernelColumn KernelColumnOf(const Row& row) {
     KernelColumn column;
     const bool tee = row.shape == 'T';
     if (row.shape == 'R') column.Rectangle(0.4f, 0.4f, 2, 2);
+    // Bent in the X plane, across the width.
+    if (row.shape == 'S') column.Rectangle(0.5f, 0.3f, 2, 2);
+    if (row.shape == 'W') column.Rectangle(0.3f, 0.5f, 2, 2);
     if (row.shape == 'K') column.Circle(0.25f);
     if (row.shape == 'A') column.Circle(0.25f, static_cast<float>(kHole));
     if (tee) column.Polygon();
@@ -366,6 +381,12 @@ const Row kFurther[] = {
     {"cantilever 40/40, 4.04 m, 15 kN", 'R', kCantilever, 4.04, 0.1, 15, 0, 0, 0, kParabola},
     {"tee, cantilever 2.61 m, 250 kNm", 'T', kCantilever, 2.61, 0.3, 0, 250, 0, 0, kBild41},
     {"tee, braced 8.71 m, 250 kNm", 'T', kPinned, 8.71, 0.3, 0, 250, 0, 0, kBild41},
+    // Slender in double curvature: with the steel that the S-shaped deflection asks for, the column would turn into
+    // single curvature under its tangent stiffness before the full load, which its imperfection does not excite.
+    {"braced 40/40, opposite end moments, λ 110", 'R', kPinned, 12.7, 0.5, 0, 120, -120, 0, kBild41},
+    {"braced 30/50 weak, opposite end moments, λ 110", 'W', kPinned, 9.53, 0.5, 0, 85, -85, 0, kParabola},
+    {"circle, braced, opposite end moments, λ 110", 'K', kPinned, 13.75, 0.5, 0, 150, -150, 0, kBild41},
+    {"braced 30/50, opposite end moments, λ 110", 'S', kPinned, 15.88, 0.7, 0, 140, -140, 2.9, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {

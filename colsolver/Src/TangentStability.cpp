@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "colsolver/incl/Loads.h"
+#include "colsolver/incl/Stiffness.h"
+
+namespace colsolver {
+namespace {
+
+// The tangent of a point is the chord of its moment-curvature relation over a step of this share of its moment.
+constexpr double kMomentStep = 0.05;
+// A point with a smaller moment than this share of the plane's largest takes its step from that share: near a
+// moment's zero the chord must still reach beyond the strain plane's tolerance.
+constexpr double kLeastStepShare = 0.2;
+// A plane whose largest moment is below this [kNm] has nothing to bend it, and keeps its secants.
+constexpr double kNegligibleMoment = 0.1;
+// A section at its capacity, or one that fails, has no tangent left; this share of its secant stands for it. A tangent
+// is taken no higher than the secant.
+constexpr double kSpentTangent = 1e-6;
+
+// The least share of the first buckling mode in the first-order deflection that excites it.
+constexpr double kExcitedMode = 0.5;
+
+class TangentCheck {
+public:
+    TangentCheck(ColumnKernelBlock& block, WorkArea& work, double steelLimit)
+        : block_(block), work_(work), laws_(StiffnessLaws(block, steelLimit)) {}
+
+    PerPlane<bool> Run() {
+        PerPlane<bool> unstable{};
+        for (Plane plane : work_.planes) {
+            if (!ExcitesFirstMode(plane)) checked_.Add(plane);
+        }
+        if (checked_.size() == 0) return unstable;
+        for (Plane plane : checked_) largestMoment_[plane] = LargestMoment(plane);
+
+        FixedList<PerPlane<double>, kMaxPoints> secants;
+        for (Segment& segment : work_.segments) {
+            for (SubSegment& subSegment : segment.subSegments) secants.Add(subSegment.stiffness);
+            if (work_.SectionOf(segment).IsReinforced()) TakeTangents(segment);
+        }
+        for (Plane plane : checked_) unstable[plane] = !IsStable(block_, work_, plane);
+
+        int index = 0;
+        for (Segment& segment : work_.segments) {
+            for (SubSegment& subSegment : segment.subSegments) subSegment.stiffness = secants[index++];
+        }
+        return unstable;
+    }
+
+private:
+    // Whether the first-order deflection, to which the imperfection is affine, has a fair share of the plane's first
+    // buckling mode. Then the iteration follows the column towards that mode by itself.
+    bool ExcitesFirstMode(Plane plane) const {
+        const auto mode = DeflectionUnderUnitLoad(block_, work_, plane);
+        if (!mode) return true;
+        const float* firstOrder = plane == Plane::X ? block_.resWx : block_.resWy;
+        double product = 0, modeSquare = 0, firstOrderSquare = 0;
+        for (int point = 0; point < work_.pointCount; ++point) {
+            product += (*mode)[point] * firstOrder[point];
+            modeSquare += Square((*mode)[point]);
+            firstOrderSquare += Square(firstOrder[point]);
+        }
+        const double share = std::abs(product) / std::sqrt(std::max(modeSquare * firstOrderSquare, 1e-300));
+        return share >= kExcitedMode;
+    }
+
+    // A sub-segment carries the steel of its start point, and combines its ends as it does their secants.
+    void TakeTangents(Segment& segment) const {
+        for (int j = 0; j < segment.Divisions(); ++j) {
+            const int point = segment.firstPoint + j;
+            const float ratio = RatioAt(point);
+            const PerPlane<double> start = Tangents(segment, point, ratio);
+            const PerPlane<double> end = Tangents(segment, point + 1, ratio);
+            for (Plane plane : checked_) {
+                if (start[plane] > 0 && end[plane] > 0) {
+                    segment.subSegments[j].stiffness[plane] = 2 / (1 / start[plane] + 1 / end[plane]);
+                }
+            }
+        }
+    }
+
+    float RatioAt(int point) const { return block_.resReinfRatio[work_.pointCount + point]; }
+
+    double LargestMoment(Plane plane) const {
+        double largest = 0;
+        for (int point = 0; point < work_.pointCount; ++point) {
+            largest = std::max(largest, std::abs(ForcesAt(block_, work_.pointCount + point).MomentIn(plane)));
+        }
+        return largest;
+    }
+
+    // Under the laws of the stiffness pass.
+    SectionStiffness Evaluate(const Segment& segment, const Forces& load, float ratio) const {
+        const StiffnessTask task{.section = work_.SectionOf(segment),
+                                 .laws = laws_,
+                                 .tensileStrength = block_.fctm * kMegapascal,
+                                 .load = load,
+                                 .ratio = ratio,
+                                 .steelYields = true};
+        return task.section.kind == SectionKind::Circle ? steikr(task) : steirp(task);
+    }
+
+    // The curvature in the sense of the plane's moment.
+    static double CurvatureOf(const SectionStiffness& state, const Forces& load, Plane plane) {
+        const double offset = plane == Plane::X ? state.curvatureOffset.x : -state.curvatureOffset.y;
+        return load.MomentIn(plane) / state.stiffness[plane] + offset;
+    }
+
+    // The slope of the moment-curvature relation about the point's state, by a step of its moment to either side;
+    // 0 for a plane that keeps its secant.
+    PerPlane<double> Tangents(const Segment& segment, int point, float ratio) const {
+        const Forces load = ForcesAt(block_, work_.pointCount + point);
+        Forces below = load;
+        Forces above = load;
+        PerPlane<double> steps{};
+        for (Plane plane : checked_) {
+            if (largestMoment_[plane] < kNegligibleMoment) continue;
+            const double moment = load.MomentIn(plane);
+            const double step = kMomentStep * std::max(std::abs(moment), kLeastStepShare * largestMoment_[plane]);
+            steps[plane] = moment < 0 ? -step : step;
+            (plane == Plane::X ? below.my : below.mx) -= steps[plane] / 2;
+            (plane == Plane::X ? above.my : above.mx) += steps[plane] / 2;
+        }
+        PerPlane<double> tangents{};
+        if (steps.x == 0 && steps.y == 0) return tangents;
+
+        const SectionStiffness before = Evaluate(segment, below, ratio);
+        const SectionStiffness after = Evaluate(segment, above, ratio);
+        const bool spent = after.status != StiffnessStatus::Found || before.status != StiffnessStatus::Found;
+        for (Plane plane : checked_) {
+            if (steps[plane] == 0) continue;
+            const double rise = CurvatureOf(after, above, plane) - CurvatureOf(before, below, plane);
+            const double tangent = steps[plane] / rise;
+            tangents[plane] = spent || !(tangent > 0) ? kSpentTangent * before.stiffness[plane]
+                                                      : std::min(tangent, before.stiffness[plane]);
+        }
+        return tangents;
+    }
+
+    ColumnKernelBlock& block_;
+    WorkArea& work_;
+    SectionLaws laws_;
+    FixedList<Plane, 2> checked_;  // the planes whose first mode the imperfection does not excite
+    PerPlane<double> largestMoment_{};
+};
+
+}  // namespace
+
+PerPlane<bool> UnstableUnderTangents(ColumnKernelBlock& block, WorkArea& work, double steelLimit) {
+    return TangentCheck(block, work, steelLimit).Run();
+}
+
+}  // namespace colsolver
