@@ -91,13 +91,7 @@ private:
 
     // Under the laws of the stiffness pass.
     SectionStiffness Evaluate(const Segment& segment, const Forces& load, float ratio) const {
-        const StiffnessTask task{.section = work_.SectionOf(segment),
-                                 .laws = laws_,
-                                 .tensileStrength = block_.fctm * kMegapascal,
-                                 .load = load,
-                                 .ratio = ratio,
-                                 .steelYields = true};
-        return task.section.kind == SectionKind::Circle ? steikr(task) : steirp(task);
+        return StiffnessOf(PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio));
     }
 
     // The curvature in the sense of the plane's moment.

@@ -49,21 +49,14 @@ private:
 
     SectionStiffness Evaluate(const Segment& segment, int point, float ratio) {
         const int p = work_.pointCount + point;
-        StiffnessTask task{.section = work_.SectionOf(segment),
-                           .laws = laws_,
-                           .tensileStrength = block_.fctm * kMegapascal,
-                           .load = ForcesAt(block_, p),
-                           .ratio = ratio,
-                           // The bars yield at fyk/γs, as the design's do, whatever the sign of the strain limit:
-                           // bars that stayed elastic beyond it would stiffen the column that they cannot hold.
-                           .steelYields = true,
-                           .doubled = iteration_.unstable};
+        StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, ForcesAt(block_, p), ratio);
+        task.doubled = iteration_.unstable;
         if (CodeAt(block_, p) == PointCode::HeldBack) {
             task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
             task.steelYields = false;
             outcome_.softened = true;
         }
-        const SectionStiffness result = task.section.kind == SectionKind::Circle ? steikr(task) : steirp(task);
+        const SectionStiffness result = StiffnessOf(task);
         block_.resEpsS[point] = static_cast<float>(result.steelStrain / kPerMille);
         block_.resEpsC[point] = static_cast<float>(result.concreteStrain / kPerMille);
         block_.resAxisAngle[point] = static_cast<float>(result.axisAngle);

@@ -12,7 +12,9 @@ struct StiffnessTask {
     double tensileStrength = 0;  // 0: always cracked, and no tension stiffening
     Forces load;
     double ratio = 0;
-    bool steelYields = false;  // rectangles and polygons; a circle's ring yields under axial compression
+    // Rectangles and polygons: the bars yield at fyk/γs, as they do in the design; a circle's ring yields under axial
+    // compression.
+    bool steelYields = true;
     PerPlane<bool> doubled{};  // rectangles and polygons: stiffens a plane that was unstable
 };
 
@@ -29,6 +31,16 @@ struct SectionStiffness {
 
 SectionStiffness steirp(const StiffnessTask& task);
 SectionStiffness steikr(const StiffnessTask& task);
+
+// A point's section under the laws of the stiffness pass.
+inline StiffnessTask PointStiffnessTask(const ColumnKernelBlock& block, const Section& section, const SectionLaws& laws,
+                                        const Forces& load, double ratio) {
+    return {.section = section, .laws = laws, .tensileStrength = block.fctm * kMegapascal, .load = load, .ratio = ratio};
+}
+
+inline SectionStiffness StiffnessOf(const StiffnessTask& task) {
+    return task.section.kind == SectionKind::Circle ? steikr(task) : steirp(task);
+}
 
 // A rectangle or polygon counts as within its capacity up to this multiple of it.
 inline constexpr double kCapacityAllowance = 1.03;
