@@ -35,7 +35,8 @@ SectionStiffness steikr(const StiffnessTask& task);
 // A point's section under the laws of the stiffness pass.
 inline StiffnessTask PointStiffnessTask(const ColumnKernelBlock& block, const Section& section, const SectionLaws& laws,
                                         const Forces& load, double ratio) {
-    return {.section = section, .laws = laws, .tensileStrength = block.fctm * kMegapascal, .load = load, .ratio = ratio};
+    return {
+        .section = section, .laws = laws, .tensileStrength = block.fctm * kMegapascal, .load = load, .ratio = ratio};
 }
 
 inline SectionStiffness StiffnessOf(const StiffnessTask& task) {
