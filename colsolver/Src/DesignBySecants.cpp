@@ -154,8 +154,10 @@ private:
     bool StepArea(double moment, double asked) {
         const Sample base = areaBase_.value_or(Sample{task_.CentricArea(), 0});
         if (std::abs(moment - base.value) < 1e-8) return false;
-        const double next = area_ + (asked - moment) * (area_ - base.argument) / (moment - base.value);
-        if (!areaBase_ || std::abs(base.value - asked) >= std::abs(moment - asked)) areaBase_ = {area_, moment};
+        // Aimed at the middle of the moments that are accepted, so that a step lands among them from either side.
+        const double aim = asked + task_.MomentWindow(asked) / 2;
+        const double next = area_ + (aim - moment) * (area_ - base.argument) / (moment - base.value);
+        if (!areaBase_ || std::abs(base.value - aim) >= std::abs(moment - aim)) areaBase_ = {area_, moment};
         area_ = std::clamp(next, 0.0, task_.LargestArea());
         return true;
     }

@@ -12,7 +12,7 @@ double DesignTask::StartAngle() const {
 }
 
 bool DesignTask::MomentsAgree(double reached, double asked) const {
-    return reached >= asked && reached - asked < std::max(0.1, momentTolerance * asked);
+    return reached >= asked && reached - asked < MomentWindow(asked);
 }
 
 Design SearchDesign(const DesignTask& task, double startArea) {

@@ -17,6 +17,8 @@ struct DesignTask {
     double LargestArea() const { return kLargestSteelFraction * section.area; }
     // The axis angle of the elastic bounding rectangle.
     double StartAngle() const;
+    // A design carries the moment asked for, and no more than this above it.
+    double MomentWindow(double asked) const { return std::max(0.1, momentTolerance * asked); }
     bool MomentsAgree(double reached, double asked) const;
 };
 
