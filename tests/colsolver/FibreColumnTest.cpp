@@ -387,6 +387,11 @@ const Row kFurther[] = {
     {"braced 30/50 weak, opposite end moments, λ 110", 'W', kPinned, 9.53, 0.5, 0, 85, -85, 0, kParabola},
     {"circle, braced, opposite end moments, λ 110", 'K', kPinned, 13.75, 0.5, 0, 150, -150, 0, kBild41},
     {"braced 30/50, opposite end moments, λ 110", 'S', kPinned, 15.88, 0.7, 0, 140, -140, 2.9, kBild41},
+    // The moment rises steeply from an end moment and turns within the first sub-segment, where the pre-deformation
+    // bulges over its chord.
+    {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kBild41},
+    {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola},
+    {"braced 40/40, 10.39 m, ±120 kNm", 'R', kPinned, 10.39, 0.3, 0, 120, -120, 0, kParabola},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
