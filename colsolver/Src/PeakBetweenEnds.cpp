@@ -53,7 +53,12 @@ std::optional<Forces> PeakBetweenEnds(const MomentCourse& mx, const MomentCourse
     for (const MomentCourse* course : {&mx, &my}) {
         for (double t : Stationary(*course)) consider(t);
     }
-    if (!IsZero(mx) && !IsZero(my)) {
+    // Where both planes have a moment, the resultant peaks between the ends where it rises from the start and falls
+    // towards the end.
+    const auto risesFrom = [&](double t, const MomentCourse& course, double slope) { return course.At(t) * slope; };
+    const double rise = risesFrom(0, mx, mx.startSlope) + risesFrom(0, my, my.startSlope);
+    const double fall = risesFrom(1, mx, mx.endSlope) + risesFrom(1, my, my.endSlope);
+    if (!IsZero(mx) && !IsZero(my) && rise > 0 && fall < 0) {
         for (int i = 1; i < kIntervals; ++i) consider(static_cast<double>(i) / kIntervals);
         if (peak) {
             // Golden section around the best position found.

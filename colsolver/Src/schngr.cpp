@@ -150,14 +150,16 @@ private:
     // the fields beside it, at the head and the foot it is extrapolated along the column, and each field takes the
     // mean of its ends. A cubic line has these curvatures exactly.
     void AddPreDeformationCurvature() {
-        FixedList<Field*, kMaxSegments * kMaxDivisions> fields;
+        constexpr int kMaxFields = kMaxSegments * kMaxDivisions;
+        Field* fields[kMaxFields];  // every entry that is read is written first
+        int count = 0;
         for (Member& member : system_.members) {
-            for (Field& field : member.fields) fields.Add(&field);
+            for (Field& field : member.fields) fields[count++] = &field;
         }
-        const int count = fields.size();
         if (count < 2) return;
-        std::array<double, kMaxSegments * kMaxDivisions + 1> curvature{};
-        std::array<double, kMaxSegments * kMaxDivisions + 1> position{};
+        double curvature[kMaxFields + 1];
+        double position[kMaxFields + 1];
+        position[0] = 0;
         for (int j = 1; j <= count; ++j) position[j] = position[j - 1] + fields[j - 1]->length;
         for (int j = 1; j < count; ++j) {
             const double span = (fields[j - 1]->length + fields[j]->length) / 2;

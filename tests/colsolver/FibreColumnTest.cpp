@@ -391,7 +391,7 @@ const Row kFurther[] = {
     // bulges over its chord.
     {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kBild41},
     {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola},
-    {"braced 40/40, 10.39 m, ±120 kNm", 'R', kPinned, 10.39, 0.3, 0, 120, -120, 0, kParabola},
+    {"braced 40/40, 10.39 m, ±120 kNm", 'R', kPinned, 10.39, 0.3, 0, 120, -120, 0, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
