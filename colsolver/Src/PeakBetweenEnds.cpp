@@ -54,15 +54,14 @@ std::optional<Forces> PeakBetweenEnds(const MomentCourse& mx, const MomentCourse
         for (double t : Stationary(*course)) consider(t);
     }
     // Where both planes have a moment, the resultant peaks between the ends where it rises from the start and falls
-    // towards the end.
-    const auto risesFrom = [&](double t, const MomentCourse& course, double slope) { return course.At(t) * slope; };
-    const double rise = risesFrom(0, mx, mx.startSlope) + risesFrom(0, my, my.startSlope);
-    const double fall = risesFrom(1, mx, mx.endSlope) + risesFrom(1, my, my.endSlope);
+    // towards the end: half the slope of its square at each end.
+    const double rise = mx.start * mx.startSlope + my.start * my.startSlope;
+    const double fall = mx.end * mx.endSlope + my.end * my.endSlope;
     if (!IsZero(mx) && !IsZero(my) && rise > 0 && fall < 0) {
         for (int i = 1; i < kIntervals; ++i) consider(static_cast<double>(i) / kIntervals);
         if (peak) {
             // Golden section around the best position found.
-            constexpr double kRatio = 0.6180339887498949;
+            constexpr double kRatio = 1 / std::numbers::phi;
             double low = std::max(0.0, *peak - 1.0 / kIntervals);
             double high = std::min(1.0, *peak + 1.0 / kIntervals);
             while (high - low > kPositionTolerance) {
