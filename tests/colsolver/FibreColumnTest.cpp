@@ -393,7 +393,8 @@ const Row kFurther[] = {
     // bulges over its chord.
     {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kBild41},
     {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola},
-    {"braced 30/50, 12.99 m, 140 and −70 kNm", 'S', kPinned, 12.99, 0.3, 0, 140, -70, 0, kParabola},
+    {"braced 30/50 weak, 6.06 m, 85 and −42.5 kNm", 'W', kPinned, 6.06, 0.5, 0, 85, -42.5, 0, kBild41},
+    {"braced 40/40, 10.39 m, 120 and −60 kNm", 'R', kPinned, 10.39, 0.7, 0, 120, -60, 0, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
