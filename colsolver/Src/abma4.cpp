@@ -41,11 +41,13 @@ Transfer abma4(const Field& field) {
     const double q = field.lineLoadAtStart;
     const double rise = field.lineLoadAtEnd - q;
     const double psi = field.inclination;
-    const double kappa = field.imposedCurvature;
-    const double deflection = l2 * l2 * (c5 * q + c6 * rise) * flexibility + (1 - c2) * l * psi + c3 * l2 * kappa;
-    const double slope = l3 * (c4 * q + c5 * rise) * flexibility + c2 * l * kappa + (1 - c1) * psi;
+    const double kappa = field.imposedCurvature + field.preCurvature;
+    const double bulge = BulgeSlope(field);
+    const double deflection =
+        l2 * l2 * (c5 * q + c6 * rise) * flexibility + (1 - c2) * l * psi + c3 * l2 * kappa + l * c2 * bulge;
+    const double slope = l3 * (c4 * q + c5 * rise) * flexibility + c2 * l * kappa + (1 - c1) * psi + (c1 + 1) * bulge;
     const double force = -l * (q + rise / 2);
-    const double moment = n * (c2 * l * psi - c3 * l2 * kappa) - l2 * (c3 * q + c4 * rise);
+    const double moment = n * (c2 * l * psi - c3 * l2 * kappa - l * c2 * bulge) - l2 * (c3 * q + c4 * rise);
 
     return {{{1, l * c2, -l3 * c4 * flexibility, -l2 * c3 * flexibility, deflection},
              {0, c1, -l2 * c3 * flexibility, -l * c2 * flexibility, slope},

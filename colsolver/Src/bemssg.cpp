@@ -33,44 +33,24 @@ PointCode CodeOf(DesignStatus status) {
 }
 
 // The largest moment of a segment may lie between two of its points, as it does under moments of opposite sign at its
-// ends. Over each sub-segment a parabola through three neighbouring points, taken in the direction of the moment at its
-// greater end, finds that peak, and both ends of the sub-segment are designed for it: the factor on each point's
-// moments.
-std::array<double, kMaxDivisions + 1> PeakFactors(const ColumnKernelBlock& block, const Segment& segment, int offset) {
-    std::array<double, kMaxDivisions + 1> factors;
-    factors.fill(1);
-    const int divisions = segment.Divisions();
-    if (divisions < 2) return factors;
-    const auto forces = [&](int j) { return ForcesAt(block, offset + segment.firstPoint + j); };
-    for (int start = 0; start < divisions; ++start) {
-        const int greaterEnd = forces(start + 1).Moment() > forces(start).Moment() ? start + 1 : start;
-        const Forces greater = forces(greaterEnd);
-        const double moment = greater.Moment();
-        if (moment < kNegligibleMoment) continue;
-        // The three points nearest the sub-segment, centred on its greater end where they can be.
-        const int first = std::clamp(greaterEnd - 1, 0, divisions - 2);
-        double along[3];
-        for (int i = 0; i < 3; ++i) {
-            const Forces at = forces(first + i);
-            along[i] = (at.mx * greater.mx + at.my * greater.my) / moment;
-        }
-        // m(t) = along[0] + b·t + a·t², t counted in sub-segments from the first of the three.
-        const double a = (along[2] - 2 * along[1] + along[0]) / 2;
-        const double b = along[1] - along[0] - a;
-        if (a >= 0) continue;
-        const double vertex = -b / (2 * a);
-        if (vertex <= start - first || vertex >= start + 1 - first) continue;
-        const double peak = along[0] + b * vertex / 2;
-        for (const int end : {start, start + 1}) {
-            const double own = forces(end).Moment();
-            if (own >= kNegligibleMoment) factors[end] = std::max(factors[end], peak / own);
+// ends, and close to an end moment the moment may rise steeply from it and turn within the first sub-segment. Where the
+// moment along a sub-segment, which the analysis gives exactly, peaks between its ends, both ends are designed for
+// that peak; a point between two sub-segments takes the greater of theirs. Nothing for a point that keeps its own.
+std::array<std::optional<Forces>, kMaxDivisions + 1> PeakMoments(const Segment& segment) {
+    std::array<std::optional<Forces>, kMaxDivisions + 1> peaks;
+    for (int j = 0; j < segment.Divisions(); ++j) {
+        const PerPlane<MomentCourse>& moment = segment.subSegments[j].moment;
+        const auto peak = PeakBetweenEnds(moment[Plane::Y], moment[Plane::X]);
+        if (!peak || peak->Moment() < kNegligibleMoment) continue;
+        for (const int end : {j, j + 1}) {
+            if (!peaks[end] || peaks[end]->Moment() < peak->Moment()) peaks[end] = peak;
         }
     }
-    return factors;
+    return peaks;
 }
 
 void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLaws& laws, int sectionIndex, int point,
-                 double peakFactor) {
+                 const std::optional<Forces>& peak) {
     const bool firstOrder = work.stage == Stage::FirstOrder;
     const int p = work.PointOffset() + point;
     const Section& section = work.sections[sectionIndex];
@@ -79,8 +59,10 @@ void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLa
     const MinimumRule rule = firstOrder ? RuleOf(block.minReinfRule[sectionIndex]) : MinimumRule::None;
 
     Forces forces = ForcesAt(block, p);
-    forces.mx *= peakFactor;
-    forces.my *= peakFactor;
+    if (peak && peak->Moment() > forces.Moment()) {
+        forces.mx = peak->mx;
+        forces.my = peak->my;
+    }
     const Design design = DesignSection(section, laws, forces, rule);
     auto ratio = static_cast<float>(design.steelArea / section.area / kPerCent);
     PointCode code = ratio > maximum ? PointCode::MaximumExceeded : CodeOf(design.status);
@@ -101,9 +83,9 @@ void bemssg(ColumnKernelBlock& block, const WorkArea& work, double steelLimit) {
     const SectionLaws laws = DesignLaws(block, steelLimit);
     for (const Segment& segment : work.segments) {
         if (!work.SectionOf(segment).IsReinforced()) continue;
-        const auto factors = PeakFactors(block, segment, work.PointOffset());
+        const auto peaks = PeakMoments(segment);
         for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
-            DesignPoint(block, work, laws, segment.sectionIndex, point, factors[point - segment.firstPoint]);
+            DesignPoint(block, work, laws, segment.sectionIndex, point, peaks[point - segment.firstPoint]);
         }
     }
 }

@@ -37,6 +37,7 @@ public:
             const Load load = LoadAt(block_, l, work_.stage);
             if (load.Acts()) AddLoad(load);
         }
+        AddPreDeformationCurvature();
         return system_;
     }
 
@@ -143,6 +144,37 @@ private:
         });
     }
 
+    // The inclinations give the pre-deformation as a polygon through its ordinates at the points, but the shape that it
+    // stands for (the first-order deflection, the creep deflection, a bow) is smooth, and the axial force acts on its
+    // bulge over each chord too. Its curvature at an inner point is the polygon's kink there over the mean length of
+    // the fields beside it, at the head and the foot it is extrapolated along the column, and each field takes the
+    // mean of its ends. A cubic line has these curvatures exactly.
+    void AddPreDeformationCurvature() {
+        constexpr int kMaxFields = kMaxSegments * kMaxDivisions;
+        Field* fields[kMaxFields];  // every entry that is read is written first
+        int count = 0;
+        for (Member& member : system_.members) {
+            for (Field& field : member.fields) fields[count++] = &field;
+        }
+        if (count < 2) return;
+        double curvature[kMaxFields + 1];
+        double position[kMaxFields + 1];
+        position[0] = 0;
+        for (int j = 1; j <= count; ++j) position[j] = position[j - 1] + fields[j - 1]->length;
+        for (int j = 1; j < count; ++j) {
+            const double span = (fields[j - 1]->length + fields[j]->length) / 2;
+            curvature[j] = (fields[j - 1]->inclination - fields[j]->inclination) / span;
+        }
+        const auto extrapolated = [&](int end, int near, int far) {
+            if (near == far) return curvature[near];
+            const double rise = (curvature[far] - curvature[near]) / (position[far] - position[near]);
+            return curvature[near] + rise * (position[end] - position[near]);
+        };
+        curvature[0] = extrapolated(0, 1, std::min(2, count - 1));
+        curvature[count] = extrapolated(count, count - 1, std::max(count - 2, 1));
+        for (int j = 0; j < count; ++j) fields[j]->preCurvature = (curvature[j] + curvature[j + 1]) / 2;
+    }
+
     const ColumnKernelBlock& block_;
     const WorkArea& work_;
     Plane plane_;
@@ -157,7 +189,7 @@ bool IsFirstAnalysisWithPreDeformation(const ColumnKernelBlock& block, const Wor
 
 }  // namespace
 
-ColumnOutcome schngr(ColumnKernelBlock& block, const WorkArea& work, Plane plane) {
+ColumnOutcome schngr(ColumnKernelBlock& block, WorkArea& work, Plane plane) {
     const auto solution = schnlo(SystemBuilder(block, work, plane).Build());
     if (!solution) return {.error = KernelError::SingularSegment};
 
@@ -180,6 +212,14 @@ ColumnOutcome schngr(ColumnKernelBlock& block, const WorkArea& work, Plane plane
         if (writesPreDeformation) preDeformations[point] = static_cast<float>(result.preDeformation);
         for (float value : {block.resN[p], moments[p], shears[p], deflections[p]}) {
             if (!std::isfinite(value)) outcome.error = KernelError::NotFinite;
+        }
+    }
+    int field = 0;
+    for (Segment& segment : work.segments) {
+        for (SubSegment& subSegment : segment.subSegments) {
+            MomentCourse course = solution->fields[field++];
+            if (!inX) course = {-course.start, -course.end, -course.startSlope, -course.endSlope};
+            subSegment.moment[plane] = course;
         }
     }
     return outcome;

@@ -94,6 +94,16 @@ Vector4 Carry(const Transfer& transfer, const Vector4& state) {
     return next;
 }
 
+// The moment's slope follows from the state anywhere in a field: dM/dx = V − N·(w′ − ψ), N the field's compression,
+// w′ the slope of the elastic line inside the field.
+MomentCourse CourseOf(const Field& field, const Vector4& start, const Vector4& end) {
+    const double compression = std::min(field.axialForce, 0.0);
+    const auto slope = [&](const Vector4& state, double bulge) {
+        return -(state[2] - compression * (state[1] + bulge - field.inclination)) * field.length;
+    };
+    return {-start[3], -end[3], slope(start, BulgeSlope(field)), slope(end, -BulgeSlope(field))};
+}
+
 double PreDeformationOfHead(const PlaneSystem& system) {
     double sum = 0;
     for (const Member& member : system.members) {
@@ -135,9 +145,11 @@ std::optional<PlaneSolution> schnlo(const PlaneSystem& system) {
         Vector4 state = StartState(elements[i], &equations.values[translation]);
         addPoint(state);
         for (const Field& field : system.members[i].fields) {
+            const Vector4 start = state;
             state = Carry(abma4(field), state);
             preDeformation -= field.inclination * field.length;
             addPoint(state);
+            solution.fields.Add(CourseOf(field, start, state));
         }
     }
     return solution;

@@ -48,6 +48,22 @@ struct Forces {
     double MomentIn(Plane plane) const { return plane == Plane::X ? my : mx; }
 };
 
+// The bending moment along a sub-segment, t running from 0 at its start to 1 at its end: the cubic through the moments
+// and their slopes at both ends. It is exact where the moment is a polynomial of at most third degree, as in the first
+// order under linear line loads; under a constant compression, where the moment is a sine of k·x with k = √(N/EI), it
+// departs from it by at most (k·Δ)⁴/384 of its amplitude over a length Δ.
+struct MomentCourse {
+    double start = 0;
+    double end = 0;
+    double startSlope = 0;  // dM/dt, the slope per metre times the length
+    double endSlope = 0;
+
+    double At(double t) const {
+        const double s = 1 - t;
+        return s * s * ((1 + 2 * t) * start + t * startSlope) + t * t * ((3 - 2 * t) * end - s * endSlope);
+    }
+};
+
 // A list with a fixed capacity, so that a run allocates nothing.
 template <class T, int Capacity>
 class FixedList {

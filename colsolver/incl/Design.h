@@ -48,6 +48,10 @@ Design WithBeamMinimum(const Steel& steel, double tensionWidth, double effective
 // The share of the steel that lies on the tension side of the neutral axis.
 double zugdr(const Section& section, const AxisFrame& frame, double relativeDepth);
 
+// The moments (mx, my) where the resultant of the moments along a sub-segment in its two planes is largest, when that
+// lies between its ends; nothing when it is largest at one of them. A plane that is not analysed has no moment.
+std::optional<Forces> PeakBetweenEnds(const MomentCourse& mx, const MomentCourse& my);
+
 // Designs every point of the stage and writes its ratio and code. The first order applies the minimum rules; a
 // second-order ratio is never below the first-order one.
 void bemssg(ColumnKernelBlock& block, const WorkArea& work, double steelLimit);

@@ -48,9 +48,10 @@ struct ColumnOutcome {
     bool momentsMoved = false;  // by more than 10 % since the last analysis
 };
 
-// Analyses one plane and writes its moments, shears and deflections at the points of the stage. The first analysis
-// after the first order also writes the deflection that the pre-deformation alone amounts to.
-ColumnOutcome schngr(ColumnKernelBlock& block, const WorkArea& work, Plane plane);
+// Analyses one plane and writes its moments, shears and deflections at the points of the stage, and the moment along
+// each sub-segment into the work area. The first analysis after the first order also writes the deflection that the
+// pre-deformation alone amounts to.
+ColumnOutcome schngr(ColumnKernelBlock& block, WorkArea& work, Plane plane);
 
 // The deflection of the plane under a unit transverse line load over the whole column alone, with the axial forces
 // and stiffnesses that the work area holds now: close to the shape of the plane's first buckling mode. Nothing when a

@@ -18,6 +18,8 @@ struct Field {
     double stiffness = 0;
     double imposedCurvature = 0;
     double inclination = 0;  // of the pre-deformation; positive when the upper end leans out
+    // Of the pre-deformation's bulge over the chord that the inclination gives: it stays 0 at both ends of the field.
+    double preCurvature = 0;
     double lineLoadAtStart = 0;
     double lineLoadAtEnd = 0;
 };
@@ -54,6 +56,7 @@ struct PointResult {
 struct PlaneSolution {
     bool stable = true;
     FixedList<PointResult, kMaxPoints> points;
+    FixedList<MomentCourse, kMaxSegments * kMaxDivisions> fields;  // the moment along each field, as in the points
 };
 
 // Solves the plane, also when it is unstable. Nothing when a segment's end relations are singular.
@@ -68,6 +71,10 @@ inline constexpr int kLoadColumn = 4;
 
 // Transfer over one field, exact for a constant compression. Tension is taken as no axial force.
 Transfer abma4(const Field& field);
+
+// The slope of the field's pre-deformation bulge at its start; at its end the negative. The elastic line carries the
+// bulge inside the field, so that its slope there is the state's plus this at the start and minus it at the end.
+inline double BulgeSlope(const Field& field) { return -field.preCurvature * field.length / 2; }
 
 // The transfer over `first` and then over `second`.
 Transfer matrm4(const Transfer& second, const Transfer& first);

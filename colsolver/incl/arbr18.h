@@ -13,6 +13,7 @@ struct SubSegment {
     PerPlane<double> stiffness;
     PerPlane<double> curvatureOffset;
     PerPlane<double> preInclination;  // from the imperfection and from creep
+    PerPlane<MomentCourse> moment;    // of the last analysis: My in the X plane, Mx in the Y plane
 };
 
 struct Segment {

@@ -1,4 +1,6 @@
 // Elastic columns against closed forms.
+#include "colsolver/incl/Design.h"
+#include "colsolver/incl/PlaneAnalysis.h"
 #include "tests/colsolver/KernelRun.h"
 
 namespace colsolver {
@@ -131,6 +133,22 @@ TEST(KernelAnalysis, InclinationAndBowActInTheSecondOrder) {
     EXPECT_TRUE(IsClose(bowed.resMx[bowed.Second(2)], 2000 * bowed.resWy[bowed.Second(2)]));
 }
 
+// A pinned column with a parabolic bow of amplitude e under P: M(L/2) = 8e·EI/L²·(sec(kL/2) − 1), k = √(P/EI). The bow
+// comes as the chords of eight sub-segments, which miss a sixty-fourth of its area; the axial force also acts on its
+// bulge over them.
+TEST(KernelAnalysis, ABowActsWithItsCurvatureBetweenThePoints) {
+    constexpr double kLength = 6;
+    constexpr double kBow = 0.02;
+    const double load = 0.6 * EulerLoad(kLength);
+    const auto run = Solve(Elastic(kLength, 8)
+                               .PinnedEnds()
+                               .Plane('Y')
+                               .HeadLoad("V ", 0, static_cast<float>(load))
+                               .HeadLoad("V2", 0, kBow));
+    const double half = kLength / 2 * std::sqrt(load / kEI);
+    EXPECT_TRUE(IsClose(run.resMx[run.Second(4)], 8 * kBow * kEI / (kLength * kLength) * (1 / std::cos(half) - 1)));
+}
+
 TEST(KernelAnalysis, ImperfectionIsAffineToTheFirstOrderDeflection) {
     const auto run = Solve(Elastic(4, 2).Cantilever().Plane('S').Imperfection(0.05f).HeadLoad("H ", 3e-10f, -4e-10f));
     EXPECT_TRUE(IsClose(run.resWvx[0], 0.03));
@@ -210,6 +228,77 @@ TEST(KernelStability, AnUnstableCreepRunIsReported) {
                       .HeadLoad("H ", 10, 0, 1);
     column.block.creepCoefficient = 2;
     EXPECT_EQ(ErrorOf(column), KernelError::UnstableX);
+}
+
+// A pinned column of 6 m under the compression P and moments of opposite sign at its ends has
+// M(x) = [M1·sin(k(L − x)) + M2·sin(kx)]/sin(kL), k = √(P/EI). With M2 = −M1/2 and kL = 2.3 the moment rises from
+// the head and turns 0.57 m below it, within the first of eight fields: 153.7 kNm between 150 at the head and 153.3
+// at the next point. The foot's moment acts at the head of a stub of 1 mm, as the analysis takes none at the last node.
+TEST(KernelAnalysis, TheMomentAlongAFieldPeaksWhereTheClosedFormDoes) {
+    constexpr double kLength = 6;
+    constexpr int kFields = 8;
+    constexpr double kMomentTolerance = 1e-4 * 150;
+    const double k = 2.3 / kLength;
+    const Field field{.length = kLength / kFields, .axialForce = -k * k * kEI, .stiffness = kEI};
+    PlaneSystem system;
+    system.nodes.Add({.translation = {.support = kRigidSupport}, .rotation = {.load = 150}});
+    system.nodes.Add({.rotation = {.load = 75}});  // turning as the head's, so opposite in the column
+    system.nodes.Add({.translation = {.support = kRigidSupport}});
+    Member& column = system.members.Add();
+    for (int j = 0; j < kFields; ++j) column.fields.Add(field);
+    system.members.Add().fields.Add({.length = 1e-3, .axialForce = field.axialForce, .stiffness = kEI});
+    const auto solution = schnlo(system);
+    ASSERT_TRUE(solution);
+
+    // The closed form through the column's own end moments.
+    const double head = solution->points[0].moment;
+    const double foot = solution->points[kFields].moment;
+    ASSERT_NEAR(foot / head, -0.5, 1e-3);
+    const auto exact = [&](double x) {
+        return (head * std::sin(k * (kLength - x)) + foot * std::sin(k * x)) / std::sin(k * kLength);
+    };
+    constexpr int kSamples = 1000;
+    for (int j = 0; j < kFields; ++j) {
+        SCOPED_TRACE(testing::Message() << "field " << j);
+        const MomentCourse& course = solution->fields[j];
+        const double start = j * field.length;
+        double largest = 0;
+        double atEnds = std::max(std::abs(exact(start)), std::abs(exact(start + field.length)));
+        for (int i = 0; i <= kSamples; ++i) {
+            const double t = static_cast<double>(i) / kSamples;
+            const double moment = exact(start + t * field.length);
+            EXPECT_NEAR(course.At(t), moment, kMomentTolerance) << t;
+            if (std::abs(moment) > std::abs(largest)) largest = moment;
+        }
+        const auto peak = PeakBetweenEnds({}, course);
+        if (std::abs(largest) <= atEnds + kMomentTolerance) {
+            EXPECT_FALSE(peak && std::abs(peak->my) > atEnds + kMomentTolerance);
+            continue;
+        }
+        ASSERT_TRUE(peak);
+        EXPECT_EQ(j, 0);
+        EXPECT_NEAR(peak->my, largest, kMomentTolerance);
+        EXPECT_EQ(peak->mx, 0);
+        EXPECT_NEAR(largest, 153.7, 0.05);
+
+        // In skew bending the design takes the resultant: with the other plane's moment half as large it peaks at
+        // the same section, and with the other plane's moment falling along the field it peaks nearer the head.
+        const auto skew =
+            PeakBetweenEnds({course.start / 2, course.end / 2, course.startSlope / 2, course.endSlope / 2}, course);
+        ASSERT_TRUE(skew);
+        EXPECT_NEAR(skew->Moment(), std::sqrt(1.25) * std::abs(largest), std::sqrt(1.25) * kMomentTolerance);
+        EXPECT_NEAR(skew->mx, skew->my / 2, kMomentTolerance);
+        const MomentCourse falling{20, 10, -10, -10};
+        const auto leaning = PeakBetweenEnds(falling, course);
+        double resultant = 0;
+        for (int i = 0; i <= kSamples; ++i) {
+            const double t = static_cast<double>(i) / kSamples;
+            resultant = std::max(resultant, std::hypot(falling.At(t), course.At(t)));
+        }
+        ASSERT_TRUE(leaning);
+        EXPECT_NEAR(leaning->Moment(), resultant, kMomentTolerance);
+        EXPECT_LT(leaning->my, largest - kMomentTolerance);
+    }
 }
 
 }  // namespace

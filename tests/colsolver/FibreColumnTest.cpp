@@ -384,9 +384,17 @@ const Row kFurther[] = {
     // Slender in double curvature: with the steel that the S-shaped deflection asks for, the column would turn into
     // single curvature under its tangent stiffness before the full load, which its imperfection does not excite.
     {"braced 40/40, opposite end moments, λ 110", 'R', kPinned, 12.7, 0.5, 0, 120, -120, 0, kBild41},
-    {"braced 30/50 weak, opposite end moments, λ 110", 'W', kPinned, 9.53, 0.5, 0, 85, -85, 0, kParabola},
+    {"braced 30/50 weak, opposite end moments, λ 110", 'W', kPinned, 9.53, 0.5, 0, 85, -85, 0, kParabola,
+     kStiffnessSteelKept, Excess::KeptSteel},
     {"circle, braced, opposite end moments, λ 110", 'K', kPinned, 13.75, 0.5, 0, 150, -150, 0, kBild41},
-    {"braced 30/50, opposite end moments, λ 110", 'S', kPinned, 15.88, 0.7, 0, 140, -140, 2.9, kBild41},
+    {"braced 30/50, opposite end moments, λ 110", 'S', kPinned, 15.88, 0.7, 0, 140, -140, 2.9, kBild41,
+     kStiffnessSteelKept, Excess::KeptSteel},
+    // The moment rises steeply from an end moment and turns within the first sub-segment, where the pre-deformation
+    // bulges over its chord.
+    {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kBild41},
+    {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola},
+    {"braced 30/50 weak, 6.06 m, 85 and −42.5 kNm", 'W', kPinned, 6.06, 0.5, 0, 85, -42.5, 0, kBild41},
+    {"braced 40/40, 10.39 m, 120 and −60 kNm", 'R', kPinned, 10.39, 0.7, 0, 120, -60, 0, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
