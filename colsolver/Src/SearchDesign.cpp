@@ -18,11 +18,11 @@ bool DesignTask::MomentsAgree(double reached, double asked) const {
 Design SearchDesign(const DesignTask& task, double startArea) {
     const double axialForce = task.load.n;
     const double moment = task.load.Moment();
-    if (std::abs(axialForce) < 0.01 && moment < 0.01) return {DesignStatus::NoForces};
+    if (std::abs(axialForce) < 0.01 && moment < kNegligibleDesignMoment) return {DesignStatus::NoForces};
     if (task.CentricArea() > task.LargestArea()) return {DesignStatus::TooMuchSteel};
     // A moment counts as none only where it is negligible in itself: under a large axial force even an eccentricity of
     // a few millimetres asks for steel.
-    if (moment < 0.01) {
+    if (moment < kNegligibleDesignMoment) {
         return {.steelArea = std::max(task.CentricArea(), 0.0),
                 .axisAngle = task.StartAngle(),
                 .relativeDepth = axialForce < 0 ? kAxisAtInfinity : -kAxisAtInfinity};

@@ -6,9 +6,6 @@
 namespace colsolver {
 namespace {
 
-// Below it a section is designed as centric [kNm].
-constexpr double kNegligibleMoment = 0.01;
-
 // Walls (rule 3) are designed as columns.
 MinimumRule RuleOf(std::int16_t stored) {
     if (stored <= 0) return MinimumRule::None;
@@ -41,7 +38,7 @@ std::array<std::optional<Forces>, kMaxDivisions + 1> PeakMoments(const Segment& 
     for (int j = 0; j < segment.Divisions(); ++j) {
         const PerPlane<MomentCourse>& moment = segment.subSegments[j].moment;
         const auto peak = PeakBetweenEnds(moment[Plane::Y], moment[Plane::X]);
-        if (!peak || peak->Moment() < kNegligibleMoment) continue;
+        if (!peak || peak->Moment() < kNegligibleDesignMoment) continue;
         for (const int end : {j, j + 1}) {
             if (!peaks[end] || peaks[end]->Moment() < peak->Moment()) peaks[end] = peak;
         }

@@ -8,6 +8,8 @@ namespace colsolver {
 
 // No design goes beyond 8 % of the gross area (EC2 5.4.1.2.1).
 inline constexpr double kLargestSteelFraction = 0.08;
+// A moment below this counts as none in a design [kNm].
+inline constexpr double kNegligibleDesignMoment = 0.01;
 
 enum class MinimumRule {
     None,

@@ -17,8 +17,9 @@ struct DesignTask {
     double LargestArea() const { return kLargestSteelFraction * section.area; }
     // The axis angle of the elastic bounding rectangle.
     double StartAngle() const;
-    // A design carries the moment asked for, and no more than this above it.
-    double MomentWindow(double asked) const { return std::max(0.1, momentTolerance * asked); }
+    // A design carries the moment asked for, and no more than this above it: its share of the moment, or 0.1 kNm.
+    double MomentWindow(double asked) const { return std::max(kLeastMomentWindow, momentTolerance * asked); }
+    static constexpr double kLeastMomentWindow = 0.1;  // [kNm]
     bool MomentsAgree(double reached, double asked) const;
 };
 
