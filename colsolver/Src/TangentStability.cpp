@@ -64,17 +64,24 @@ private:
         return share >= kExcitedMode;
     }
 
-    // A sub-segment carries the steel of its start point, and combines its ends as it does their secants.
+    // A sub-segment carries the steel of its start point, and combines its sections as it does their secants.
     void TakeTangents(Segment& segment) const {
         for (int j = 0; j < segment.Divisions(); ++j) {
             const int point = segment.firstPoint + j;
             const float ratio = RatioAt(point);
-            const PerPlane<double> start = Tangents(segment, point, ratio);
-            const PerPlane<double> end = Tangents(segment, point + 1, ratio);
+            SubSegment& subSegment = segment.subSegments[j];
+            const Forces startLoad = ForcesAt(block_, work_.pointCount + point);
+            const Forces middleLoad = MiddleOf(block_, work_, subSegment, point);
+            const Forces endLoad = ForcesAt(block_, work_.pointCount + point + 1);
+            const bool peaks = PeaksBetweenEnds(startLoad.Moment(), middleLoad.Moment(), endLoad.Moment());
+            const PerPlane<double> start = Tangents(segment, startLoad, ratio);
+            const PerPlane<double> end = Tangents(segment, endLoad, ratio);
+            const PerPlane<double> middle = peaks ? Tangents(segment, middleLoad, ratio) : PerPlane<double>{};
             for (Plane plane : checked_) {
-                if (start[plane] > 0 && end[plane] > 0) {
-                    segment.subSegments[j].stiffness[plane] = 2 / (1 / start[plane] + 1 / end[plane]);
-                }
+                if (!(start[plane] > 0 && end[plane] > 0) || (peaks && !(middle[plane] > 0))) continue;
+                const std::optional<double> middleFlexibility = peaks ? std::optional(1 / middle[plane]) : std::nullopt;
+                subSegment.stiffness[plane] = 1 / SubSegmentValue(1 / start[plane], 1 / end[plane], middleFlexibility,
+                                                                  startLoad.Moment() > endLoad.Moment());
             }
         }
     }
@@ -102,8 +109,7 @@ private:
 
     // The slope of the moment-curvature relation about the point's state, by a step of its moment to either side;
     // 0 for a plane that keeps its secant.
-    PerPlane<double> Tangents(const Segment& segment, int point, float ratio) const {
-        const Forces load = ForcesAt(block_, work_.pointCount + point);
+    PerPlane<double> Tangents(const Segment& segment, const Forces& load, float ratio) const {
         Forces below = load;
         Forces above = load;
         PerPlane<double> steps{};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "colsolver/incl/Stiffness.h"
 
@@ -43,24 +44,45 @@ private:
             Judge(segment, point, point, start.status);
             end = Evaluate(segment, point + 1, ratio);
             Judge(segment, point + 1, point, end.status);
-            for (Plane plane : work_.planes) Relax(segment.subSegments[j], plane, start, end);
+            SubSegment& subSegment = segment.subSegments[j];
+            const std::optional<SectionStiffness> middle = Middle(segment, subSegment, point, ratio);
+            const bool startCarriesMore = MomentAt(point) > MomentAt(point + 1);
+            for (Plane plane : work_.planes) Relax(subSegment, plane, start, middle, end, startCarriesMore);
         }
     }
 
+    // The section halfway, where the moment peaks between the ends.
+    std::optional<SectionStiffness> Middle(const Segment& segment, const SubSegment& subSegment, int point,
+                                           float ratio) {
+        const Forces load = MiddleOf(block_, work_, subSegment, point);
+        if (!PeaksBetweenEnds(MomentAt(point), load.Moment(), MomentAt(point + 1))) return std::nullopt;
+        const SectionStiffness middle = Stiffness(segment, point, load, ratio);
+        // Its status is that of the steel of the sub-segment's start point.
+        Judge(segment, point, point, middle.status);
+        return middle;
+    }
+
+    double MomentAt(int point) const { return ForcesAt(block_, work_.pointCount + point).Moment(); }
+
     SectionStiffness Evaluate(const Segment& segment, int point, float ratio) {
+        const SectionStiffness result = Stiffness(segment, point, ForcesAt(block_, work_.pointCount + point), ratio);
+        block_.resEpsS[point] = static_cast<float>(result.steelStrain / kPerMille);
+        block_.resEpsC[point] = static_cast<float>(result.concreteStrain / kPerMille);
+        block_.resAxisAngle[point] = static_cast<float>(result.axisAngle);
+        return result;
+    }
+
+    // Under the laws of the point, whose code may hold its steel back.
+    SectionStiffness Stiffness(const Segment& segment, int point, const Forces& load, float ratio) {
         const int p = work_.pointCount + point;
-        StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, ForcesAt(block_, p), ratio);
+        StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio);
         task.doubled = iteration_.unstable;
         if (CodeAt(block_, p) == PointCode::HeldBack) {
             task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
             task.steelYields = false;
             outcome_.softened = true;
         }
-        const SectionStiffness result = StiffnessOf(task);
-        block_.resEpsS[point] = static_cast<float>(result.steelStrain / kPerMille);
-        block_.resEpsC[point] = static_cast<float>(result.concreteStrain / kPerMille);
-        block_.resAxisAngle[point] = static_cast<float>(result.axisAngle);
-        return result;
+        return StiffnessOf(task);
     }
 
     // The status at `point`, found with the steel of the sub-segment that begins at `startPoint`.
@@ -86,11 +108,17 @@ private:
         }
     }
 
-    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& end) {
+    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start,
+               const std::optional<SectionStiffness>& middle, const SectionStiffness& end, bool startCarriesMore) {
         double& stiffness = subSegment.stiffness[plane];
         double& offset = subSegment.curvatureOffset[plane];
-        const double newStiffness = 2 / (1 / start.stiffness[plane] + 1 / end.stiffness[plane]);
-        const double newOffset = (start.curvatureOffset[plane] + end.curvatureOffset[plane]) / 2;
+        const auto flexibility = [plane](const SectionStiffness& section) { return 1 / section.stiffness[plane]; };
+        const auto curvature = [plane](const SectionStiffness& section) { return section.curvatureOffset[plane]; };
+        const auto ofMiddle = [&middle](auto value) { return middle ? std::optional(value(*middle)) : std::nullopt; };
+        const double newStiffness =
+            1 / SubSegmentValue(flexibility(start), flexibility(end), ofMiddle(flexibility), startCarriesMore);
+        const double newOffset =
+            SubSegmentValue(curvature(start), curvature(end), ofMiddle(curvature), startCarriesMore);
 
         const double gain = (newStiffness - stiffness) / stiffness;
         const double offsetStep = std::abs(newOffset - offset);

@@ -43,6 +43,28 @@ inline SectionStiffness StiffnessOf(const StiffnessTask& task) {
     return task.section.kind == SectionKind::Circle ? steikr(task) : steirp(task);
 }
 
+// The forces halfway along the sub-segment that begins at second-order point `point`: the mean axial force of its ends
+// and the moment along it in the last analysis.
+inline Forces MiddleOf(const ColumnKernelBlock& block, const WorkArea& work, const SubSegment& subSegment, int point) {
+    const int p = work.pointCount + point;
+    return {.n = (block.resN[p] + block.resN[p + 1]) / 2.0,
+            .mx = subSegment.moment[Plane::Y].At(0.5),
+            .my = subSegment.moment[Plane::X].At(0.5)};
+}
+
+// Whether the moment along a sub-segment peaks between its ends beyond both (resultants, at its ends and halfway).
+inline bool PeaksBetweenEnds(double start, double middle, double end) { return middle > std::max(start, end); }
+
+// A sub-segment's flexibility, or curvature offset, in a plane from those of its sections: the mean of its ends', and
+// where its moment peaks between them, besides Simpson's weight of what the section halfway adds to that of the end
+// that carries more. The section there is softer than either end, which alone would give the sub-segment too much
+// stiffness. As a peak appears, the addition starts from nothing, so that the value runs on from the ends' mean.
+inline double SubSegmentValue(double start, double end, const std::optional<double>& middle, bool startCarriesMore) {
+    const double mean = (start + end) / 2;
+    if (!middle) return mean;
+    return mean + 2.0 / 3.0 * (*middle - (startCarriesMore ? start : end));
+}
+
 // A rectangle or polygon counts as within its capacity up to this multiple of it.
 inline constexpr double kCapacityAllowance = 1.03;
 

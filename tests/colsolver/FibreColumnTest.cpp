@@ -219,6 +219,7 @@ struct Row {
     ConcreteLaw law;
     const char* safeSideLimit = nullptr;  // the kernel's known limit that allows more steel, and why
     Excess excess = Excess::None;         // how that excess is measured all the same
+    int divisions = 8;                    // of the column's segment in the kernel
 };
 
 double EffectiveLength(const Row& row) { return row.support == Support::Cantilever ? 2 * row.length : row.length; }
@@ -277,7 +278,7 @@ KernelColumn KernelColumnOf(const Row& row) {
     if (tee) column.Polygon();
     // The kernel takes no moment at the last node, so a foot moment acts at the head of a short last segment.
     const double foot = row.footMoment != 0 ? kFootSegment : 0;
-    column.Segment(static_cast<float>(row.length - foot), 8);
+    column.Segment(static_cast<float>(row.length - foot), row.divisions);
     if (foot != 0) column.Segment(static_cast<float>(foot), 1);
     row.support == Support::Cantilever ? column.Cantilever() : column.PinnedEnds();
     const auto force = static_cast<float>(row.headForce);
@@ -383,10 +384,12 @@ const Row kFurther[] = {
     {"tee, braced 8.71 m, 250 kNm", 'T', kPinned, 8.71, 0.3, 0, 250, 0, 0, kBild41},
     // Slender in double curvature: with the steel that the S-shaped deflection asks for, the column would turn into
     // single curvature under its tangent stiffness before the full load, which its imperfection does not excite.
-    {"braced 40/40, opposite end moments, λ 110", 'R', kPinned, 12.7, 0.5, 0, 120, -120, 0, kBild41},
+    {"braced 40/40, opposite end moments, λ 110", 'R', kPinned, 12.7, 0.5, 0, 120, -120, 0, kBild41,
+     kStiffnessSteelKept, Excess::KeptSteel},
     {"braced 30/50 weak, opposite end moments, λ 110", 'W', kPinned, 9.53, 0.5, 0, 85, -85, 0, kParabola,
      kStiffnessSteelKept, Excess::KeptSteel},
-    {"circle, braced, opposite end moments, λ 110", 'K', kPinned, 13.75, 0.5, 0, 150, -150, 0, kBild41},
+    {"circle, braced, opposite end moments, λ 110", 'K', kPinned, 13.75, 0.5, 0, 150, -150, 0, kBild41,
+     kStiffnessSteelKept, Excess::KeptSteel},
     {"braced 30/50, opposite end moments, λ 110", 'S', kPinned, 15.88, 0.7, 0, 140, -140, 2.9, kBild41,
      kStiffnessSteelKept, Excess::KeptSteel},
     // The moment rises steeply from an end moment and turns within the first sub-segment, where the pre-deformation
@@ -395,6 +398,12 @@ const Row kFurther[] = {
     {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola},
     {"braced 30/50 weak, 6.06 m, 85 and −42.5 kNm", 'W', kPinned, 6.06, 0.5, 0, 85, -42.5, 0, kBild41},
     {"braced 40/40, 10.39 m, 120 and −60 kNm", 'R', kPinned, 10.39, 0.7, 0, 120, -60, 0, kBild41},
+    // Five sub-segments, as a new segment has: the moment peaks between the points, and the sections there are
+    // softer than those at the points.
+    {"braced 40/40, 11 m, ±120 kNm, 5 sub-segments", 'R', kPinned, 11, 0.5, 0, 120, -120, 0, kParabola, nullptr,
+     Excess::None, 5},
+    {"circle, braced 11.25 m, ±150 kNm, 5 sub-segments", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola,
+     nullptr, Excess::None, 5},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
