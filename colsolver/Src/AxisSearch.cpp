@@ -76,7 +76,7 @@ bool AxisSearch::MatchAxialForce(double scale) {
 std::optional<double> AxisSearch::MomentAt(double scale) {
     const auto directionError = [&](double turn) {
         const double angle = direction_ + turn;
-        if (angle != frame_.angle) frame_ = AxisFrame(section_, angle);
+        if (angle != frame_.angle) frame_.Turn(section_, angle);
         if (!MatchAxialForce(scale)) return kTrialFailed;
         const Forces reached = BendingOf(state_.forces);
         // A section that carries no moment at all has no direction to match.

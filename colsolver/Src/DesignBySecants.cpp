@@ -114,7 +114,7 @@ private:
         if (!angleBase_) {
             angleBase_ = {frame_.angle, direction};
             needsAngleBase_ = false;
-            frame_ = AxisFrame(task_.section, SecondAngle());
+            frame_.Turn(task_.section, SecondAngle());
         } else if (std::abs(direction - angleBase_->value) < 1e-8) {
             if (std::abs(miss) <= 2 * angleTolerance_) return false;
             RestartAngleSearch();
@@ -144,7 +144,7 @@ private:
         if (!(next > leastAngle_ && next < greatestAngle_)) next = (leastAngle_ + greatestAngle_) / 2;
         const double wrap = Turn(next, 0) - next;
         for (double* value : {&next, &base.argument, &leastAngle_, &greatestAngle_}) *value += wrap;
-        frame_ = AxisFrame(task_.section, next);
+        frame_.Turn(task_.section, next);
 
         const bool pureBending = std::abs(load_.n) <= 10 * forceTolerance_;
         if (++angleSteps_ > kAngleStepsBeforeRestart && pureBending) RestartAngleSearch();
