@@ -30,7 +30,7 @@ AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double s
         std::clamp(1e-3 * MomentAsked() / (section.width + section.depth), 1e-4 * forceTolerance_, forceTolerance_);
 
     const double elasticAngle = fnatan(bending_.my * Square(section.depth), bending_.mx * Square(section.width));
-    turnGuess_ = {std::remainder(elasticAngle - direction_, 360.0), 1};
+    turnGuess_ = {WrappedAngle(elasticAngle - direction_), 1};
     depthGuess_ = {0.5, section.area * laws.concrete.strength};
 }
 
@@ -81,7 +81,7 @@ std::optional<double> AxisSearch::MomentAt(double scale) {
         const Forces reached = BendingOf(state_.forces);
         // A section that carries no moment at all has no direction to match.
         if (reached.Moment() < 1e-3 * MomentAsked()) return 0.0;
-        return turn + std::remainder(reached.Direction() - angle, 360.0);
+        return turn + WrappedAngle(reached.Direction() - angle);
     };
     const RootBracket turns{-90, 90, kDirectionTolerance, 1e-3};
     if (FindRoot(directionError, turns, turnGuess_) == RootOutcome::Failed) return std::nullopt;

@@ -15,7 +15,7 @@ struct Sample {
 };
 
 // The difference of two directions, the short way round.
-double Turn(double to, double from) { return std::remainder(to - from, 360.0); }
+double Turn(double to, double from) { return WrappedAngle(to - from); }
 
 class SecantSearch {
 public:

@@ -13,7 +13,7 @@ bool IsCentric(const Forces& load, const AxisSearch& search) {
 }
 
 PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double carriedFraction) {
-    const double angle = std::remainder(search.Frame().angle, 360.0);
+    const double angle = WrappedAngle(search.Frame().angle);
     return {.outcome = outcome,
             .carriedFraction = carriedFraction,
             .steelStrain = search.State().steelStrain,

@@ -24,6 +24,12 @@ constexpr double Cube(double value) { return value * value * value; }
 // Direction of the vector (x, y) in degrees, in (-180, 180]; 0 for the zero vector.
 double fnatan(double y, double x);
 
+// An angle in degrees brought into [-180, 180] as std::remainder(degrees, 360) brings it, which leaves an angle that
+// lies there as it is; most angles of the searches do, and need no call of the library.
+inline double WrappedAngle(double degrees) {
+    return std::abs(degrees) <= 180 ? degrees : std::remainder(degrees, 360.0);
+}
+
 // A bending plane, named after the direction of its deflection.
 enum class Plane { X, Y };
 
