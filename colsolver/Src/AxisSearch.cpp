@@ -19,8 +19,7 @@ AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double s
       steelArea_(steelArea),
       axialForce_(load.n),
       forceTolerance_(5e-6 * section.area * laws.concrete.strength),
-      uniformStrain_(FindUniformStrain()),
-      frame_(section, 0) {
+      uniformStrain_(FindUniformStrain()) {
     if (!uniformStrain_) return;
     uniformForces_ = UniformForces(*uniformStrain_);
     bending_ = BendingOf(load);

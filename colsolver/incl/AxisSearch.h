@@ -25,6 +25,7 @@ public:
     // The moment reached; nothing when the section cannot be evaluated or the evaluations are used up.
     std::optional<double> MomentAt(double scale);
 
+    // Those of the last trial of MomentAt.
     const SectionState& State() const { return state_; }
     const AxisFrame& Frame() const { return frame_; }
 
@@ -46,7 +47,7 @@ private:
     Forces bending_;
     double direction_ = 0;
 
-    AxisFrame frame_;
+    AxisFrame frame_;  // turned by the first trial
     SectionState state_;
     RootGuess depthGuess_{};
     RootGuess turnGuess_{};  // the axis angle, from the direction of the load

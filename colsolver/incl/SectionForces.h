@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "colsolver/incl/Materials.h"
@@ -15,6 +16,8 @@ namespace colsolver {
 // A frame belongs to the section that it was made for: it holds the coordinates of its corners and bars, which every
 // strain plane tried at this angle needs again. Turning it in place spares the copy of them.
 struct AxisFrame {
+    // A frame that is yet to be turned to its first angle, which no angle equals.
+    AxisFrame() = default;
     AxisFrame(const Section& section, double axisAngle) { Turn(section, axisAngle); }
 
     void Turn(const Section& section, double axisAngle);
@@ -25,13 +28,13 @@ struct AxisFrame {
     double AxisAt(double relativeDepth) const { return edge + relativeDepth * deepestBar; }
     bool BarsAreInside() const { return shallowestBar > 0 && shallowestBar <= deepestBar && deepestBar < depth; }
 
-    double angle;
-    double sine;
-    double cosine;
-    double edge;
-    double depth;
-    double deepestBar;  // the effective depth
-    double shallowestBar;
+    double angle = std::numeric_limits<double>::quiet_NaN();
+    double sine = 0;
+    double cosine = 0;
+    double edge = 0;
+    double depth = 0;
+    double deepestBar = 0;  // the effective depth
+    double shallowestBar = 0;
 
     struct Coordinates {
         double u;
