@@ -24,6 +24,7 @@ public:
           load_(task.load),
           isRectangle_(task.section.kind == SectionKind::Rectangle),
           direction_(load_.Direction()),
+          uniaxialRectangle_(isRectangle_ && std::fmod(direction_ + 180.01, 90.0) < 0.09),
           forceTolerance_(5e-6 * task.section.area * task.laws.concrete.strength),
           area_(startArea),
           frame_(task.section, task.StartAngle()) {
@@ -110,7 +111,7 @@ private:
     bool TurnAxis() {
         const double direction = reached_.Direction();
         const double miss = Turn(direction_, direction);
-        if (std::abs(miss) < angleTolerance_ || IsUniaxialRectangle()) return false;
+        if (std::abs(miss) < angleTolerance_ || uniaxialRectangle_) return false;
         if (!angleBase_) {
             angleBase_ = {frame_.angle, direction};
             needsAngleBase_ = false;
@@ -123,8 +124,6 @@ private:
         }
         return true;
     }
-
-    bool IsUniaxialRectangle() const { return isRectangle_ && std::fmod(direction_ + 180.01, 90.0) < 0.09; }
 
     double SecondAngle() const {
         if (!isRectangle_) return reached_.Direction();
@@ -166,6 +165,7 @@ private:
     const Forces& load_;
     bool isRectangle_;
     double direction_;
+    bool uniaxialRectangle_;  // a rectangle bent about one of its axes, whose neutral axis keeps its angle
     double forceTolerance_;
     double angleTolerance_ = 0.05;
     int evaluations_ = 0;
