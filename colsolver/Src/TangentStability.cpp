@@ -64,13 +64,16 @@ private:
         return share >= kExcitedMode;
     }
 
-    // A sub-segment carries the steel of its start point, and combines its ends as it does their secants.
+    // A sub-segment carries the steel of its start point, and combines its ends as it does their secants. Its start
+    // is the end of the one above, whose tangents serve again where the steel is the same.
     void TakeTangents(Segment& segment) const {
+        PerPlane<double> end;
         for (int j = 0; j < segment.Divisions(); ++j) {
             const int point = segment.firstPoint + j;
             const float ratio = RatioAt(point);
-            const PerPlane<double> start = Tangents(segment, point, ratio);
-            const PerPlane<double> end = Tangents(segment, point + 1, ratio);
+            const bool sameSteelAsAbove = j > 0 && SameBits(ratio, RatioAt(point - 1));
+            const PerPlane<double> start = sameSteelAsAbove ? end : Tangents(segment, point, ratio);
+            end = Tangents(segment, point + 1, ratio);
             for (Plane plane : checked_) {
                 if (start[plane] > 0 && end[plane] > 0) {
                     segment.subSegments[j].stiffness[plane] = 2 / (1 / start[plane] + 1 / end[plane]);
