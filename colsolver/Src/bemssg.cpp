@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "colsolver/incl/CircleForces.h"
 #include "colsolver/incl/Design.h"
 
 namespace colsolver {
@@ -12,9 +13,13 @@ MinimumRule RuleOf(std::int16_t stored) {
     return stored == 1 ? MinimumRule::Beam : MinimumRule::Column;
 }
 
-// A point keeps the steel and the status of its design: a circle's lever arm is not among its results.
-Design DesignSection(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule) {
-    if (section.kind == SectionKind::Circle) return static_cast<const Design&>(kreisr(section, laws, load, rule));
+// A point keeps the steel and the status of its design: a circle's lever arm is not among its results. The circles of
+// a pass share the planes that they integrate.
+Design DesignSection(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule,
+                     CircleResultantMemo& circles) {
+    if (section.kind == SectionKind::Circle) {
+        return static_cast<const Design&>(kreisr(section, laws, load, rule, &circles));
+    }
     return (section.kind == SectionKind::Rectangle ? rechtk : polyp)(section, laws, load, rule);
 }
 
@@ -55,7 +60,7 @@ struct LastDesign {
 };
 
 void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLaws& laws, int sectionIndex, int point,
-                 const std::optional<Forces>& peak, LastDesign& last) {
+                 const std::optional<Forces>& peak, LastDesign& last, CircleResultantMemo& circles) {
     const bool firstOrder = work.stage == Stage::FirstOrder;
     const int p = work.PointOffset() + point;
     const Section& section = work.sections[sectionIndex];
@@ -69,7 +74,7 @@ void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLa
         forces.my = peak->my;
     }
     if (last.sectionIndex != sectionIndex || !last.forces.SameBitsAs(forces)) {
-        last = {sectionIndex, forces, DesignSection(section, laws, forces, rule)};
+        last = {sectionIndex, forces, DesignSection(section, laws, forces, rule, circles)};
     }
     const Design& design = last.design;
     auto ratio = static_cast<float>(design.steelArea / section.area / kPerCent);
@@ -90,11 +95,13 @@ void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLa
 void bemssg(ColumnKernelBlock& block, const WorkArea& work, double steelLimit) {
     const SectionLaws laws = DesignLaws(block, steelLimit);
     LastDesign last;
+    CircleResultantMemo circles(laws);
     for (const Segment& segment : work.segments) {
         if (!work.SectionOf(segment).IsReinforced()) continue;
         const auto peaks = PeakMoments(segment);
         for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
-            DesignPoint(block, work, laws, segment.sectionIndex, point, peaks[point - segment.firstPoint], last);
+            DesignPoint(block, work, laws, segment.sectionIndex, point, peaks[point - segment.firstPoint], last,
+                        circles);
         }
     }
 }
