@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Loads.h"
 #include "colsolver/incl/Stiffness.h"
 
@@ -92,9 +93,11 @@ private:
         return largest;
     }
 
-    // Under the laws of the stiffness pass.
+    // Under the laws of the stiffness pass. The two steps about a point have the same capacity.
     SectionStiffness Evaluate(const Segment& segment, const Forces& load, float ratio) const {
-        return StiffnessOf(PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio));
+        StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio);
+        task.capacities = &capacities_;
+        return StiffnessOf(task);
     }
 
     // The curvature in the sense of the plane's moment.
@@ -139,6 +142,7 @@ private:
     SectionLaws laws_;
     FixedList<Plane, 2> checked_;  // the planes whose first mode the imperfection does not excite
     PerPlane<double> largestMoment_{};
+    mutable CapacityMemo capacities_;
 };
 
 }  // namespace

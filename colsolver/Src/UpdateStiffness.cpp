@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Stiffness.h"
 
 namespace colsolver {
@@ -56,6 +57,7 @@ private:
         if (!last_.IsOf(section, load, ratio, heldBack)) {
             StiffnessTask task = PointStiffnessTask(block_, section, laws_, load, ratio);
             task.doubled = iteration_.unstable;
+            task.capacities = &capacities_;
             if (heldBack) {
                 task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
                 task.steelYields = false;
@@ -140,6 +142,7 @@ private:
     StiffnessPassOutcome outcome_;
     double changeSum_ = 0;
     LastEvaluation last_;
+    CapacityMemo capacities_;
 };
 
 }  // namespace
