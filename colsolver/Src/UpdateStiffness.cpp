@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Stiffness.h"
 
 namespace colsolver {
@@ -49,14 +50,25 @@ private:
 
     SectionStiffness Evaluate(const Segment& segment, int point, float ratio) {
         const int p = work_.pointCount + point;
-        StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, ForcesAt(block_, p), ratio);
-        task.doubled = iteration_.unstable;
-        if (CodeAt(block_, p) == PointCode::HeldBack) {
-            task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
-            task.steelYields = false;
-            outcome_.softened = true;
+        const bool heldBack = CodeAt(block_, p) == PointCode::HeldBack;
+        if (heldBack) outcome_.softened = true;
+        const Forces load = ForcesAt(block_, p);
+        const Section& section = work_.SectionOf(segment);
+        if (!last_.IsOf(section, load, ratio, heldBack)) {
+            StiffnessTask task = PointStiffnessTask(block_, section, laws_, load, ratio);
+            task.doubled = iteration_.unstable;
+            task.capacities = &capacities_;
+            if (heldBack) {
+                task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
+                task.steelYields = false;
+            }
+            last_.result = StiffnessOf(task);
+            last_.section = &section;
+            last_.load = load;
+            last_.ratio = ratio;
+            last_.heldBack = heldBack;
         }
-        const SectionStiffness result = StiffnessOf(task);
+        const SectionStiffness& result = last_.result;
         block_.resEpsS[point] = static_cast<float>(result.steelStrain / kPerMille);
         block_.resEpsC[point] = static_cast<float>(result.concreteStrain / kPerMille);
         block_.resAxisAngle[point] = static_cast<float>(result.axisAngle);
@@ -108,12 +120,29 @@ private:
         offset += (newOffset - offset) / iteration_.damping;
     }
 
+    // The section state evaluated last, which the next evaluation takes over when its inputs are the same: the two
+    // points of a node between segments carry the same forces, and often the same steel.
+    struct LastEvaluation {
+        const Section* section = nullptr;
+        Forces load;
+        float ratio = 0;
+        bool heldBack = false;
+        SectionStiffness result;
+
+        bool IsOf(const Section& other, const Forces& otherLoad, float otherRatio, bool otherHeldBack) const {
+            return section == &other && load.SameBitsAs(otherLoad) && SameBits(ratio, otherRatio) &&
+                   heldBack == otherHeldBack;
+        }
+    };
+
     ColumnKernelBlock& block_;
     WorkArea& work_;
     Iteration& iteration_;
     SectionLaws laws_;
     StiffnessPassOutcome outcome_;
     double changeSum_ = 0;
+    LastEvaluation last_;
+    CapacityMemo capacities_;
 };
 
 }  // namespace
