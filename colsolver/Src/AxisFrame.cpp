@@ -17,16 +17,24 @@ struct Range {
 
 }  // namespace
 
-AxisFrame::AxisFrame(const Section& section, double axisAngle)
-    : angle(axisAngle), sine(std::sin(axisAngle * kDegree)), cosine(std::cos(axisAngle * kDegree)) {
-    Range corners;
-    Range bars;
-    for (Point corner : section.outline) corners.Include(V(corner));
-    for (const Bar& bar : section.bars) bars.Include(V(bar.position));
-    edge = corners.least;
-    depth = corners.most - edge;
-    deepestBar = bars.most - edge;
-    shallowestBar = bars.least - edge;
+void AxisFrame::Turn(const Section& section, double axisAngle) {
+    angle = axisAngle;
+    sine = std::sin(axisAngle * kDegree);
+    cosine = std::cos(axisAngle * kDegree);
+    Range vOfCorners;
+    Range vOfBars;
+    for (int k = 0; k < section.outline.size(); ++k) {
+        corners[k] = {U(section.outline[k]), V(section.outline[k])};
+        vOfCorners.Include(corners[k].v);
+    }
+    for (int i = 0; i < section.bars.size(); ++i) {
+        barV[i] = V(section.bars[i].position);
+        vOfBars.Include(barV[i]);
+    }
+    edge = vOfCorners.least;
+    depth = vOfCorners.most - edge;
+    deepestBar = vOfBars.most - edge;
+    shallowestBar = vOfBars.least - edge;
 }
 
 }  // namespace colsolver

@@ -4,6 +4,8 @@ namespace colsolver {
 namespace {
 
 constexpr double kDirectionTolerance = 0.05;
+// A section that reaches less than this share of the moment asked counts as one without moment.
+constexpr double kNoMomentShare = 1e-3;
 
 // Maps -1 … 2 to all relative depths, 0 … 1 to itself. The axial force is nearly linear in it towards both ends.
 double RelativeDepthAt(double position) {
@@ -19,8 +21,7 @@ AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double s
       steelArea_(steelArea),
       axialForce_(load.n),
       forceTolerance_(5e-6 * section.area * laws.concrete.strength),
-      uniformStrain_(FindUniformStrain()),
-      frame_(section, 0) {
+      uniformStrain_(FindUniformStrain()) {
     if (!uniformStrain_) return;
     uniformForces_ = UniformForces(*uniformStrain_);
     bending_ = BendingOf(load);
@@ -30,7 +31,7 @@ AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double s
         std::clamp(1e-3 * MomentAsked() / (section.width + section.depth), 1e-4 * forceTolerance_, forceTolerance_);
 
     const double elasticAngle = fnatan(bending_.my * Square(section.depth), bending_.mx * Square(section.width));
-    turnGuess_ = {std::remainder(elasticAngle - direction_, 360.0), 1};
+    turnGuess_ = {WrappedAngle(elasticAngle - direction_), 1};
     depthGuess_ = {0.5, section.area * laws.concrete.strength};
 }
 
@@ -76,16 +77,69 @@ bool AxisSearch::MatchAxialForce(double scale) {
 std::optional<double> AxisSearch::MomentAt(double scale) {
     const auto directionError = [&](double turn) {
         const double angle = direction_ + turn;
-        if (angle != frame_.angle) frame_ = AxisFrame(section_, angle);
+        if (angle != frame_.angle) frame_.Turn(section_, angle);
         if (!MatchAxialForce(scale)) return kTrialFailed;
         const Forces reached = BendingOf(state_.forces);
         // A section that carries no moment at all has no direction to match.
-        if (reached.Moment() < 1e-3 * MomentAsked()) return 0.0;
-        return turn + std::remainder(reached.Direction() - angle, 360.0);
+        const double moment = reached.Moment();
+        leastMomentReached_ = std::min(leastMomentReached_, moment);
+        if (moment < kNoMomentShare * MomentAsked()) {
+            tookNoMoment_ = true;
+            return 0.0;
+        }
+        return turn + WrappedAngle(reached.Direction() - angle);
     };
     const RootBracket turns{-90, 90, kDirectionTolerance, 1e-3};
     if (FindRoot(directionError, turns, turnGuess_) == RootOutcome::Failed) return std::nullopt;
     return BendingOf(state_.forces).Moment();
+}
+
+bool AxisSearch::RepeatsSearchOf(const CapacityMemo& memo) const {
+    const SectionLaws& laws = memo.laws;
+    const bool sameLaws = laws.concrete.law == laws_.concrete.law &&
+                          SameBits(laws.concrete.strength, laws_.concrete.strength) &&
+                          SameBits(laws.concrete.modulus, laws_.concrete.modulus) &&
+                          SameBits(laws.steel.strength, laws_.steel.strength) &&
+                          SameBits(laws.steel.characteristicStrength, laws_.steel.characteristicStrength) &&
+                          SameBits(laws.steel.modulus, laws_.steel.modulus) &&
+                          SameBits(laws.edgeLimit, laws_.edgeLimit) && SameBits(laws.steelLimit, laws_.steelLimit);
+    // The uniform strain and its forces follow from these, and the search starts from the same guesses. It takes the
+    // same trials as long as none of them counts as a section without moment, neither then nor now.
+    return memo.kept && memo.section == &section_ && sameLaws && SameBits(memo.steelArea, steelArea_) &&
+           SameBits(memo.axialForce, axialForce_) && SameBits(memo.forceTolerance, forceTolerance_) &&
+           SameBits(memo.direction, direction_) && SameBits(memo.firstTurn, turnGuess_.argument) && evaluations_ == 0 &&
+           std::isnan(frame_.angle) && !(memo.leastMomentReached < kNoMomentShare * MomentAsked());
+}
+
+std::optional<double> AxisSearch::Capacity(CapacityMemo* memo) {
+    if (memo == nullptr) return MomentAt(1);
+    if (RepeatsSearchOf(*memo)) {
+        if (!std::isnan(memo->axisAngle)) frame_.Turn(section_, memo->axisAngle);
+        state_ = memo->state;
+        depthGuess_ = memo->depthGuess;
+        turnGuess_ = memo->turnGuess;
+        evaluations_ = memo->evaluations;
+        return memo->capacity;
+    }
+    const bool fresh = evaluations_ == 0 && std::isnan(frame_.angle);
+    memo->section = &section_;
+    memo->laws = laws_;
+    memo->steelArea = steelArea_;
+    memo->axialForce = axialForce_;
+    memo->forceTolerance = forceTolerance_;
+    memo->direction = direction_;
+    memo->firstTurn = turnGuess_.argument;
+    leastMomentReached_ = std::numeric_limits<double>::infinity();
+    tookNoMoment_ = false;
+    memo->capacity = MomentAt(1);
+    memo->kept = fresh && !tookNoMoment_;
+    memo->leastMomentReached = leastMomentReached_;
+    memo->axisAngle = frame_.angle;
+    memo->state = state_;
+    memo->depthGuess = depthGuess_;
+    memo->turnGuess = turnGuess_;
+    memo->evaluations = evaluations_;
+    return memo->capacity;
 }
 
 }  // namespace colsolver

@@ -15,7 +15,7 @@ struct Sample {
 };
 
 // The difference of two directions, the short way round.
-double Turn(double to, double from) { return std::remainder(to - from, 360.0); }
+double Turn(double to, double from) { return WrappedAngle(to - from); }
 
 class SecantSearch {
 public:
@@ -24,6 +24,7 @@ public:
           load_(task.load),
           isRectangle_(task.section.kind == SectionKind::Rectangle),
           direction_(load_.Direction()),
+          uniaxialRectangle_(isRectangle_ && std::fmod(direction_ + 180.01, 90.0) < 0.09),
           forceTolerance_(5e-6 * task.section.area * task.laws.concrete.strength),
           area_(startArea),
           frame_(task.section, task.StartAngle()) {
@@ -110,11 +111,11 @@ private:
     bool TurnAxis() {
         const double direction = reached_.Direction();
         const double miss = Turn(direction_, direction);
-        if (std::abs(miss) < angleTolerance_ || IsUniaxialRectangle()) return false;
+        if (std::abs(miss) < angleTolerance_ || uniaxialRectangle_) return false;
         if (!angleBase_) {
             angleBase_ = {frame_.angle, direction};
             needsAngleBase_ = false;
-            frame_ = AxisFrame(task_.section, SecondAngle());
+            frame_.Turn(task_.section, SecondAngle());
         } else if (std::abs(direction - angleBase_->value) < 1e-8) {
             if (std::abs(miss) <= 2 * angleTolerance_) return false;
             RestartAngleSearch();
@@ -123,8 +124,6 @@ private:
         }
         return true;
     }
-
-    bool IsUniaxialRectangle() const { return isRectangle_ && std::fmod(direction_ + 180.01, 90.0) < 0.09; }
 
     double SecondAngle() const {
         if (!isRectangle_) return reached_.Direction();
@@ -144,7 +143,7 @@ private:
         if (!(next > leastAngle_ && next < greatestAngle_)) next = (leastAngle_ + greatestAngle_) / 2;
         const double wrap = Turn(next, 0) - next;
         for (double* value : {&next, &base.argument, &leastAngle_, &greatestAngle_}) *value += wrap;
-        frame_ = AxisFrame(task_.section, next);
+        frame_.Turn(task_.section, next);
 
         const bool pureBending = std::abs(load_.n) <= 10 * forceTolerance_;
         if (++angleSteps_ > kAngleStepsBeforeRestart && pureBending) RestartAngleSearch();
@@ -166,6 +165,7 @@ private:
     const Forces& load_;
     bool isRectangle_;
     double direction_;
+    bool uniaxialRectangle_;  // a rectangle bent about one of its axes, whose neutral axis keeps its angle
     double forceTolerance_;
     double angleTolerance_ = 0.05;
     int evaluations_ = 0;

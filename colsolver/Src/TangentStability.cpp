@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Loads.h"
 #include "colsolver/incl/Stiffness.h"
 
@@ -64,8 +65,10 @@ private:
         return share >= kExcitedMode;
     }
 
-    // A sub-segment carries the steel of its start point, and combines its sections as it does their secants.
+    // A sub-segment carries the steel of its start point, and combines its sections as it does their secants. Its start
+    // is the end of the one above, whose tangents serve again where the steel is the same.
     void TakeTangents(Segment& segment) const {
+        PerPlane<double> end;
         for (int j = 0; j < segment.Divisions(); ++j) {
             const int point = segment.firstPoint + j;
             const float ratio = RatioAt(point);
@@ -73,9 +76,10 @@ private:
             const Forces startLoad = ForcesAt(block_, work_.pointCount + point);
             const Forces middleLoad = MiddleOf(block_, work_, subSegment, point);
             const Forces endLoad = ForcesAt(block_, work_.pointCount + point + 1);
+            const bool sameSteelAsAbove = j > 0 && SameBits(ratio, RatioAt(point - 1));
+            const PerPlane<double> start = sameSteelAsAbove ? end : Tangents(segment, startLoad, ratio);
+            end = Tangents(segment, endLoad, ratio);
             const bool peaks = PeaksBetweenEnds(startLoad.Moment(), middleLoad.Moment(), endLoad.Moment());
-            const PerPlane<double> start = Tangents(segment, startLoad, ratio);
-            const PerPlane<double> end = Tangents(segment, endLoad, ratio);
             const PerPlane<double> middle = peaks ? Tangents(segment, middleLoad, ratio) : PerPlane<double>{};
             for (Plane plane : checked_) {
                 if (!(start[plane] > 0 && end[plane] > 0) || (peaks && !(middle[plane] > 0))) continue;
@@ -96,9 +100,11 @@ private:
         return largest;
     }
 
-    // Under the laws of the stiffness pass.
+    // Under the laws of the stiffness pass. The two steps about a point have the same capacity.
     SectionStiffness Evaluate(const Segment& segment, const Forces& load, float ratio) const {
-        return StiffnessOf(PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio));
+        StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio);
+        task.capacities = &capacities_;
+        return StiffnessOf(task);
     }
 
     // The curvature in the sense of the plane's moment.
@@ -142,6 +148,7 @@ private:
     SectionLaws laws_;
     FixedList<Plane, 2> checked_;  // the planes whose first mode the imperfection does not excite
     PerPlane<double> largestMoment_{};
+    mutable CapacityMemo capacities_;
 };
 
 }  // namespace

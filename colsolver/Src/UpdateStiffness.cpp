@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Stiffness.h"
 
 namespace colsolver {
@@ -65,7 +66,18 @@ private:
     double MomentAt(int point) const { return ForcesAt(block_, work_.pointCount + point).Moment(); }
 
     SectionStiffness Evaluate(const Segment& segment, int point, float ratio) {
-        const SectionStiffness result = Stiffness(segment, point, ForcesAt(block_, work_.pointCount + point), ratio);
+        const Forces load = ForcesAt(block_, work_.pointCount + point);
+        const Section& section = work_.SectionOf(segment);
+        const bool heldBack = CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack;
+        if (heldBack) outcome_.softened = true;
+        if (!last_.IsOf(section, load, ratio, heldBack)) {
+            last_.result = Stiffness(segment, point, load, ratio);
+            last_.section = &section;
+            last_.load = load;
+            last_.ratio = ratio;
+            last_.heldBack = heldBack;
+        }
+        const SectionStiffness& result = last_.result;
         block_.resEpsS[point] = static_cast<float>(result.steelStrain / kPerMille);
         block_.resEpsC[point] = static_cast<float>(result.concreteStrain / kPerMille);
         block_.resAxisAngle[point] = static_cast<float>(result.axisAngle);
@@ -74,10 +86,10 @@ private:
 
     // Under the laws of the point, whose code may hold its steel back.
     SectionStiffness Stiffness(const Segment& segment, int point, const Forces& load, float ratio) {
-        const int p = work_.pointCount + point;
         StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio);
         task.doubled = iteration_.unstable;
-        if (CodeAt(block_, p) == PointCode::HeldBack) {
+        task.capacities = &capacities_;
+        if (CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack) {
             task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
             task.steelYields = false;
             outcome_.softened = true;
@@ -136,12 +148,29 @@ private:
         offset += (newOffset - offset) / iteration_.damping;
     }
 
+    // The section state evaluated last, which the next evaluation takes over when its inputs are the same: the two
+    // points of a node between segments carry the same forces, and often the same steel.
+    struct LastEvaluation {
+        const Section* section = nullptr;
+        Forces load;
+        float ratio = 0;
+        bool heldBack = false;
+        SectionStiffness result;
+
+        bool IsOf(const Section& other, const Forces& otherLoad, float otherRatio, bool otherHeldBack) const {
+            return section == &other && load.SameBitsAs(otherLoad) && SameBits(ratio, otherRatio) &&
+                   heldBack == otherHeldBack;
+        }
+    };
+
     ColumnKernelBlock& block_;
     WorkArea& work_;
     Iteration& iteration_;
     SectionLaws laws_;
     StiffnessPassOutcome outcome_;
     double changeSum_ = 0;
+    LastEvaluation last_;
+    CapacityMemo capacities_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "colsolver/incl/CircleForces.h"
 #include "colsolver/incl/Design.h"
 
 namespace colsolver {
@@ -12,9 +13,13 @@ MinimumRule RuleOf(std::int16_t stored) {
     return stored == 1 ? MinimumRule::Beam : MinimumRule::Column;
 }
 
-// A point keeps the steel and the status of its design: a circle's lever arm is not among its results.
-Design DesignSection(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule) {
-    if (section.kind == SectionKind::Circle) return static_cast<const Design&>(kreisr(section, laws, load, rule));
+// A point keeps the steel and the status of its design: a circle's lever arm is not among its results. The circles of
+// a pass share the planes that they integrate.
+Design DesignSection(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule,
+                     CircleResultantMemo& circles) {
+    if (section.kind == SectionKind::Circle) {
+        return static_cast<const Design&>(kreisr(section, laws, load, rule, &circles));
+    }
     return (section.kind == SectionKind::Rectangle ? rechtk : polyp)(section, laws, load, rule);
 }
 
@@ -46,8 +51,16 @@ std::array<std::optional<Forces>, kMaxDivisions + 1> PeakMoments(const Segment& 
     return peaks;
 }
 
+// The design of the point before, which the next point takes over when it has the same section and forces: the two
+// points of a node between segments, or both ends of a sub-segment designed for the same peak.
+struct LastDesign {
+    int sectionIndex = -1;
+    Forces forces;
+    Design design;
+};
+
 void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLaws& laws, int sectionIndex, int point,
-                 const std::optional<Forces>& peak) {
+                 const std::optional<Forces>& peak, LastDesign& last, CircleResultantMemo& circles) {
     const bool firstOrder = work.stage == Stage::FirstOrder;
     const int p = work.PointOffset() + point;
     const Section& section = work.sections[sectionIndex];
@@ -60,7 +73,10 @@ void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLa
         forces.mx = peak->mx;
         forces.my = peak->my;
     }
-    const Design design = DesignSection(section, laws, forces, rule);
+    if (last.sectionIndex != sectionIndex || !last.forces.SameBitsAs(forces)) {
+        last = {sectionIndex, forces, DesignSection(section, laws, forces, rule, circles)};
+    }
+    const Design& design = last.design;
     auto ratio = static_cast<float>(design.steelArea / section.area / kPerCent);
     PointCode code = ratio > maximum ? PointCode::MaximumExceeded : CodeOf(design.status);
     if (ratio < minimum) {
@@ -78,11 +94,14 @@ void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLa
 
 void bemssg(ColumnKernelBlock& block, const WorkArea& work, double steelLimit) {
     const SectionLaws laws = DesignLaws(block, steelLimit);
+    LastDesign last;
+    CircleResultantMemo circles(laws);
     for (const Segment& segment : work.segments) {
         if (!work.SectionOf(segment).IsReinforced()) continue;
         const auto peaks = PeakMoments(segment);
         for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
-            DesignPoint(block, work, laws, segment.sectionIndex, point, peaks[point - segment.firstPoint]);
+            DesignPoint(block, work, laws, segment.sectionIndex, point, peaks[point - segment.firstPoint], last,
+                        circles);
         }
     }
 }

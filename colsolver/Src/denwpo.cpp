@@ -13,7 +13,7 @@ bool IsCentric(const Forces& load, const AxisSearch& search) {
 }
 
 PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double carriedFraction) {
-    const double angle = std::remainder(search.Frame().angle, 360.0);
+    const double angle = WrappedAngle(search.Frame().angle);
     return {.outcome = outcome,
             .carriedFraction = carriedFraction,
             .steelStrain = search.State().steelStrain,
@@ -24,7 +24,8 @@ PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double
 
 }  // namespace
 
-PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load) {
+PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load,
+                      CapacityMemo* capacities) {
     AxisSearch search(section, laws, steelArea, load);
     if (!search.CarriesAxialForce()) return {.outcome = StrainOutcome::AxialForceTooLarge, .carriedFraction = 0};
     if (IsCentric(load, search)) {
@@ -32,7 +33,7 @@ PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double st
     }
 
     const double asked = search.MomentAsked();
-    const auto capacity = search.MomentAt(1);
+    const auto capacity = search.Capacity(capacities);
     if (!capacity) return {.outcome = StrainOutcome::Failed};
     if (*capacity <= asked) {
         const bool overloaded = asked > (1 + kOverloadTolerance) * *capacity;

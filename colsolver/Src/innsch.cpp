@@ -101,20 +101,22 @@ std::optional<SectionState> innsch(const Section& section, const SectionLaws& la
     const auto strainAt = [&](double v) { return curvature * (v - axis); };
 
     const double etaPerStrain = -1 / laws.concrete.PeakStrain();
-    const auto cornerAt = [&](Point point) {
-        return Corner{frame.U(point), frame.V(point), strainAt(frame.V(point)) * etaPerStrain};
+    const auto cornerAt = [&](int k) {
+        const AxisFrame::Coordinates& corner = frame.corners[k];
+        return Corner{corner.u, corner.v, strainAt(corner.v) * etaPerStrain};
     };
     ConcreteIntegral concrete(laws.concrete);
-    Corner from = cornerAt(section.outline[0]);
+    Corner from = cornerAt(0);
     for (int k = 1; k < section.outline.size(); ++k) {
-        const Corner to = cornerAt(section.outline[k]);
+        const Corner to = cornerAt(k);
         if (!concrete.AddEdge(from, to)) return std::nullopt;
         from = to;
     }
 
     Forces forces = concrete.InSectionAxes(frame);
-    for (const Bar& bar : section.bars) {
-        schsta(laws.steel, bar.position, bar.share * steelArea, strainAt(frame.V(bar.position)), forces);
+    for (int i = 0; i < section.bars.size(); ++i) {
+        const Bar& bar = section.bars[i];
+        schsta(laws.steel, bar.position, bar.share * steelArea, strainAt(frame.barV[i]), forces);
     }
     return SectionState{.forces = forces,
                         .relativeDepth = relativeDepth,

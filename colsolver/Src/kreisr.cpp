@@ -17,9 +17,11 @@ enum class Hint { Found, MoreCompressed, LessCompressed };
 
 class RingDesign {
 public:
-    RingDesign(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule)
+    RingDesign(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule,
+               CircleResultantMemo* memo)
         : circle_(section.circle),
           laws_(laws),
+          memo_(memo != nullptr && memo->IsFor(laws) ? memo : nullptr),
           load_{load.n, load.Moment()},
           largestArea_(kLargestSteelFraction * section.area),
           minimumArea_(MinimumFraction(rule) * section.area),
@@ -50,8 +52,12 @@ private:
     CircleStrain LimitPlane() const { return CircleStrain::Through(circle_, -laws_.edgeLimit, laws_.steelLimit); }
     double UniformShortening() const { return std::min(kParabolaPeak, laws_.edgeLimit); }
 
+    CircleResultants ResultantsOf(CircleStrain plane) const {
+        return memo_ != nullptr ? memo_->Of(circle_, plane) : betsta(circle_, laws_, plane);
+    }
+
     CircleResultants CentricResultants() const {
-        return betsta(circle_, laws_, {load_.n > 0 ? laws_.steelLimit : -UniformShortening()});
+        return ResultantsOf({load_.n > 0 ? laws_.steelLimit : -UniformShortening()});
     }
 
     double CentricArea() const {
@@ -75,7 +81,7 @@ private:
     // The axial capacity is taken at the eccentricity of the load.
     CircleDesign DesignMinimum() {
         const auto judge = [&](CircleStrain plane) {
-            reached_ = betsta(circle_, laws_, plane).With(minimumArea_);
+            reached_ = ResultantsOf(plane).With(minimumArea_);
             if (reached_.n >= 0) return Hint::MoreCompressed;
             const double excess = reached_.m / -reached_.n - load_.m / -load_.n;
             if (std::abs(excess) < 1e-4 * circle_.radius) return Hint::Found;
@@ -113,7 +119,7 @@ private:
 
     // The area that gives the moment under this plane; the axial force when the ring, yielding all round, has none.
     void SolveArea(CircleStrain plane) {
-        const CircleResultants resultants = betsta(circle_, laws_, plane);
+        const CircleResultants resultants = ResultantsOf(plane);
         const auto& [concrete, ring] = resultants;
         area_ = 0;
         if (ring.m * largestArea_ >= std::max(1e-10, 1e-8 * load_.m)) {
@@ -139,6 +145,7 @@ private:
 
     const Circle& circle_;
     const SectionLaws& laws_;
+    CircleResultantMemo* memo_;
     Resultant load_;
     double largestArea_;
     double minimumArea_;
@@ -152,8 +159,9 @@ private:
 
 }  // namespace
 
-CircleDesign kreisr(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule) {
-    return RingDesign(section, laws, load, rule).Run();
+CircleDesign kreisr(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule,
+                    CircleResultantMemo* memo) {
+    return RingDesign(section, laws, load, rule, memo).Run();
 }
 
 }  // namespace colsolver

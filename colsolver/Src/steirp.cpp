@@ -73,7 +73,7 @@ private:
     }
 
     SectionStiffness Cracked(const std::optional<PolygonStrains>& atCracking) const {
-        const PolygonStrains strains = denwpo(section_, laws_, steelArea_, task_.load);
+        const PolygonStrains strains = denwpo(section_, laws_, steelArea_, task_.load, task_.capacities);
         SectionStiffness result{
             .steelStrain = strains.steelStrain, .concreteStrain = strains.edgeStrain, .axisAngle = strains.axisAngle};
         const auto failed = [](const PolygonStrains& s) { return s.outcome == StrainOutcome::Failed; };

@@ -5,6 +5,31 @@
 
 namespace colsolver {
 
+// What the search for a section's capacity, MomentAt(1), found under the inputs that it depends on, and where it left
+// the search. The two ends of a sub-segment carry the same steel, and under the same axial force and direction of the
+// moment they have the same capacity: the search with the same inputs takes it over instead of repeating it.
+struct CapacityMemo {
+    bool kept = false;
+
+    const Section* section = nullptr;
+    SectionLaws laws;
+    double steelArea = 0;
+    double axialForce = 0;
+    double forceTolerance = 0;
+    double direction = 0;
+    double firstTurn = 0;
+    // The least moment that a trial reached. A search that asks for more than 1000 times it takes that trial for a
+    // section without moment, and goes another way.
+    double leastMomentReached = 0;
+
+    std::optional<double> capacity;
+    double axisAngle = 0;
+    SectionState state;
+    RootGuess depthGuess{};
+    RootGuess turnGuess{};
+    int evaluations = 0;
+};
+
 // Finds the neutral axis at which a rectangle or polygon carries the axial force of a load and a moment in its
 // direction, for a given scale of the ultimate strains.
 //
@@ -24,7 +49,10 @@ public:
 
     // The moment reached; nothing when the section cannot be evaluated or the evaluations are used up.
     std::optional<double> MomentAt(double scale);
+    // MomentAt(1), taken from the memo when it holds the same search, and kept there otherwise.
+    std::optional<double> Capacity(CapacityMemo* memo);
 
+    // Those of the last trial of MomentAt.
     const SectionState& State() const { return state_; }
     const AxisFrame& Frame() const { return frame_; }
 
@@ -35,6 +63,7 @@ private:
     std::optional<double> FindUniformStrain() const;
     bool MatchAxialForce(double scale);
     Forces BendingOf(const Forces& forces) const;
+    bool RepeatsSearchOf(const CapacityMemo& memo) const;
 
     const Section& section_;
     const SectionLaws& laws_;
@@ -46,11 +75,13 @@ private:
     Forces bending_;
     double direction_ = 0;
 
-    AxisFrame frame_;
+    AxisFrame frame_;  // turned by the first trial
     SectionState state_;
     RootGuess depthGuess_{};
     RootGuess turnGuess_{};  // the axis angle, from the direction of the load
     int evaluations_ = 0;
+    double leastMomentReached_ = std::numeric_limits<double>::infinity();
+    bool tookNoMoment_ = false;  // a trial counted as a section without moment
 };
 
 }  // namespace colsolver

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace colsolver {
@@ -24,6 +26,12 @@ constexpr double Cube(double value) { return value * value * value; }
 // Direction of the vector (x, y) in degrees, in (-180, 180]; 0 for the zero vector.
 double fnatan(double y, double x);
 
+// An angle in degrees brought into [-180, 180] as std::remainder(degrees, 360) brings it, which leaves an angle that
+// lies there as it is; most angles of the searches do, and need no call of the library.
+inline double WrappedAngle(double degrees) {
+    return std::abs(degrees) <= 180 ? degrees : std::remainder(degrees, 360.0);
+}
+
 // A bending plane, named after the direction of its deflection.
 enum class Plane { X, Y };
 
@@ -36,11 +44,19 @@ struct PerPlane {
     const T& operator[](Plane plane) const { return plane == Plane::X ? x : y; }
 };
 
+// Whether two numbers are the same to the last bit, so that any computation gives the same with either; unlike ==,
+// this tells 0 from -0.
+inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 // Internal forces of a section: mx = ∫σ·y dA and my = -∫σ·x dA about the centroid.
 struct Forces {
     double n = 0;
     double mx = 0;
     double my = 0;
+
+    bool SameBitsAs(const Forces& other) const {
+        return SameBits(n, other.n) && SameBits(mx, other.mx) && SameBits(my, other.my);
+    }
 
     double Moment() const { return std::sqrt(mx * mx + my * my); }
     double Direction() const { return fnatan(my, mx); }

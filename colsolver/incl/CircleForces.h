@@ -1,6 +1,9 @@
 // The forces of a circle or annulus under a strain plane.
 #pragma once
 
+#include <array>
+#include <bitset>
+#include <cstdint>
 #include <optional>
 
 #include "colsolver/incl/Materials.h"
@@ -64,6 +67,36 @@ struct CircleResultants {
 };
 
 CircleResultants betsta(const Circle& circle, const SectionLaws& laws, CircleStrain strain);
+
+// The resultants of the planes that the designs of one pass have tried under its laws, for the designs after them.
+// Every design of a circle starts from the same limit plane and the same first steps of its bisection, which do not
+// depend on the load, and neighbouring points share most of the steps after those; a plane tried before is not
+// integrated again. Holds a fixed number of planes and integrates any beyond them each time.
+class CircleResultantMemo {
+public:
+    explicit CircleResultantMemo(const SectionLaws& laws) : laws_(laws) {}
+
+    bool IsFor(const SectionLaws& laws) const { return &laws == &laws_; }
+    // betsta under the memo's laws.
+    CircleResultants Of(const Circle& circle, CircleStrain strain);
+
+private:
+    static constexpr int kSlots = 256;
+    static constexpr int kMostKept = kSlots * 3 / 4;  // so that a free slot ends every search
+
+    // Plain numbers, left unset until taken, so that a memo costs next to nothing to make where no circle is designed.
+    struct Entry {
+        const Circle* circle;
+        std::uint64_t centre;  // the bits of the strain
+        std::uint64_t curvature;
+        std::array<double, 4> resultants;  // n and m of the concrete and of the unit ring
+    };
+
+    const SectionLaws& laws_;
+    std::bitset<kSlots> taken_;
+    std::array<Entry, kSlots> entries_;
+    int kept_ = 0;
+};
 
 // The inner lever arm between the ring's tension and the compression. Nothing when the neutral axis lies outside the
 // section or no steel is in tension.

@@ -6,6 +6,8 @@
 
 namespace colsolver {
 
+class CircleResultantMemo;
+
 // No design goes beyond 8 % of the gross area (EC2 5.4.1.2.1).
 inline constexpr double kLargestSteelFraction = 0.08;
 // A moment below this counts as none in a design [kNm].
@@ -34,7 +36,9 @@ struct CircleDesign : Design {
     std::optional<double> leverArm;  // of the ultimate state, when part of the ring is in tension
 };
 
-CircleDesign kreisr(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule);
+// A memo for these laws takes over the planes that designs before this one have integrated.
+CircleDesign kreisr(const Section& section, const SectionLaws& laws, const Forces& load, MinimumRule rule,
+                    CircleResultantMemo* memo = nullptr);
 
 // Raises a polygon's design to the minimum of the rule.
 Design minbwp(const Section& section, const SectionLaws& laws, double axialForce, MinimumRule rule, Design design);

@@ -1,6 +1,8 @@
 // The forces of a rectangle or polygon under a strain plane.
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 
 #include "colsolver/incl/Materials.h"
@@ -10,8 +12,15 @@ namespace colsolver {
 
 // Coordinates u along and v across a neutral axis. The compressed edge is the least v: at angle 0 the side y < 0,
 // at 90° the side x > 0. Depths are measured from that edge.
+//
+// A frame belongs to the section that it was made for: it holds the coordinates of its corners and bars, which every
+// strain plane tried at this angle needs again. Turning it in place spares the copy of them.
 struct AxisFrame {
-    AxisFrame(const Section& section, double axisAngle);
+    // A frame that is yet to be turned to its first angle, which no angle equals.
+    AxisFrame() = default;
+    AxisFrame(const Section& section, double axisAngle) { Turn(section, axisAngle); }
+
+    void Turn(const Section& section, double axisAngle);
 
     double U(Point point) const { return point.x * cosine + point.y * sine; }
     double V(Point point) const { return point.y * cosine - point.x * sine; }
@@ -19,13 +28,22 @@ struct AxisFrame {
     double AxisAt(double relativeDepth) const { return edge + relativeDepth * deepestBar; }
     bool BarsAreInside() const { return shallowestBar > 0 && shallowestBar <= deepestBar && deepestBar < depth; }
 
-    double angle;
-    double sine;
-    double cosine;
-    double edge;
-    double depth;
-    double deepestBar;  // the effective depth
-    double shallowestBar;
+    double angle = std::numeric_limits<double>::quiet_NaN();
+    double sine = 0;
+    double cosine = 0;
+    double edge = 0;
+    double depth = 0;
+    double deepestBar = 0;  // the effective depth
+    double shallowestBar = 0;
+
+    struct Coordinates {
+        double u;
+        double v;
+    };
+    // In the order of the outline's corners, and the v of the bars in the order of the bars; entries beyond their
+    // counts are not set.
+    std::array<Coordinates, kMaxOutlinePoints> corners;
+    std::array<double, kMaxBars> barV;
 };
 
 // A relative depth of the neutral axis that stands for uniform compression; its negative for uniform tension.

@@ -6,6 +6,8 @@
 
 namespace colsolver {
 
+struct CapacityMemo;
+
 struct StiffnessTask {
     const Section& section;
     SectionLaws laws;
@@ -16,6 +18,8 @@ struct StiffnessTask {
     // compression.
     bool steelYields = true;
     PerPlane<bool> doubled{};  // rectangles and polygons: stiffens a plane that was unstable
+    // Rectangles and polygons: the capacity of the section under the load, when it was found for the same inputs.
+    CapacityMemo* capacities = nullptr;
 };
 
 enum class StiffnessStatus { Found, AtCapacity, Failed };
@@ -131,8 +135,10 @@ struct PolygonStrains {
     double effectiveDepth = 0;  // 0 when the strain is uniform or unknown
 };
 
-// The strain plane at which a rectangle or polygon carries the load.
-PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load);
+// The strain plane at which a rectangle or polygon carries the load. A memo takes over, or keeps, the search for the
+// section's capacity.
+PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load,
+                      CapacityMemo* capacities = nullptr);
 
 struct CircleStrains {
     StrainOutcome outcome = StrainOutcome::Found;

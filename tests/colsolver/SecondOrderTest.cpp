@@ -136,6 +136,28 @@ TEST(KernelSecondOrder, AGroupIsReinforcedAlike) {
     EXPECT_NEAR(continued[5], d, 0.05 * d);
 }
 
+// A sub-segment takes the steel of its start point at both ends, so a point between two sub-segments is evaluated with
+// the steel above it and then with its own, and the strains of the latter are kept. The first point of a segment has
+// the forces of the last point of the segment above, at the same node, and its own steel.
+TEST(KernelSecondOrder, EveryPointKeepsTheStrainsOfItsOwnSteel) {
+    auto column = Square().Segment(2, 4).Segment(2, 4).Cantilever().Imperfection(0.02f);
+    const auto run = Solve(column.HeadLoad("V ", 0, 1000).HeadLoad("H ", 50, 0));
+    const SectionLaws laws = StiffnessLaws(run, std::abs(run.epsSteelSecondOrder) * kPerMille);
+    const Section section = qwerte(run, 0).value();
+    const int nodeBetween = 5;
+    ASSERT_NE(run.resReinfRatio[run.Second(nodeBetween)], run.resReinfRatio[run.Second(nodeBetween - 2)]);
+    for (const int point : {0, 2, nodeBetween, nodeBetween + 2}) {
+        SCOPED_TRACE(testing::Message() << "point " << point);
+        const int p = run.Second(point);
+        ASSERT_EQ(run.Code(p), PointCode::Required);
+        const SectionStiffness own =
+            StiffnessOf(PointStiffnessTask(run, section, laws, ForcesAt(run, p), run.resReinfRatio[p]));
+        EXPECT_EQ(run.resEpsS[point], static_cast<float>(own.steelStrain / kPerMille));
+        EXPECT_EQ(run.resEpsC[point], static_cast<float>(own.concreteStrain / kPerMille));
+        EXPECT_EQ(run.resAxisAngle[point], static_cast<float>(own.axisAngle));
+    }
+}
+
 TEST(KernelSecondOrder, TheStartRatioIsKeptAndStiffensTheColumn) {
     auto column = SwayingColumn(Square());
     const auto alone = Solve(column);

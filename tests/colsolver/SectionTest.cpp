@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Design.h"
 #include "colsolver/incl/Stiffness.h"
 #include "tests/colsolver/KernelRun.h"
@@ -311,6 +312,82 @@ TEST(KernelStiffness, CircleFromUncrackedToItsCapacity) {
     EXPECT_NEAR(capacity.n, -10, kForceTolerance);
     EXPECT_EQ(under(1.01 * capacity.m, 0).status, StiffnessStatus::AtCapacity);
     EXPECT_EQ(under(0.99 * capacity.m, 0).status, StiffnessStatus::Found);
+}
+
+// Memos must give what the search or integration gives by itself, to the last bit.
+void ExpectSameBits(double memo, double own, const char* what) {
+    EXPECT_TRUE(SameBits(memo, own)) << what << ": " << memo << " for " << own;
+}
+
+TEST(KernelSection, TheCircleMemoGivesTheResultantsOfTheIntegration) {
+    const Section solid = CircleSection({0.3, 0, 0.25});
+    const Section annulus = CircleSection({0.3, 0.15, 0.25});
+    const SectionLaws laws = DesignLaws(KernelColumn().block, 0.01);
+    CircleResultantMemo memo(laws);
+    const auto expectSame = [&](const Section& section, CircleStrain strain) {
+        const CircleResultants own = betsta(section.circle, laws, strain);
+        const CircleResultants kept = memo.Of(section.circle, strain);
+        ExpectSameBits(kept.concrete.n, own.concrete.n, "concrete n");
+        ExpectSameBits(kept.concrete.m, own.concrete.m, "concrete m");
+        ExpectSameBits(kept.unitRing.n, own.unitRing.n, "ring n");
+        ExpectSameBits(kept.unitRing.m, own.unitRing.m, "ring m");
+    };
+    // Each plane twice on both circles, and more planes than the memo holds.
+    for (int i = 0; i < 400; ++i) {
+        const CircleStrain strain = CircleStrain::Through(solid.circle, -3.5e-3 + 1e-6 * i, 0.01 - 3e-5 * i);
+        for (int pass = 0; pass < 2; ++pass) {
+            expectSame(solid, strain);
+            expectSame(annulus, strain);
+        }
+    }
+    expectSame(solid, {-1e-3, 0.0});
+    expectSame(solid, {-1e-3, -0.0});
+
+    // Designs that share the memo, one after the other as the points of a column are, against their own.
+    for (double moment = 0; moment <= 400; moment += 7) {
+        for (const double axialForce : {-2500.0, -300.0, 200.0}) {
+            SCOPED_TRACE(testing::Message() << "N " << axialForce << ", M " << moment);
+            const Forces load{axialForce, 0.6 * moment, -0.8 * moment};
+            const CircleDesign own = kreisr(annulus, laws, load, MinimumRule::Column);
+            const CircleDesign kept = kreisr(annulus, laws, load, MinimumRule::Column, &memo);
+            EXPECT_EQ(kept.status, own.status);
+            ExpectSameBits(kept.steelArea, own.steelArea, "steel area");
+            ExpectSameBits(kept.leverArm.value_or(-1), own.leverArm.value_or(-1), "lever arm");
+        }
+    }
+}
+
+TEST(KernelStiffness, ACapacityTakenOverGivesTheStrainsOfItsOwnSearch) {
+    const Section rectangle = RectangleSection(0.4, 0.4, {0.3, 0.3, 3, 3});
+    for (const Section& section : {rectangle, Angle()}) {
+        const SectionLaws laws = Laws(0);
+        CapacityMemo memo;
+        // As along a column: the same axial force and direction under moments that grow by powers of two, which keep
+        // the direction to the last bit; one so far beyond the capacity that a trial counts as one without moment; the
+        // same again; then another direction, another steel and another axial force.
+        struct Step {
+            double steelArea;
+            Forces load;
+        };
+        std::vector<Step> steps;
+        for (const double moment : {20.0, 40.0, 80.0, 160.0, 320.0, 20.0 * 65536, 160.0, 160.0, 80.0}) {
+            steps.push_back({40e-4, {-1000, 0.6 * moment, -0.8 * moment}});
+        }
+        for (const double moment : {40.0, 80.0, 20.0 * 65536, 80.0}) steps.push_back({40e-4, {-1000, 0, moment}});
+        steps.push_back({20e-4, {-1000, 0, 80}});
+        steps.push_back({20e-4, {-400, 0, 80}});
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << "N " << step.load.n << ", M " << step.load.Moment());
+            const PolygonStrains own = denwpo(section, laws, step.steelArea, step.load);
+            const PolygonStrains kept = denwpo(section, laws, step.steelArea, step.load, &memo);
+            EXPECT_EQ(kept.outcome, own.outcome);
+            ExpectSameBits(kept.carriedFraction, own.carriedFraction, "carried fraction");
+            ExpectSameBits(kept.steelStrain, own.steelStrain, "steel strain");
+            ExpectSameBits(kept.edgeStrain, own.edgeStrain, "edge strain");
+            ExpectSameBits(kept.axisAngle, own.axisAngle, "axis angle");
+            ExpectSameBits(kept.effectiveDepth, own.effectiveDepth, "effective depth");
+        }
+    }
 }
 
 TEST(KernelSection, DirectionsInDegrees) {
