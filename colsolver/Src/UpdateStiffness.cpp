@@ -46,17 +46,15 @@ private:
             end = Evaluate(segment, point + 1, ratio);
             Judge(segment, point + 1, point, end.status);
             SubSegment& subSegment = segment.subSegments[j];
-            const std::optional<SectionStiffness> middle = Middle(segment, subSegment, point, ratio);
-            const bool startCarriesMore = MomentAt(point) > MomentAt(point + 1);
-            for (Plane plane : work_.planes) Relax(subSegment, plane, start, middle, end, startCarriesMore);
+            const Forces load = MiddleOf(block_, work_, subSegment, point);
+            const auto peak = PeakAtMiddle(MomentAt(point), load.Moment(), MomentAt(point + 1));
+            const SectionStiffness middle = peak ? Middle(segment, point, load, ratio) : start;
+            for (Plane plane : work_.planes) Relax(subSegment, plane, start, middle, end, peak);
         }
     }
 
-    // The section halfway, where the moment peaks between the ends.
-    std::optional<SectionStiffness> Middle(const Segment& segment, const SubSegment& subSegment, int point,
-                                           float ratio) {
-        const Forces load = MiddleOf(block_, work_, subSegment, point);
-        if (!PeaksBetweenEnds(MomentAt(point), load.Moment(), MomentAt(point + 1))) return std::nullopt;
+    // The section halfway, where the moment peaks there.
+    SectionStiffness Middle(const Segment& segment, int point, const Forces& load, float ratio) {
         const SectionStiffness middle = Stiffness(segment, point, load, ratio);
         // Its status is that of the steel of the sub-segment's start point.
         Judge(segment, point, point, middle.status);
@@ -120,17 +118,14 @@ private:
         }
     }
 
-    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start,
-               const std::optional<SectionStiffness>& middle, const SectionStiffness& end, bool startCarriesMore) {
+    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& middle,
+               const SectionStiffness& end, const std::optional<MiddlePeak>& peak) {
         double& stiffness = subSegment.stiffness[plane];
         double& offset = subSegment.curvatureOffset[plane];
-        const auto flexibility = [plane](const SectionStiffness& section) { return 1 / section.stiffness[plane]; };
-        const auto curvature = [plane](const SectionStiffness& section) { return section.curvatureOffset[plane]; };
-        const auto ofMiddle = [&middle](auto value) { return middle ? std::optional(value(*middle)) : std::nullopt; };
-        const double newStiffness =
-            1 / SubSegmentValue(flexibility(start), flexibility(end), ofMiddle(flexibility), startCarriesMore);
-        const double newOffset =
-            SubSegmentValue(curvature(start), curvature(end), ofMiddle(curvature), startCarriesMore);
+        const double newStiffness = 1 / SubSegmentValue(1 / start.stiffness[plane], 1 / middle.stiffness[plane],
+                                                        1 / end.stiffness[plane], peak);
+        const double newOffset = SubSegmentValue(start.curvatureOffset[plane], middle.curvatureOffset[plane],
+                                                 end.curvatureOffset[plane], peak);
 
         const double gain = (newStiffness - stiffness) / stiffness;
         const double offsetStep = std::abs(newOffset - offset);

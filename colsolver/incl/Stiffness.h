@@ -56,17 +56,31 @@ inline Forces MiddleOf(const ColumnKernelBlock& block, const WorkArea& work, con
             .my = subSegment.moment[Plane::X].At(0.5)};
 }
 
-// Whether the moment along a sub-segment peaks between its ends beyond both (resultants, at its ends and halfway).
-inline bool PeaksBetweenEnds(double start, double middle, double end) { return middle > std::max(start, end); }
+// Where the moment along a sub-segment rises between its ends beyond both, the section halfway is softer than either
+// end, which alone would give the sub-segment too much stiffness.
+struct MiddlePeak {
+    bool atStart = false;  // the start carries the larger of the end moments
+    double weight = 0;     // grows from 0 as the peak appears to 1 once it lies kFullPeak above that moment
+};
 
-// A sub-segment's flexibility, or curvature offset, in a plane from those of its sections: the mean of its ends', and
-// where its moment peaks between them, besides Simpson's weight of what the section halfway adds to that of the end
-// that carries more. The section there is softer than either end, which alone would give the sub-segment too much
-// stiffness. As a peak appears, the addition starts from nothing, so that the value runs on from the ends' mean.
-inline double SubSegmentValue(double start, double end, const std::optional<double>& middle, bool startCarriesMore) {
+inline constexpr double kFullPeak = 0.02;
+
+// From the resultant moments at the ends and halfway; nothing where the moment does not rise beyond both ends.
+inline std::optional<MiddlePeak> PeakAtMiddle(double start, double middle, double end) {
+    const double larger = std::max(start, end);
+    if (!(middle > larger)) return std::nullopt;
+    return MiddlePeak{.atStart = start > end, .weight = std::min((middle / larger - 1) / kFullPeak, 1.0)};
+}
+
+// A sub-segment's flexibility, or curvature offset, in a plane from those of its sections: without a peak between its
+// ends the mean of theirs; with a full one Simpson's rule over the ends and the section halfway. As a peak appears, the
+// middle adds only what it has beyond the end with the larger moment, which is nothing at first, so that the value
+// runs on from the ends' mean.
+inline double SubSegmentValue(double start, double middle, double end, const std::optional<MiddlePeak>& peak) {
     const double mean = (start + end) / 2;
-    if (!middle) return mean;
-    return mean + 2.0 / 3.0 * (*middle - (startCarriesMore ? start : end));
+    if (!peak) return mean;
+    const double larger = peak->atStart ? start : end;
+    return mean + 2.0 / 3.0 * (middle - larger + peak->weight * (larger - mean));
 }
 
 // A rectangle or polygon counts as within its capacity up to this multiple of it.
