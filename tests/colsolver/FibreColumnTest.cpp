@@ -384,12 +384,10 @@ const Row kFurther[] = {
     {"tee, braced 8.71 m, 250 kNm", 'T', kPinned, 8.71, 0.3, 0, 250, 0, 0, kBild41},
     // Slender in double curvature: with the steel that the S-shaped deflection asks for, the column would turn into
     // single curvature under its tangent stiffness before the full load, which its imperfection does not excite.
-    {"braced 40/40, opposite end moments, λ 110", 'R', kPinned, 12.7, 0.5, 0, 120, -120, 0, kBild41,
-     kStiffnessSteelKept, Excess::KeptSteel},
+    {"braced 40/40, opposite end moments, λ 110", 'R', kPinned, 12.7, 0.5, 0, 120, -120, 0, kBild41},
     {"braced 30/50 weak, opposite end moments, λ 110", 'W', kPinned, 9.53, 0.5, 0, 85, -85, 0, kParabola,
      kStiffnessSteelKept, Excess::KeptSteel},
-    {"circle, braced, opposite end moments, λ 110", 'K', kPinned, 13.75, 0.5, 0, 150, -150, 0, kBild41,
-     kStiffnessSteelKept, Excess::KeptSteel},
+    {"circle, braced, opposite end moments, λ 110", 'K', kPinned, 13.75, 0.5, 0, 150, -150, 0, kBild41},
     {"braced 30/50, opposite end moments, λ 110", 'S', kPinned, 15.88, 0.7, 0, 140, -140, 2.9, kBild41,
      kStiffnessSteelKept, Excess::KeptSteel},
     // The moment rises steeply from an end moment and turns within the first sub-segment, where the pre-deformation
@@ -402,8 +400,8 @@ const Row kFurther[] = {
     // softer than those at the points.
     {"braced 40/40, 11 m, ±120 kNm, 5 sub-segments", 'R', kPinned, 11, 0.5, 0, 120, -120, 0, kParabola, nullptr,
      Excess::None, 5},
-    {"circle, braced 11.25 m, ±150 kNm, 5 sub-segments", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola,
-     nullptr, Excess::None, 5},
+    {"circle, braced 11.25 m, ±150 kNm, 5 sub-segments", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola, nullptr,
+     Excess::None, 5},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
