@@ -65,20 +65,30 @@ private:
         return share >= kExcitedMode;
     }
 
-    // A sub-segment carries the steel of its start point, and combines its ends as it does their secants. Its start
+    // A sub-segment carries the steel of its start point, and combines its sections as it does their secants. Its start
     // is the end of the one above, whose tangents serve again where the steel is the same.
     void TakeTangents(Segment& segment) const {
         PerPlane<double> end;
         for (int j = 0; j < segment.Divisions(); ++j) {
             const int point = segment.firstPoint + j;
             const float ratio = RatioAt(point);
+            SubSegment& subSegment = segment.subSegments[j];
+            const Forces startLoad = ForcesAt(block_, work_.pointCount + point);
+            const Forces middleLoad = MiddleOf(block_, work_, subSegment, point);
+            const Forces endLoad = ForcesAt(block_, work_.pointCount + point + 1);
             const bool sameSteelAsAbove = j > 0 && SameBits(ratio, RatioAt(point - 1));
-            const PerPlane<double> start = sameSteelAsAbove ? end : Tangents(segment, point, ratio);
-            end = Tangents(segment, point + 1, ratio);
+            const PerPlane<double> start = sameSteelAsAbove ? end : Tangents(segment, startLoad, ratio);
+            end = Tangents(segment, endLoad, ratio);
+            auto peak = PeakAtMiddle(startLoad.Moment(), middleLoad.Moment(), endLoad.Moment());
+            // Of a peak, the tangents take only what the middle adds beyond the end with the larger moment. With
+            // Simpson's weight on these softest tangents of the column, a braced column of five sub-segments in double
+            // curvature was raised to 1.31 times the steel with which it stands.
+            if (peak) peak->weight = 0;
+            const PerPlane<double> middle = peak ? Tangents(segment, middleLoad, ratio) : start;
             for (Plane plane : checked_) {
-                if (start[plane] > 0 && end[plane] > 0) {
-                    segment.subSegments[j].stiffness[plane] = 2 / (1 / start[plane] + 1 / end[plane]);
-                }
+                if (!(start[plane] > 0 && middle[plane] > 0 && end[plane] > 0)) continue;
+                subSegment.stiffness[plane] =
+                    1 / SubSegmentValue(1 / start[plane], 1 / middle[plane], 1 / end[plane], peak);
             }
         }
     }
@@ -108,8 +118,7 @@ private:
 
     // The slope of the moment-curvature relation about the point's state, by a step of its moment to either side;
     // 0 for a plane that keeps its secant.
-    PerPlane<double> Tangents(const Segment& segment, int point, float ratio) const {
-        const Forces load = ForcesAt(block_, work_.pointCount + point);
+    PerPlane<double> Tangents(const Segment& segment, const Forces& load, float ratio) const {
         Forces below = load;
         Forces above = load;
         PerPlane<double> steps{};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Stiffness.h"
@@ -44,25 +45,31 @@ private:
             Judge(segment, point, point, start.status);
             end = Evaluate(segment, point + 1, ratio);
             Judge(segment, point + 1, point, end.status);
-            for (Plane plane : work_.planes) Relax(segment.subSegments[j], plane, start, end);
+            SubSegment& subSegment = segment.subSegments[j];
+            const Forces load = MiddleOf(block_, work_, subSegment, point);
+            const auto peak = PeakAtMiddle(MomentAt(point), load.Moment(), MomentAt(point + 1));
+            const SectionStiffness middle = peak ? Middle(segment, point, load, ratio) : start;
+            for (Plane plane : work_.planes) Relax(subSegment, plane, start, middle, end, peak);
         }
     }
 
+    // The section halfway, where the moment peaks there.
+    SectionStiffness Middle(const Segment& segment, int point, const Forces& load, float ratio) {
+        const SectionStiffness middle = Stiffness(segment, point, load, ratio);
+        // Its status is that of the steel of the sub-segment's start point.
+        Judge(segment, point, point, middle.status);
+        return middle;
+    }
+
+    double MomentAt(int point) const { return ForcesAt(block_, work_.pointCount + point).Moment(); }
+
     SectionStiffness Evaluate(const Segment& segment, int point, float ratio) {
-        const int p = work_.pointCount + point;
-        const bool heldBack = CodeAt(block_, p) == PointCode::HeldBack;
-        if (heldBack) outcome_.softened = true;
-        const Forces load = ForcesAt(block_, p);
+        const Forces load = ForcesAt(block_, work_.pointCount + point);
         const Section& section = work_.SectionOf(segment);
+        const bool heldBack = CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack;
+        if (heldBack) outcome_.softened = true;
         if (!last_.IsOf(section, load, ratio, heldBack)) {
-            StiffnessTask task = PointStiffnessTask(block_, section, laws_, load, ratio);
-            task.doubled = iteration_.unstable;
-            task.capacities = &capacities_;
-            if (heldBack) {
-                task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
-                task.steelYields = false;
-            }
-            last_.result = StiffnessOf(task);
+            last_.result = Stiffness(segment, point, load, ratio);
             last_.section = &section;
             last_.load = load;
             last_.ratio = ratio;
@@ -73,6 +80,19 @@ private:
         block_.resEpsC[point] = static_cast<float>(result.concreteStrain / kPerMille);
         block_.resAxisAngle[point] = static_cast<float>(result.axisAngle);
         return result;
+    }
+
+    // Under the laws of the point, whose code may hold its steel back.
+    SectionStiffness Stiffness(const Segment& segment, int point, const Forces& load, float ratio) {
+        StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio);
+        task.doubled = iteration_.unstable;
+        task.capacities = &capacities_;
+        if (CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack) {
+            task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
+            task.steelYields = false;
+            outcome_.softened = true;
+        }
+        return StiffnessOf(task);
     }
 
     // The status at `point`, found with the steel of the sub-segment that begins at `startPoint`.
@@ -98,11 +118,14 @@ private:
         }
     }
 
-    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& end) {
+    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& middle,
+               const SectionStiffness& end, const std::optional<MiddlePeak>& peak) {
         double& stiffness = subSegment.stiffness[plane];
         double& offset = subSegment.curvatureOffset[plane];
-        const double newStiffness = 2 / (1 / start.stiffness[plane] + 1 / end.stiffness[plane]);
-        const double newOffset = (start.curvatureOffset[plane] + end.curvatureOffset[plane]) / 2;
+        const double newStiffness = 1 / SubSegmentValue(1 / start.stiffness[plane], 1 / middle.stiffness[plane],
+                                                        1 / end.stiffness[plane], peak);
+        const double newOffset = SubSegmentValue(start.curvatureOffset[plane], middle.curvatureOffset[plane],
+                                                 end.curvatureOffset[plane], peak);
 
         const double gain = (newStiffness - stiffness) / stiffness;
         const double offsetStep = std::abs(newOffset - offset);

@@ -47,6 +47,42 @@ inline SectionStiffness StiffnessOf(const StiffnessTask& task) {
     return task.section.kind == SectionKind::Circle ? steikr(task) : steirp(task);
 }
 
+// The forces halfway along the sub-segment that begins at second-order point `point`: the mean axial force of its ends
+// and the moment along it in the last analysis.
+inline Forces MiddleOf(const ColumnKernelBlock& block, const WorkArea& work, const SubSegment& subSegment, int point) {
+    const int p = work.pointCount + point;
+    return {.n = (block.resN[p] + block.resN[p + 1]) / 2.0,
+            .mx = subSegment.moment[Plane::Y].At(0.5),
+            .my = subSegment.moment[Plane::X].At(0.5)};
+}
+
+// Where the moment along a sub-segment rises between its ends beyond both, the section halfway is softer than either
+// end, which alone would give the sub-segment too much stiffness.
+struct MiddlePeak {
+    bool atStart = false;  // the start carries the larger of the end moments
+    double weight = 0;     // grows from 0 as the peak appears to 1 once it lies kFullPeak above that moment
+};
+
+inline constexpr double kFullPeak = 0.02;
+
+// From the resultant moments at the ends and halfway; nothing where the moment does not rise beyond both ends.
+inline std::optional<MiddlePeak> PeakAtMiddle(double start, double middle, double end) {
+    const double larger = std::max(start, end);
+    if (!(middle > larger)) return std::nullopt;
+    return MiddlePeak{.atStart = start > end, .weight = std::min((middle / larger - 1) / kFullPeak, 1.0)};
+}
+
+// A sub-segment's flexibility, or curvature offset, in a plane from those of its sections: without a peak between its
+// ends the mean of theirs; with a full one Simpson's rule over the ends and the section halfway. As a peak appears, the
+// middle adds only what it has beyond the end with the larger moment, which is nothing at first, so that the value
+// runs on from the ends' mean.
+inline double SubSegmentValue(double start, double middle, double end, const std::optional<MiddlePeak>& peak) {
+    const double mean = (start + end) / 2;
+    if (!peak) return mean;
+    const double larger = peak->atStart ? start : end;
+    return mean + 2.0 / 3.0 * (middle - larger + peak->weight * (larger - mean));
+}
+
 // A rectangle or polygon counts as within its capacity up to this multiple of it.
 inline constexpr double kCapacityAllowance = 1.03;
 

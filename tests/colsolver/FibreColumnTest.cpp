@@ -219,6 +219,7 @@ struct Row {
     ConcreteLaw law;
     const char* safeSideLimit = nullptr;  // the kernel's known limit that allows more steel, and why
     Excess excess = Excess::None;         // how that excess is measured all the same
+    int divisions = 8;                    // of the column's segment in the kernel
 };
 
 double EffectiveLength(const Row& row) { return row.support == Support::Cantilever ? 2 * row.length : row.length; }
@@ -277,7 +278,7 @@ KernelColumn KernelColumnOf(const Row& row) {
     if (tee) column.Polygon();
     // The kernel takes no moment at the last node, so a foot moment acts at the head of a short last segment.
     const double foot = row.footMoment != 0 ? kFootSegment : 0;
-    column.Segment(static_cast<float>(row.length - foot), 8);
+    column.Segment(static_cast<float>(row.length - foot), row.divisions);
     if (foot != 0) column.Segment(static_cast<float>(foot), 1);
     row.support == Support::Cantilever ? column.Cantilever() : column.PinnedEnds();
     const auto force = static_cast<float>(row.headForce);
@@ -395,6 +396,12 @@ const Row kFurther[] = {
     {"circle, braced 11.25 m, ±150 kNm", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola},
     {"braced 30/50 weak, 6.06 m, 85 and −42.5 kNm", 'W', kPinned, 6.06, 0.5, 0, 85, -42.5, 0, kBild41},
     {"braced 40/40, 10.39 m, 120 and −60 kNm", 'R', kPinned, 10.39, 0.7, 0, 120, -60, 0, kBild41},
+    // Five sub-segments, as a new segment has: the moment peaks between the points, and the sections there are
+    // softer than those at the points.
+    {"braced 40/40, 11 m, ±120 kNm, 5 sub-segments", 'R', kPinned, 11, 0.5, 0, 120, -120, 0, kParabola, nullptr,
+     Excess::None, 5},
+    {"circle, braced 11.25 m, ±150 kNm, 5 sub-segments", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola, nullptr,
+     Excess::None, 5},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
