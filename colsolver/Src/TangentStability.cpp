@@ -79,16 +79,16 @@ private:
             const bool sameSteelAsAbove = j > 0 && SameBits(ratio, RatioAt(point - 1));
             const PerPlane<double> start = sameSteelAsAbove ? end : Tangents(segment, startLoad, ratio);
             end = Tangents(segment, endLoad, ratio);
-            auto peak = PeakAtMiddle(startLoad.Moment(), middleLoad.Moment(), endLoad.Moment());
             // Of a peak, the tangents take only what the middle adds beyond the end with the larger moment. With
             // Simpson's weight on these softest tangents of the column, a braced column of five sub-segments in double
             // curvature was raised to 1.31 times the steel with which it stands.
-            if (peak) peak->weight = 0;
-            const PerPlane<double> middle = peak ? Tangents(segment, middleLoad, ratio) : start;
+            auto found = MiddleToFind(startLoad.Moment(), middleLoad.Moment(), endLoad.Moment());
+            if (found) found->weight = 0;
+            const PerPlane<double> middle = found ? Tangents(segment, middleLoad, ratio) : start;
             for (Plane plane : checked_) {
                 if (!(start[plane] > 0 && middle[plane] > 0 && end[plane] > 0)) continue;
                 subSegment.stiffness[plane] =
-                    1 / SubSegmentValue(1 / start[plane], 1 / middle[plane], 1 / end[plane], peak);
+                    1 / SubSegmentFlexibility(1 / start[plane], 1 / middle[plane], 1 / end[plane], found);
             }
         }
     }

@@ -34,7 +34,7 @@ public:
 private:
     float RatioAt(int point) const { return block_.resReinfRatio[work_.pointCount + point]; }
 
-    // A sub-segment carries the ratio of its start point at both ends.
+    // A sub-segment carries the ratio of its start point at both ends and halfway.
     void UpdateSegment(Segment& segment) {
         SectionStiffness end;
         for (int j = 0; j < segment.Divisions(); ++j) {
@@ -47,16 +47,16 @@ private:
             Judge(segment, point + 1, point, end.status);
             SubSegment& subSegment = segment.subSegments[j];
             const Forces load = MiddleOf(block_, work_, subSegment, point);
-            const auto peak = PeakAtMiddle(MomentAt(point), load.Moment(), MomentAt(point + 1));
-            const SectionStiffness middle = peak ? Middle(segment, point, load, ratio) : start;
-            for (Plane plane : work_.planes) Relax(subSegment, plane, start, middle, end, peak);
+            const auto found = MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1));
+            const SectionStiffness middle = found ? Middle(segment, point, load, ratio) : start;
+            for (Plane plane : work_.planes) Relax(subSegment, plane, start, middle, end, found);
         }
     }
 
     // The section halfway, where the moment peaks there.
     SectionStiffness Middle(const Segment& segment, int point, const Forces& load, float ratio) {
         const SectionStiffness middle = Stiffness(segment, point, load, ratio);
-        // Its status is that of the steel of the sub-segment's start point.
+        // Its status counts at the start point, whose steel the sub-segment carries.
         Judge(segment, point, point, middle.status);
         return middle;
     }
@@ -119,13 +119,13 @@ private:
     }
 
     void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& middle,
-               const SectionStiffness& end, const std::optional<MiddlePeak>& peak) {
+               const SectionStiffness& end, const std::optional<MiddleSection>& found) {
         double& stiffness = subSegment.stiffness[plane];
         double& offset = subSegment.curvatureOffset[plane];
-        const double newStiffness = 1 / SubSegmentValue(1 / start.stiffness[plane], 1 / middle.stiffness[plane],
-                                                        1 / end.stiffness[plane], peak);
+        const double newStiffness = 1 / SubSegmentFlexibility(1 / start.stiffness[plane], 1 / middle.stiffness[plane],
+                                                              1 / end.stiffness[plane], found);
         const double newOffset = SubSegmentValue(start.curvatureOffset[plane], middle.curvatureOffset[plane],
-                                                 end.curvatureOffset[plane], peak);
+                                                 end.curvatureOffset[plane], found);
 
         const double gain = (newStiffness - stiffness) / stiffness;
         const double offsetStep = std::abs(newOffset - offset);

@@ -56,31 +56,39 @@ inline Forces MiddleOf(const ColumnKernelBlock& block, const WorkArea& work, con
             .my = subSegment.moment[Plane::X].At(0.5)};
 }
 
-// Where the moment along a sub-segment rises between its ends beyond both, the section halfway is softer than either
-// end, which alone would give the sub-segment too much stiffness.
-struct MiddlePeak {
+// Where the moment along a sub-segment rises between its ends beyond both, the section halfway carries more than
+// either end, and is found itself.
+struct MiddleSection {
     bool atStart = false;  // the start carries the larger of the end moments
-    double weight = 0;     // grows from 0 as the peak appears to 1 once it lies kFullPeak above that moment
+    double weight = 0;     // from 0 as the peak appears to 1 once it lies kFullPeak above that moment
 };
 
+// A peak counts fully once the moment halfway lies this share above the larger end moment.
 inline constexpr double kFullPeak = 0.02;
 
 // From the resultant moments at the ends and halfway; nothing where the moment does not rise beyond both ends.
-inline std::optional<MiddlePeak> PeakAtMiddle(double start, double middle, double end) {
+inline std::optional<MiddleSection> MiddleToFind(double start, double middle, double end) {
     const double larger = std::max(start, end);
     if (!(middle > larger)) return std::nullopt;
-    return MiddlePeak{.atStart = start > end, .weight = std::min((middle / larger - 1) / kFullPeak, 1.0)};
+    return MiddleSection{.atStart = start > end, .weight = std::min((middle / larger - 1) / kFullPeak, 1.0)};
 }
 
-// A sub-segment's flexibility, or curvature offset, in a plane from those of its sections: without a peak between its
-// ends the mean of theirs; with a full one Simpson's rule over the ends and the section halfway. As a peak appears, the
-// middle adds only what it has beyond the end with the larger moment, which is nothing at first, so that the value
-// runs on from the ends' mean.
-inline double SubSegmentValue(double start, double middle, double end, const std::optional<MiddlePeak>& peak) {
+// A sub-segment's curvature offset in a plane, or its flexibility before the floor below, from those of its sections:
+// the mean of its ends', and with a full peak Simpson's rule over the ends and the middle. As a peak appears, the
+// middle adds only what it has beyond the end with the larger moment, and a share of the rest of Simpson's rule that
+// grows with the weight. So the value runs on from the ends' mean where a peak appears.
+inline double SubSegmentValue(double start, double middle, double end, const std::optional<MiddleSection>& found) {
     const double mean = (start + end) / 2;
-    if (!peak) return mean;
-    const double larger = peak->atStart ? start : end;
-    return mean + 2.0 / 3.0 * (middle - larger + peak->weight * (larger - mean));
+    if (!found) return mean;
+    const double larger = found->atStart ? start : end;
+    return mean + 2.0 / 3.0 * (middle - larger + found->weight * (larger - mean));
+}
+
+// A sub-segment's flexibility in a plane. It is never below the mean of its ends': in skew bending the moment can
+// peak in the resultant while a plane's own moment does not, and a section halfway can be stiffer in that plane.
+inline double SubSegmentFlexibility(double start, double middle, double end,
+                                    const std::optional<MiddleSection>& found) {
+    return std::max((start + end) / 2, SubSegmentValue(start, middle, end, found));
 }
 
 // A rectangle or polygon counts as within its capacity up to this multiple of it.
