@@ -357,6 +357,39 @@ TEST(KernelSection, TheCircleMemoGivesTheResultantsOfTheIntegration) {
     }
 }
 
+// The section halfway along a sub-segment counts only where the moment peaks there, and so that the sub-segment's
+// flexibility runs on from the mean of its ends as the peak appears and reaches Simpson's rule at 2 %.
+TEST(KernelStiffness, ASubSegmentTakesItsMiddleOnlyWhereTheMomentPeaksThere) {
+    EXPECT_FALSE(MiddleToFind(100, 100, 90));
+    EXPECT_FALSE(MiddleToFind(100, 95, 90));
+    const struct {
+        double start, middle, end;
+        bool atStart;
+        double weight;
+    } peaks[] = {{100, 101, 90, true, 0.5}, {90, 103, 100, false, 1}, {0, 5, 0, false, 1}};
+    for (const auto& peak : peaks) {
+        const auto found = MiddleToFind(peak.start, peak.middle, peak.end);
+        ASSERT_TRUE(found) << peak.middle;
+        EXPECT_EQ(found->atStart, peak.atStart) << peak.middle;
+        EXPECT_NEAR(found->weight, peak.weight, 1e-12) << peak.middle;
+    }
+
+    // Flexibilities of the start, the middle and the end.
+    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 9, 1, std::nullopt), 1.5);
+    // As the peak appears, the middle is as soft as the end that carries more, and the mean stands.
+    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 2, 1, MiddleSection{.atStart = true, .weight = 0}), 1.5);
+    EXPECT_DOUBLE_EQ(SubSegmentValue(1, 2, 2, MiddleSection{.atStart = false, .weight = 0}), 1.5);
+    // At full weight Simpson's rule.
+    EXPECT_DOUBLE_EQ(SubSegmentValue(1, 3, 2, MiddleSection{.atStart = false, .weight = 1}), 2.5);
+    // Halfway between.
+    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 3, 1, MiddleSection{.atStart = true, .weight = 0.5}),
+                     1.5 + 2.0 / 3.0 * (1 + 0.5 * 0.5));
+    // A middle stiffer than the ends leaves the sub-segment's flexibility at the mean of theirs.
+    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, MiddleSection{.atStart = true, .weight = 0}), 1.5);
+    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, MiddleSection{.atStart = true, .weight = 1}), 1.5);
+    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(1, 3, 2, MiddleSection{.atStart = false, .weight = 1}), 2.5);
+}
+
 TEST(KernelStiffness, ACapacityTakenOverGivesTheStrainsOfItsOwnSearch) {
     const Section rectangle = RectangleSection(0.4, 0.4, {0.3, 0.3, 3, 3});
     for (const Section& section : {rectangle, Angle()}) {
