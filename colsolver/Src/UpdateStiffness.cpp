@@ -62,11 +62,12 @@ private:
     }
 
     double MomentAt(int point) const { return ForcesAt(block_, work_.pointCount + point).Moment(); }
+    bool IsHeldBack(int point) const { return CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack; }
 
     SectionStiffness Evaluate(const Segment& segment, int point, float ratio) {
         const Forces load = ForcesAt(block_, work_.pointCount + point);
         const Section& section = work_.SectionOf(segment);
-        const bool heldBack = CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack;
+        const bool heldBack = IsHeldBack(point);
         if (heldBack) outcome_.softened = true;
         if (!last_.IsOf(section, load, ratio, heldBack)) {
             last_.result = Stiffness(segment, point, load, ratio);
@@ -87,7 +88,7 @@ private:
         StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio);
         task.doubled = iteration_.unstable;
         task.capacities = &capacities_;
-        if (CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack) {
+        if (IsHeldBack(point)) {
             task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
             task.steelYields = false;
             outcome_.softened = true;

@@ -1,6 +1,9 @@
 // The bending stiffness of a reinforced section under its internal forces.
 #pragma once
 
+#include <algorithm>
+#include <optional>
+
 #include "colsolver/incl/CircleForces.h"
 #include "colsolver/incl/arbr18.h"
 
