@@ -21,6 +21,7 @@ public:
 
     KernelError Run() {
         iteration_ = {};
+        KeepStart();
         while (true) {
             iteration_.converged = true;
             const KernelError analysis = AnalysePlanes(block_, work_);
@@ -90,6 +91,10 @@ private:
         iteration_.afterRaise = false;
         if (IsInstability(analysis)) return iteration_.converged ? analysis : AtStart(analysis);
         const bool hopeless = overloadedBefore_ && lastPass_.atMaximum && !lastPass_.stiffened;
+        if (RestartsBeforeTurning(steelLimit)) {
+            iteration_.converged = false;
+            return NextStep(false);
+        }
         if ((iteration_.converged && !hopeless) || checksTangents_) {
             if (const auto end = RaiseWhereTangentsBuckle(steelLimit)) return *end;
         }
@@ -97,12 +102,65 @@ private:
             return fellBackToBest_ ? KernelError::NoConvergenceBestReturned : KernelError::None;
         }
 
+        return NextStep((!lastPass_.softened && !softenedBefore) || (!lastPass_.stiffened && !stiffenedBefore));
+    }
+
+    std::optional<KernelError> NextStep(bool monotonic) {
         ++iteration_.count;
-        const bool monotonic = (!lastPass_.softened && !softenedBefore) || (!lastPass_.stiffened && !stiffenedBefore);
         iteration_.damping = Damping(monotonic);
         iteration_.unstable = {};
         if (iteration_.count >= kMaxSteps) return GiveUp();
         return std::nullopt;
+    }
+
+    // A column whose section is its own mirror image, under moments that are opposite and equal about its middle, has
+    // none of its first buckling mode in its first-order deflection, and turns into that mode only where its state is
+    // unstable. The iteration would follow it into single curvature and design the steel of that shape, far more than
+    // the column needs to stand in double curvature. Once the mode gains a fair share of the second-order deflection,
+    // the tangents are asked. Where the column buckles under them, every point of a section gets 5 % more than the
+    // section's largest ratio, and the iteration starts again from the stiffness it began with. Where it stands, the
+    // turn is the column's own and is not judged again.
+    bool RestartsBeforeTurning(double steelLimit) {
+        if (turnJudged_ || iteration_.count == 0 || watchedPlanes_.size() == 0) return false;
+        bool turning = false;
+        FixedList<Plane, 2> watched;
+        for (Plane plane : watchedPlanes_) {
+            const ModeTurn turn = TurnIntoFirstMode(block_, work_, plane);
+            turning |= turn == ModeTurn::Turning;
+            if (turn != ModeTurn::Excited || iteration_.count > 1) watched.Add(plane);
+        }
+        watchedPlanes_ = watched;
+        if (!turning) return false;
+        const PerPlane<bool> unstable = UnstableUnderTangents(block_, work_, steelLimit);
+        if (!(unstable.x || unstable.y) || !RaiseToLevel()) {
+            turnJudged_ = true;
+            return false;
+        }
+        for (int i = 0; Segment & segment : work_.segments) {
+            for (SubSegment& subSegment : segment.subSegments) {
+                subSegment.stiffness = start_[i].stiffness;
+                subSegment.curvatureOffset = start_[i].curvatureOffset;
+                ++i;
+            }
+        }
+        return true;
+    }
+
+    // The stiffness that the iteration begins with, and the planes in which every section is its own mirror image: a
+    // turn is watched for in these, unless the first-order deflection excites the mode in the first state of the
+    // second order. Later states of a column that turns, or is raised for an unstable analysis, have other modes.
+    void KeepStart() {
+        start_ = {};
+        for (const Segment& segment : work_.segments) {
+            for (const SubSegment& subSegment : segment.subSegments) {
+                start_.Add({subSegment.stiffness, subSegment.curvatureOffset});
+            }
+        }
+        watchedPlanes_ = {};
+        for (Plane plane : work_.planes) {
+            const auto mirrored = [&](const Segment& segment) { return IsMirrored(work_.SectionOf(segment), plane); };
+            if (std::ranges::all_of(work_.segments, mirrored)) watchedPlanes_.Add(plane);
+        }
     }
 
     // A settled column that buckles under its tangents buckles as a whole. Every point of a section gets 5 % more
@@ -115,6 +173,14 @@ private:
         if (!unstable.x && !unstable.y) return std::nullopt;
         checksTangents_ = true;
         iteration_.converged = false;
+        if (RaiseToLevel()) return std::nullopt;
+        SetCode(block_, block_.resultCount - 1, PointCode::MaximumExceeded);
+        return unstable.x ? KernelError::UnstableX : KernelError::UnstableY;
+    }
+
+    // Every point of a reinforced section gets 5 % more than the section's largest ratio in the column, and keeps it.
+    // False when every point is at its maximum.
+    bool RaiseToLevel() {
         std::array<float, kMaxSections> level{};
         for (const Segment& segment : work_.segments) {
             for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
@@ -133,9 +199,7 @@ private:
                 ratio = work_.previousRatio[point] = work_.lastAcceptedRatio[point] = std::max(ratio, more);
             }
         }
-        if (raised) return std::nullopt;
-        SetCode(block_, block_.resultCount - 1, PointCode::MaximumExceeded);
-        return unstable.x ? KernelError::UnstableX : KernelError::UnstableY;
+        return raised;
     }
 
     float RatioAt(int point) const { return block_.resReinfRatio[work_.pointCount + point]; }
@@ -216,6 +280,13 @@ private:
     bool triedAtMaximum_ = false;
     bool fellBackToBest_ = false;
     bool checksTangents_ = false;  // at every step, since the column buckled under them
+    bool turnJudged_ = false;      // a turn into the first mode, found stable under the tangents
+    struct StartStiffness {
+        PerPlane<double> stiffness;
+        PerPlane<double> curvatureOffset;
+    };
+    FixedList<StartStiffness, kMaxSegments * kMaxDivisions> start_;
+    FixedList<Plane, 2> watchedPlanes_;
 };
 
 }  // namespace

@@ -20,6 +20,33 @@ constexpr double kSpentTangent = 1e-6;
 
 // The least share of the first buckling mode in the first-order deflection that excites it.
 constexpr double kExcitedMode = 0.5;
+// A first-order deflection with less than this share of the first mode has none of it: that of a column whose
+// section is its own mirror image in the plane, under moments that are opposite and equal about its middle.
+constexpr double kUnexcitedMode = 0.05;
+// Such a column turns into its first mode once the mode has this share of its second-order deflection.
+constexpr double kTurningShare = 0.1;
+// A plane whose first-order deflection is less than this share of its second order's is bent by the other plane's
+// moments, and takes the shape that they give it.
+constexpr double kOwnFirstOrder = 0.01;
+// Of the section's extent, and of a bar's share: mirror images that lie closer are the same.
+constexpr double kMirrorTolerance = 1e-6;
+
+// The share of a plane's mode in a deflection at every point, and the deflection's largest value.
+struct ModeShare {
+    double share = 0;
+    double largest = 0;
+};
+
+ModeShare ShareOf(const FixedList<double, kMaxPoints>& mode, const float* deflection) {
+    double product = 0, modeSquare = 0, deflectionSquare = 0, largest = 0;
+    for (int point = 0; point < mode.size(); ++point) {
+        product += mode[point] * deflection[point];
+        modeSquare += Square(mode[point]);
+        deflectionSquare += Square(deflection[point]);
+        largest = std::max(largest, double{std::abs(deflection[point])});
+    }
+    return {std::abs(product) / std::sqrt(std::max(modeSquare * deflectionSquare, 1e-300)), largest};
+}
 
 class TangentCheck {
 public:
@@ -54,15 +81,7 @@ private:
     bool ExcitesFirstMode(Plane plane) const {
         const auto mode = DeflectionUnderUnitLoad(block_, work_, plane);
         if (!mode) return true;
-        const float* firstOrder = plane == Plane::X ? block_.resWx : block_.resWy;
-        double product = 0, modeSquare = 0, firstOrderSquare = 0;
-        for (int point = 0; point < work_.pointCount; ++point) {
-            product += (*mode)[point] * firstOrder[point];
-            modeSquare += Square((*mode)[point]);
-            firstOrderSquare += Square(firstOrder[point]);
-        }
-        const double share = std::abs(product) / std::sqrt(std::max(modeSquare * firstOrderSquare, 1e-300));
-        return share >= kExcitedMode;
+        return ShareOf(*mode, plane == Plane::X ? block_.resWx : block_.resWy).share >= kExcitedMode;
     }
 
     // A sub-segment carries the steel of its start point, and combines its sections as it does their secants. Its start
@@ -83,7 +102,8 @@ private:
             // Simpson's weight on these softest tangents of the column, a braced column of five sub-segments in double
             // curvature was raised to 1.31 times the steel with which it stands.
             auto found = MiddleToFind(startLoad.Moment(), middleLoad.Moment(), endLoad.Moment());
-            if (found) found->weight = 0;
+            if (found && !found->peak) found.reset();
+            if (found) found->weight = found->bulge = 0;
             const PerPlane<double> middle = found ? Tangents(segment, middleLoad, ratio) : start;
             for (Plane plane : checked_) {
                 if (!(start[plane] > 0 && middle[plane] > 0 && end[plane] > 0)) continue;
@@ -155,6 +175,42 @@ private:
 };
 
 }  // namespace
+
+bool IsMirrored(const Section& section, Plane plane) {
+    if (section.kind != SectionKind::Polygon) return true;
+    const auto mirror = [&](Point point) {
+        return plane == Plane::X ? Point{-point.x, point.y} : Point{point.x, -point.y};
+    };
+    const double tolerance = kMirrorTolerance * std::max(section.width, section.depth);
+    const auto near = [&](Point a, Point b) {
+        return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+    };
+    for (const Point& corner : section.outline) {
+        const Point image = mirror(corner);
+        if (std::ranges::none_of(section.outline, [&](const Point& other) { return near(image, other); })) {
+            return false;
+        }
+    }
+    for (const Bar& bar : section.bars) {
+        const Point image = mirror(bar.position);
+        const auto same = [&](const Bar& other) {
+            return near(image, other.position) && std::abs(other.share - bar.share) <= kMirrorTolerance;
+        };
+        if (std::ranges::none_of(section.bars, same)) return false;
+    }
+    return true;
+}
+
+ModeTurn TurnIntoFirstMode(const ColumnKernelBlock& block, const WorkArea& work, Plane plane) {
+    const auto mode = DeflectionUnderUnitLoad(block, work, plane);
+    if (!mode) return ModeTurn::None;
+    const float* firstOrder = plane == Plane::X ? block.resWx : block.resWy;
+    const ModeShare before = ShareOf(*mode, firstOrder);
+    const ModeShare now = ShareOf(*mode, firstOrder + work.pointCount);
+    if (before.share >= kUnexcitedMode) return ModeTurn::Excited;
+    return before.largest >= kOwnFirstOrder * now.largest && now.share >= kTurningShare ? ModeTurn::Turning
+                                                                                        : ModeTurn::None;
+}
 
 PerPlane<bool> UnstableUnderTangents(ColumnKernelBlock& block, WorkArea& work, double steelLimit) {
     return TangentCheck(block, work, steelLimit).Run();

@@ -60,31 +60,46 @@ inline Forces MiddleOf(const ColumnKernelBlock& block, const WorkArea& work, con
 }
 
 // Where the moment along a sub-segment rises between its ends beyond both, the section halfway carries more than
-// either end, and is found itself.
+// either end, and is found itself. So it is where the moment halfway bulges above the chord of the end moments: with a
+// flexibility that grows faster than the moment near the section's capacity, the ends alone then take the sub-segment
+// too stiff.
 struct MiddleSection {
+    bool peak = false;     // the moment halfway lies above both end moments
     bool atStart = false;  // the start carries the larger of the end moments
-    double weight = 0;     // from 0 as the peak appears to 1 once it lies kFullPeak above that moment
+    double weight = 0;     // of a peak: from 0 as it appears to 1 once it lies kFullPeak above that moment
+    double bulge = 0;      // from 0 where the moment halfway lies kBulgeStart above the chord to 1 at kFullBulge
 };
 
 // A peak counts fully once the moment halfway lies this share above the larger end moment.
 inline constexpr double kFullPeak = 0.02;
+// A bulge counts from this share above the mean of the end moments, and fully from the next.
+inline constexpr double kBulgeStart = 0.01;
+inline constexpr double kFullBulge = 0.02;
 
-// From the resultant moments at the ends and halfway; nothing where the moment does not rise beyond both ends.
+// From the resultant moments at the ends and halfway; nothing where the moment neither peaks nor bulges.
 inline std::optional<MiddleSection> MiddleToFind(double start, double middle, double end) {
     const double larger = std::max(start, end);
-    if (!(middle > larger)) return std::nullopt;
-    return MiddleSection{.atStart = start > end, .weight = std::min((middle / larger - 1) / kFullPeak, 1.0)};
+    const double chord = (start + end) / 2;
+    MiddleSection found{.peak = middle > larger, .atStart = start > end};
+    if (found.peak) found.weight = std::min((middle / larger - 1) / kFullPeak, 1.0);
+    if (chord > 0) {
+        found.bulge = std::clamp((middle / chord - 1 - kBulgeStart) / (kFullBulge - kBulgeStart), 0.0, 1.0);
+    }
+    if (!found.peak && !(found.bulge > 0)) return std::nullopt;
+    return found;
 }
 
 // A sub-segment's curvature offset in a plane, or its flexibility before the floor below, from those of its sections:
-// the mean of its ends', and with a full peak Simpson's rule over the ends and the middle. As a peak appears, the
-// middle adds only what it has beyond the end with the larger moment, and a share of the rest of Simpson's rule that
-// grows with the weight. So the value runs on from the ends' mean where a peak appears.
+// the mean of its ends', and with a full peak or bulge Simpson's rule over the ends and the middle. As a peak appears,
+// the middle adds only what it has beyond the end with the larger moment, and a share of the rest of Simpson's rule
+// that grows with the weight; a bulge moves that value on towards Simpson's rule as it grows. So the value runs on from
+// the ends' mean where a peak or a bulge appears.
 inline double SubSegmentValue(double start, double middle, double end, const std::optional<MiddleSection>& found) {
     const double mean = (start + end) / 2;
     if (!found) return mean;
     const double larger = found->atStart ? start : end;
-    return mean + 2.0 / 3.0 * (middle - larger + found->weight * (larger - mean));
+    const double peak = found->peak ? middle - larger + found->weight * (larger - mean) : 0;
+    return mean + 2.0 / 3.0 * (found->bulge * (middle - mean) + (1 - found->bulge) * peak);
 }
 
 // A sub-segment's flexibility in a plane. It is never below the mean of its ends': in skew bending the moment can
@@ -196,5 +211,21 @@ StiffnessPassOutcome UpdateStiffness(ColumnKernelBlock& block, WorkArea& work, d
 // its imperfection, affine to the first-order deflection, does not excite. Only such planes are checked: where the
 // first-order deflection excites the first mode, the iteration follows the column towards it by itself.
 PerPlane<bool> UnstableUnderTangents(ColumnKernelBlock& block, WorkArea& work, double steelLimit);
+
+// Whether the section is its own mirror image across the axis about which the plane bends it, steel included: then
+// moments of either sign in the plane meet the same stiffness.
+bool IsMirrored(const Section& section, Plane plane);
+
+enum class ModeTurn {
+    None,
+    // The mode has at least kTurningShare of the second-order deflection, and the first-order deflection is not next
+    // to none, as in a plane that only the other plane's moments bend.
+    Turning,
+    Excited,  // the mode has kUnexcitedMode or more of the first-order deflection: a share of it is the column's own
+};
+
+// Whether the column, in the state of its last analysis, is turning into the plane's first buckling mode, of which
+// its first-order deflection has none.
+ModeTurn TurnIntoFirstMode(const ColumnKernelBlock& block, const WorkArea& work, Plane plane);
 
 }  // namespace colsolver

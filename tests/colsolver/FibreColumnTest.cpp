@@ -402,6 +402,16 @@ const Row kFurther[] = {
      Excess::None, 5},
     {"circle, braced 11.25 m, ±150 kNm, 5 sub-segments", 'K', kPinned, 11.25, 0.3, 0, 150, -150, 0, kParabola, nullptr,
      Excess::None, 5},
+    // Five sub-segments under a moment that falls from the head along a long sub-segment, whose middle bulges above the
+    // chord of its ends: the sections near the head are far softer than the mean of the ends.
+    {"circle, braced 11.25 m, 150 and −75 kNm, 5 sub-segments", 'K', kPinned, 11.25, 0.3, 0, 150, -75, 0, kParabola,
+     nullptr, Excess::None, 5},
+    {"braced 40/40, 10.39 m, 120 and −60 kNm, 5 sub-segments", 'R', kPinned, 10.39, 0.3, 0, 120, -60, 0, kParabola,
+     nullptr, Excess::None, 5},
+    // Symmetric sections in double curvature at λ 140: on its way the iteration turns into single curvature, which the
+    // column need not, and would keep the steel of that shape.
+    {"braced 40/40, opposite end moments, λ 140", 'R', kPinned, 16.16, 0.3, 0, 120, -120, 0, kBild41},
+    {"circle, braced, opposite end moments, λ 140", 'K', kPinned, 17.5, 0.5, 0, 150, -150, 0, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {

@@ -357,37 +357,85 @@ TEST(KernelSection, TheCircleMemoGivesTheResultantsOfTheIntegration) {
     }
 }
 
-// The section halfway along a sub-segment counts only where the moment peaks there, and so that the sub-segment's
-// flexibility runs on from the mean of its ends as the peak appears and reaches Simpson's rule at 2 %.
-TEST(KernelStiffness, ASubSegmentTakesItsMiddleOnlyWhereTheMomentPeaksThere) {
-    EXPECT_FALSE(MiddleToFind(100, 100, 90));
+// The section halfway along a sub-segment counts only where the moment peaks or bulges there, and so that the
+// sub-segment's flexibility runs on from the mean of its ends as the peak or the bulge appears, and reaches Simpson's
+// rule at 2 %.
+TEST(KernelStiffness, ASubSegmentTakesItsMiddleWhereTheMomentPeaksOrBulgesThere) {
+    // A moment that runs straight, or within 1 % of the chord, leaves the middle out.
     EXPECT_FALSE(MiddleToFind(100, 95, 90));
+    EXPECT_FALSE(MiddleToFind(100, 95.9, 90));
+    EXPECT_FALSE(MiddleToFind(100, 90, 90));
     const struct {
         double start, middle, end;
-        bool atStart;
-        double weight;
-    } peaks[] = {{100, 101, 90, true, 0.5}, {90, 103, 100, false, 1}, {0, 5, 0, false, 1}};
-    for (const auto& peak : peaks) {
-        const auto found = MiddleToFind(peak.start, peak.middle, peak.end);
-        ASSERT_TRUE(found) << peak.middle;
-        EXPECT_EQ(found->atStart, peak.atStart) << peak.middle;
-        EXPECT_NEAR(found->weight, peak.weight, 1e-12) << peak.middle;
+        bool peak, atStart;
+        double weight, bulge;
+    } middles[] = {
+        {100, 101, 90, true, true, 0.5, 1},      // a peak halfway to full, on a full bulge
+        {90, 103, 100, true, false, 1, 1},       // a full peak
+        {0, 5, 0, true, false, 1, 0},            // a peak between two zeros has no chord to bulge over
+        {100, 96.425, 90, false, true, 0, 0.5},  // 1.5 % above the chord
+        {100, 100, 90, false, true, 0, 1},       // the moment turns at the start
+        {90, 100, 100, false, false, 0, 1},
+    };
+    for (const auto& m : middles) {
+        const auto found = MiddleToFind(m.start, m.middle, m.end);
+        ASSERT_TRUE(found) << m.middle;
+        EXPECT_EQ(found->peak, m.peak) << m.middle;
+        EXPECT_EQ(found->atStart, m.atStart) << m.middle;
+        EXPECT_NEAR(found->weight, m.weight, 1e-12) << m.middle;
+        EXPECT_NEAR(found->bulge, m.bulge, 1e-9) << m.middle;
     }
 
     // Flexibilities of the start, the middle and the end.
     EXPECT_DOUBLE_EQ(SubSegmentValue(2, 9, 1, std::nullopt), 1.5);
     // As the peak appears, the middle is as soft as the end that carries more, and the mean stands.
-    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 2, 1, MiddleSection{.atStart = true, .weight = 0}), 1.5);
-    EXPECT_DOUBLE_EQ(SubSegmentValue(1, 2, 2, MiddleSection{.atStart = false, .weight = 0}), 1.5);
+    const MiddleSection appearing{.peak = true, .atStart = true};
+    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 2, 1, appearing), 1.5);
+    EXPECT_DOUBLE_EQ(SubSegmentValue(1, 2, 2, MiddleSection{.peak = true}), 1.5);
     // At full weight Simpson's rule.
-    EXPECT_DOUBLE_EQ(SubSegmentValue(1, 3, 2, MiddleSection{.atStart = false, .weight = 1}), 2.5);
+    EXPECT_DOUBLE_EQ(SubSegmentValue(1, 3, 2, MiddleSection{.peak = true, .weight = 1}), 2.5);
     // Halfway between.
-    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 3, 1, MiddleSection{.atStart = true, .weight = 0.5}),
+    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 3, 1, MiddleSection{.peak = true, .atStart = true, .weight = 0.5}),
                      1.5 + 2.0 / 3.0 * (1 + 0.5 * 0.5));
+    // A full bulge is Simpson's rule, with a peak or without; half a bulge goes half the way from the value of the
+    // peak.
+    EXPECT_DOUBLE_EQ(SubSegmentValue(1, 3, 2, MiddleSection{.bulge = 1}), 2.5);
+    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 3, 1, MiddleSection{.peak = true, .atStart = true, .bulge = 1}), 2.5);
+    EXPECT_DOUBLE_EQ(SubSegmentValue(1, 3, 2, MiddleSection{.bulge = 0.5}), 2);
+    EXPECT_DOUBLE_EQ(SubSegmentValue(2, 3, 1, MiddleSection{.peak = true, .atStart = true, .bulge = 0.5}),
+                     1.5 + 2.0 / 3.0 * (0.5 * 1.5 + 0.5 * 1));
     // A middle stiffer than the ends leaves the sub-segment's flexibility at the mean of theirs.
-    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, MiddleSection{.atStart = true, .weight = 0}), 1.5);
-    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, MiddleSection{.atStart = true, .weight = 1}), 1.5);
-    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(1, 3, 2, MiddleSection{.atStart = false, .weight = 1}), 2.5);
+    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, appearing), 1.5);
+    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, MiddleSection{.peak = true, .atStart = true, .weight = 1}), 1.5);
+    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, MiddleSection{.bulge = 1}), 1.5);
+    EXPECT_DOUBLE_EQ(SubSegmentFlexibility(1, 3, 2, MiddleSection{.peak = true, .weight = 1}), 2.5);
+}
+
+// Moments of either sign meet the same section only where it is its own mirror image across the axis of bending.
+TEST(KernelStiffness, OnlyAMirroredSectionMeetsMomentsOfEitherSignAlike) {
+    const Section rectangle = RectangleSection(0.3, 0.5, {0.2, 0.4, 2, 3});
+    const Section circle = CircleSection({.radius = 0.25, .ringRadius = 0.2});
+    const Section tee = SectionOf(testsupport::TeePolygon());
+    const struct {
+        const Section& section;
+        bool x, y;
+    } cases[] = {{rectangle, true, true}, {circle, true, true}, {Angle(), false, false}, {tee, true, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsMirrored(c.section, Plane::X), c.x);
+        EXPECT_EQ(IsMirrored(c.section, Plane::Y), c.y);
+    }
+    // A bar of another share breaks the mirror.
+    PolygonRecord square;
+    for (const auto& [x, y] : {std::pair{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.2}, {-0.2, 0.2}, {-0.2, -0.2}}) {
+        square.outline.Add({x, y});
+    }
+    for (const auto& [x, y, share] :
+         {std::tuple{-0.15, -0.15, 0.3}, {0.15, -0.15, 0.2}, {0.15, 0.15, 0.2}, {-0.15, 0.15, 0.3}}) {
+        square.bars.Add({{x, y}, share});
+    }
+    const Section unequal = PolygonSection(square).value();
+    EXPECT_FALSE(IsMirrored(unequal, Plane::X));
+    EXPECT_TRUE(IsMirrored(unequal, Plane::Y));
 }
 
 TEST(KernelStiffness, ACapacityTakenOverGivesTheStrainsOfItsOwnSearch) {
