@@ -49,7 +49,7 @@ private:
             }
             triedAtMaximum_ = true;
         }
-        if (iteration_.count >= kMaxSteps) return KernelError::RaiseExhausted;
+        if (StepsTaken() >= kMaxSteps) return KernelError::RaiseExhausted;
         return std::nullopt;
     }
 
@@ -91,10 +91,7 @@ private:
         iteration_.afterRaise = false;
         if (IsInstability(analysis)) return iteration_.converged ? analysis : AtStart(analysis);
         const bool hopeless = overloadedBefore_ && lastPass_.atMaximum && !lastPass_.stiffened;
-        if (RestartsBeforeTurning(steelLimit)) {
-            iteration_.converged = false;
-            return NextStep(false);
-        }
+        if (RestartsBeforeTurning(steelLimit)) return StartAgain();
         if ((iteration_.converged && !hopeless) || checksTangents_) {
             if (const auto end = RaiseWhereTangentsBuckle(steelLimit)) return *end;
         }
@@ -109,7 +106,21 @@ private:
         ++iteration_.count;
         iteration_.damping = Damping(monotonic);
         iteration_.unstable = {};
-        if (iteration_.count >= kMaxSteps) return GiveUp();
+        if (StepsTaken() >= kMaxSteps) return GiveUp();
+        return std::nullopt;
+    }
+
+    // Every step of the run, those before a start again included.
+    int StepsTaken() const { return stepsBeforeStart_ + iteration_.count; }
+
+    // From the stiffness that the iteration began with and the raised steel, as a first step does: the iteration's
+    // record, its damping and what it learnt of the state before belong to a state that buckles.
+    std::optional<KernelError> StartAgain() {
+        stepsBeforeStart_ = StepsTaken() + 1;
+        iteration_ = {};
+        lastPass_ = {};
+        overloadedBefore_ = triedAtMaximum_ = fellBackToBest_ = false;
+        if (stepsBeforeStart_ >= kMaxSteps) return KernelError::NoConvergence;
         return std::nullopt;
     }
 
@@ -118,16 +129,19 @@ private:
     // unstable. The iteration would follow it into single curvature and design the steel of that shape, far more than
     // the column needs to stand in double curvature. Once the mode gains a fair share of the second-order deflection,
     // the tangents are asked. Where the column buckles under them, every point of a section gets 5 % more than the
-    // section's largest ratio, and the iteration starts again from the stiffness it began with. Where it stands, the
-    // turn is the column's own and is not judged again.
+    // section's largest ratio, and the iteration starts again from the stiffness it began with. Where it stands, or
+    // no steel can be added, the turn is not judged again.
     bool RestartsBeforeTurning(double steelLimit) {
         if (turnJudged_ || iteration_.count == 0 || watchedPlanes_.size() == 0) return false;
+        // The state of the first analysis after the start decides whether the column's own deflection excites the
+        // mode; later states of a column that turns, or that is raised for an unstable analysis, have other modes.
+        const bool firstChecked = iteration_.count == 1;
         bool turning = false;
         FixedList<Plane, 2> watched;
         for (Plane plane : watchedPlanes_) {
             const ModeTurn turn = TurnIntoFirstMode(block_, work_, plane);
             turning |= turn == ModeTurn::Turning;
-            if (turn != ModeTurn::Excited || iteration_.count > 1) watched.Add(plane);
+            if (turn != ModeTurn::Excited || !firstChecked) watched.Add(plane);
         }
         watchedPlanes_ = watched;
         if (!turning) return false;
@@ -147,8 +161,7 @@ private:
     }
 
     // The stiffness that the iteration begins with, and the planes in which every section is its own mirror image: a
-    // turn is watched for in these, unless the first-order deflection excites the mode in the first state of the
-    // second order. Later states of a column that turns, or is raised for an unstable analysis, have other modes.
+    // turn is watched for in these.
     void KeepStart() {
         start_ = {};
         for (const Segment& segment : work_.segments) {
@@ -280,7 +293,8 @@ private:
     bool triedAtMaximum_ = false;
     bool fellBackToBest_ = false;
     bool checksTangents_ = false;  // at every step, since the column buckled under them
-    bool turnJudged_ = false;      // a turn into the first mode, found stable under the tangents
+    bool turnJudged_ = false;      // a turn into the first mode, found stable under the tangents or at the maximum
+    int stepsBeforeStart_ = 0;     // of the iteration before it last started again
     struct StartStiffness {
         PerPlane<double> stiffness;
         PerPlane<double> curvatureOffset;

@@ -105,10 +105,12 @@ private:
             if (found && !found->peak) found.reset();
             if (found) found->weight = found->bulge = 0;
             const PerPlane<double> middle = found ? Tangents(segment, middleLoad, ratio) : start;
+            // No higher than the secant, which may take the middle where the tangents do not.
             for (Plane plane : checked_) {
                 if (!(start[plane] > 0 && middle[plane] > 0 && end[plane] > 0)) continue;
                 subSegment.stiffness[plane] =
-                    1 / SubSegmentFlexibility(1 / start[plane], 1 / middle[plane], 1 / end[plane], found);
+                    std::min(subSegment.stiffness[plane],
+                             1 / SubSegmentFlexibility(1 / start[plane], 1 / middle[plane], 1 / end[plane], found));
             }
         }
     }
@@ -185,11 +187,18 @@ bool IsMirrored(const Section& section, Plane plane) {
     const auto near = [&](Point a, Point b) {
         return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
     };
-    for (const Point& corner : section.outline) {
-        const Point image = mirror(corner);
-        if (std::ranges::none_of(section.outline, [&](const Point& other) { return near(image, other); })) {
-            return false;
+    // The outline is closed: its edges run from each corner to the next.
+    const Outline& outline = section.outline;
+    const auto isEdge = [&](Point a, Point b) {
+        for (int i = 0; i + 1 < outline.size(); ++i) {
+            const Point from = outline[i];
+            const Point to = outline[i + 1];
+            if ((near(a, from) && near(b, to)) || (near(a, to) && near(b, from))) return true;
         }
+        return false;
+    };
+    for (int i = 0; i + 1 < outline.size(); ++i) {
+        if (!isEdge(mirror(outline[i]), mirror(outline[i + 1]))) return false;
     }
     for (const Bar& bar : section.bars) {
         const Point image = mirror(bar.position);

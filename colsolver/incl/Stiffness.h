@@ -98,8 +98,11 @@ inline double SubSegmentValue(double start, double middle, double end, const std
     const double mean = (start + end) / 2;
     if (!found) return mean;
     const double larger = found->atStart ? start : end;
-    const double peak = found->peak ? middle - larger + found->weight * (larger - mean) : 0;
-    return mean + 2.0 / 3.0 * (found->bulge * (middle - mean) + (1 - found->bulge) * peak);
+    // A term without weight is left out, so that an infinite middle does not turn it into NaN.
+    const double bulge = found->bulge > 0 ? found->bulge * (middle - mean) : 0;
+    const double peak =
+        found->peak && found->bulge < 1 ? (1 - found->bulge) * (middle - larger + found->weight * (larger - mean)) : 0;
+    return mean + 2.0 / 3.0 * (bulge + peak);
 }
 
 // A sub-segment's flexibility in a plane. It is never below the mean of its ends': in skew bending the moment can
@@ -212,8 +215,8 @@ StiffnessPassOutcome UpdateStiffness(ColumnKernelBlock& block, WorkArea& work, d
 // first-order deflection excites the first mode, the iteration follows the column towards it by itself.
 PerPlane<bool> UnstableUnderTangents(ColumnKernelBlock& block, WorkArea& work, double steelLimit);
 
-// Whether the section is its own mirror image across the axis about which the plane bends it, steel included: then
-// moments of either sign in the plane meet the same stiffness.
+// Whether the section is its own mirror image across the axis about which the plane bends it, edge for edge and bar
+// for bar: then moments of either sign in the plane meet the same stiffness.
 bool IsMirrored(const Section& section, Plane plane);
 
 enum class ModeTurn {

@@ -404,6 +404,21 @@ TEST(KernelStiffness, ASubSegmentTakesItsMiddleWhereTheMomentPeaksOrBulgesThere)
     EXPECT_DOUBLE_EQ(SubSegmentValue(1, 3, 2, MiddleSection{.bulge = 0.5}), 2);
     EXPECT_DOUBLE_EQ(SubSegmentValue(2, 3, 1, MiddleSection{.peak = true, .atStart = true, .bulge = 0.5}),
                      1.5 + 2.0 / 3.0 * (0.5 * 1.5 + 0.5 * 1));
+    // Across the onset of a bulge and of a peak the flexibility runs on without a jump, and never below the ends'
+    // mean, under a flexibility that grows faster than the moment.
+    const auto flexibility = [](double moment) { return 1 / (1.2 - moment / 100); };
+    for (const double end : {50.0, 80.0, 99.5, 100.0}) {
+        double before = 0;
+        for (double middle = 40; middle <= 110; middle += 0.0005) {
+            const double value = SubSegmentFlexibility(flexibility(100), flexibility(middle), flexibility(end),
+                                                       MiddleToFind(100, middle, end));
+            EXPECT_GE(value, (flexibility(100) + flexibility(end)) / 2) << end << " " << middle;
+            if (before > 0) {
+                ASSERT_NEAR(value, before, 1e-3) << end << " " << middle;
+            }
+            before = value;
+        }
+    }
     // A middle stiffer than the ends leaves the sub-segment's flexibility at the mean of theirs.
     EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, appearing), 1.5);
     EXPECT_DOUBLE_EQ(SubSegmentFlexibility(2, 0.5, 1, MiddleSection{.peak = true, .atStart = true, .weight = 1}), 1.5);
@@ -436,6 +451,26 @@ TEST(KernelStiffness, OnlyAMirroredSectionMeetsMomentsOfEitherSignAlike) {
     const Section unequal = PolygonSection(square).value();
     EXPECT_FALSE(IsMirrored(unequal, Plane::X));
     EXPECT_TRUE(IsMirrored(unequal, Plane::Y));
+    // A notch in each side face, turned half round about the centroid: every corner has its mirror image among the
+    // corners, but the slanted edge of each notch has none.
+    PolygonRecord notched;
+    for (const auto& [x, y] : {std::pair{-2.0, -2.0},
+                               {2.0, -2.0},
+                               {2.0, 0.0},
+                               {1.0, 0.0},
+                               {2.0, 2.0},
+                               {-2.0, 2.0},
+                               {-2.0, 0.0},
+                               {-1.0, 0.0}}) {
+        notched.outline.Add({x, y});
+    }
+    notched.outline.Add(notched.outline[0]);
+    for (const auto& [x, y] : {std::pair{-1.5, -1.5}, {1.5, -1.5}, {1.5, 1.5}, {-1.5, 1.5}}) {
+        notched.bars.Add({{x, y}, 0.25});
+    }
+    const Section notch = PolygonSection(notched).value();
+    EXPECT_FALSE(IsMirrored(notch, Plane::X));
+    EXPECT_FALSE(IsMirrored(notch, Plane::Y));
 }
 
 TEST(KernelStiffness, ACapacityTakenOverGivesTheStrainsOfItsOwnSearch) {
