@@ -412,6 +412,9 @@ const Row kFurther[] = {
     // column need not, and would keep the steel of that shape.
     {"braced 40/40, opposite end moments, λ 140", 'R', kPinned, 16.16, 0.3, 0, 120, -120, 0, kBild41},
     {"circle, braced, opposite end moments, λ 140", 'K', kPinned, 17.5, 0.5, 0, 150, -150, 0, kBild41},
+    // Unstable in its analysis on the way: the steel that each raise adds must stay, or the next design takes it back
+    // and the column is unstable again until the step limit.
+    {"braced 40/40, opposite end moments, λ 140, ν = 0.9", 'R', kPinned, 16.16, 0.9, 0, 120, -120, 2.9, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
