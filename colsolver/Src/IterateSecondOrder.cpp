@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    // An unstable column gets more steel everywhere, and enough stiffness to give usable moments again.
+    // An unstable column gets more steel everywhere, and keeps it, and enough stiffness to give usable moments again.
     std::optional<KernelError> RaiseStep(KernelError instability) {
         iteration_.afterRaise = true;
         bool raised = false;
@@ -67,10 +67,11 @@ private:
         bool raised = false;
         for (int point = segment.firstPoint; point <= segment.LastPoint(); ++point) {
             float& ratio = block_.resReinfRatio[work_.pointCount + point];
-            work_.previousRatio[point] = ratio;
             raised |= ratio * kRaiseFactor <= maximum;
             ratio = std::min(ratio * kRaiseFactor, maximum);
-            work_.lastAcceptedRatio[point] = ratio;
+            // Kept as the floor: above the floor before, the next design would take the raise back, and the column
+            // would be unstable again, raise after raise, until the step limit.
+            work_.previousRatio[point] = work_.lastAcceptedRatio[point] = ratio;
         }
         return raised;
     }

@@ -34,8 +34,12 @@ public:
 private:
     float RatioAt(int point) const { return block_.resReinfRatio[work_.pointCount + point]; }
 
-    // A sub-segment carries the ratio of its start point at both ends and halfway.
+    // A sub-segment carries the ratio of its start point at both ends and halfway. The moments weigh the sections of a
+    // plane in which the section is its own mirror image: in unsymmetric polygons, whose results hang more on the path
+    // of the iteration, tees of λ 140 in double curvature then got less than the least steel with which they stand.
     void UpdateSegment(Segment& segment) {
+        PerPlane<bool> mirrored{};
+        for (Plane plane : work_.planes) mirrored[plane] = IsMirrored(work_.SectionOf(segment), plane);
         SectionStiffness end;
         for (int j = 0; j < segment.Divisions(); ++j) {
             const int point = segment.firstPoint + j;
@@ -49,7 +53,11 @@ private:
             const Forces load = MiddleOf(block_, work_, subSegment, point);
             const auto found = MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1));
             const SectionStiffness middle = found ? Middle(segment, point, load, ratio) : start;
-            for (Plane plane : work_.planes) Relax(subSegment, plane, start, middle, end, found);
+            for (Plane plane : work_.planes) {
+                const std::optional<AlongSubSegment> moments =
+                    found && mirrored[plane] ? MomentsOfOneSign(point, load, plane) : std::nullopt;
+                Relax(subSegment, plane, start, middle, end, found, moments);
+            }
         }
     }
 
@@ -62,6 +70,16 @@ private:
     }
 
     double MomentAt(int point) const { return ForcesAt(block_, work_.pointCount + point).Moment(); }
+
+    // The plane's moments at the ends of the sub-segment that begins at `point` and halfway, as magnitudes; nothing
+    // where they change sign.
+    std::optional<AlongSubSegment> MomentsOfOneSign(int point, const Forces& middle, Plane plane) const {
+        const double start = ForcesAt(block_, work_.pointCount + point).MomentIn(plane);
+        const double centre = middle.MomentIn(plane);
+        const double end = ForcesAt(block_, work_.pointCount + point + 1).MomentIn(plane);
+        if (!(start * centre > 0 && end * centre > 0)) return std::nullopt;
+        return AlongSubSegment{std::abs(start), std::abs(centre), std::abs(end)};
+    }
     bool IsHeldBack(int point) const { return CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack; }
 
     SectionStiffness Evaluate(const Segment& segment, int point, float ratio) {
@@ -120,11 +138,18 @@ private:
     }
 
     void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& middle,
-               const SectionStiffness& end, const std::optional<MiddleSection>& found) {
+               const SectionStiffness& end, const std::optional<MiddleSection>& found,
+               const std::optional<AlongSubSegment>& moments) {
         double& stiffness = subSegment.stiffness[plane];
         double& offset = subSegment.curvatureOffset[plane];
-        const double newStiffness = 1 / SubSegmentFlexibility(1 / start.stiffness[plane], 1 / middle.stiffness[plane],
-                                                              1 / end.stiffness[plane], found);
+        const AlongSubSegment flexibilities{1 / start.stiffness[plane], 1 / middle.stiffness[plane],
+                                            1 / end.stiffness[plane]};
+        double flexibility = SubSegmentFlexibility(flexibilities.start, flexibilities.middle, flexibilities.end, found);
+        if (moments) {
+            const double weight = std::max(found->bulge, found->peak ? found->weight : 0.0);
+            flexibility = WeightedByMoments(flexibility, flexibilities, *moments, weight);
+        }
+        const double newStiffness = 1 / flexibility;
         const double newOffset = SubSegmentValue(start.curvatureOffset[plane], middle.curvatureOffset[plane],
                                                  end.curvatureOffset[plane], found);
 

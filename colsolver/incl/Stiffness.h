@@ -112,6 +112,28 @@ inline double SubSegmentFlexibility(double start, double middle, double end,
     return std::max((start + end) / 2, SubSegmentValue(start, middle, end, found));
 }
 
+// The values of a sub-segment's start, middle and end.
+struct AlongSubSegment {
+    double start = 0;
+    double middle = 0;
+    double end = 0;
+};
+
+// A sub-segment's flexibility where the middle counts, in a plane whose moment keeps its sign along it. Its field
+// curves by moment × flexibility, so that its curvature integrates to that of its sections only where each section
+// counts with its moment: Simpson's rule over moment × flexibility, over that of the moment. With the middle's weight,
+// `flexibility` moves on by what that rule gives beyond Simpson's rule of the flexibilities alone; never below it.
+inline double WeightedByMoments(double flexibility, const AlongSubSegment& flexibilities,
+                                const AlongSubSegment& moments, double weight) {
+    const double total = moments.start + 4 * moments.middle + moments.end;
+    if (!(weight > 0) || !(total > 0)) return flexibility;
+    const double weighted = (moments.start * flexibilities.start + 4 * moments.middle * flexibilities.middle +
+                             moments.end * flexibilities.end) /
+                            total;
+    const double simpson = (flexibilities.start + 4 * flexibilities.middle + flexibilities.end) / 6;
+    return std::max(flexibility, flexibility + weight * (weighted - simpson));
+}
+
 // A rectangle or polygon counts as within its capacity up to this multiple of it.
 inline constexpr double kCapacityAllowance = 1.03;
 

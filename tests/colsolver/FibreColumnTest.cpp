@@ -408,10 +408,18 @@ const Row kFurther[] = {
      nullptr, Excess::None, 5},
     {"braced 40/40, 10.39 m, 120 and −60 kNm, 5 sub-segments", 'R', kPinned, 10.39, 0.3, 0, 120, -60, 0, kParabola,
      nullptr, Excess::None, 5},
+    // Below a head moment the softest sections of a sub-segment carry its largest moments.
+    {"braced 40/40, 8.08 m, 120 kNm at the head, 5 sub-segments", 'R', kPinned, 8.08, 0.5, 0, 120, 0, 0, kBild41,
+     nullptr, Excess::None, 5},
+    {"circle, braced 8.75 m, 150 kNm at the head, 5 sub-segments", 'K', kPinned, 8.75, 0.3, 0, 150, 0, 0, kParabola,
+     nullptr, Excess::None, 5},
     // Symmetric sections in double curvature at λ 140: on its way the iteration turns into single curvature, which the
     // column need not, and would keep the steel of that shape.
     {"braced 40/40, opposite end moments, λ 140", 'R', kPinned, 16.16, 0.3, 0, 120, -120, 0, kBild41},
     {"circle, braced, opposite end moments, λ 140", 'K', kPinned, 17.5, 0.5, 0, 150, -150, 0, kBild41},
+    // Unstable in its analysis on the way: the steel that each raise adds must stay, or the next design takes it back
+    // and the column is unstable again until the step limit.
+    {"braced 40/40, opposite end moments, λ 140, ν = 0.9", 'R', kPinned, 16.16, 0.9, 0, 120, -120, 2.9, kBild41},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {

@@ -426,6 +426,21 @@ TEST(KernelStiffness, ASubSegmentTakesItsMiddleWhereTheMomentPeaksOrBulgesThere)
     EXPECT_DOUBLE_EQ(SubSegmentFlexibility(1, 3, 2, MiddleSection{.peak = true, .weight = 1}), 2.5);
 }
 
+// Where a plane's moment keeps its sign, the sections count with their moments, so that the softer section that
+// carries more weighs more; never softening less than the rule of the flexibilities alone.
+TEST(KernelStiffness, ASubSegmentWeighsItsSectionsByTheirMoments) {
+    const AlongSubSegment flexibilities{1, 2, 3};
+    // (1 + 4·2·2 + 3·3) / (1 + 4·2 + 3) lies 1/6 above Simpson's rule, 2.
+    EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {1, 2, 3}, 1), 2.5 + 1.0 / 6);
+    EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {1, 2, 3}, 0.5), 2.5 + 0.5 / 6);
+    // Equal moments give Simpson's rule; the softer section carrying less does not stiffen the sub-segment; nor does a
+    // middle without weight or a sub-segment without moment.
+    EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {5, 5, 5}, 1), 2.5);
+    EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {3, 2, 1}, 1), 2.5);
+    EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {1, 2, 3}, 0), 2.5);
+    EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {0, 0, 0}, 1), 2.5);
+}
+
 // Moments of either sign meet the same section only where it is its own mirror image across the axis of bending.
 TEST(KernelStiffness, OnlyAMirroredSectionMeetsMomentsOfEitherSignAlike) {
     const Section rectangle = RectangleSection(0.3, 0.5, {0.2, 0.4, 2, 3});
