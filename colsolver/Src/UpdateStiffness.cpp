@@ -72,12 +72,13 @@ private:
     double MomentAt(int point) const { return ForcesAt(block_, work_.pointCount + point).Moment(); }
 
     // The plane's moments at the ends of the sub-segment that begins at `point` and halfway, as magnitudes; nothing
-    // where they change sign.
+    // where they change sign. An end moment of nothing, as at a pinned end, keeps the sign of the middle whatever the
+    // sign of its rounding.
     std::optional<AlongSubSegment> MomentsOfOneSign(int point, const Forces& middle, Plane plane) const {
         const double start = ForcesAt(block_, work_.pointCount + point).MomentIn(plane);
         const double centre = middle.MomentIn(plane);
         const double end = ForcesAt(block_, work_.pointCount + point + 1).MomentIn(plane);
-        if (!(start * centre > 0 && end * centre > 0)) return std::nullopt;
+        if (!(centre != 0 && start * centre >= 0 && end * centre >= 0)) return std::nullopt;
         return AlongSubSegment{std::abs(start), std::abs(centre), std::abs(end)};
     }
     bool IsHeldBack(int point) const { return CodeAt(block_, work_.pointCount + point) == PointCode::HeldBack; }
@@ -146,8 +147,7 @@ private:
                                             1 / end.stiffness[plane]};
         double flexibility = SubSegmentFlexibility(flexibilities.start, flexibilities.middle, flexibilities.end, found);
         if (moments) {
-            const double weight = std::max(found->bulge, found->peak ? found->weight : 0.0);
-            flexibility = WeightedByMoments(flexibility, flexibilities, *moments, weight);
+            flexibility = WeightedByMoments(flexibility, flexibilities, *moments, SimpsonShare(*found));
         }
         const double newStiffness = 1 / flexibility;
         const double newOffset = SubSegmentValue(start.curvatureOffset[plane], middle.curvatureOffset[plane],

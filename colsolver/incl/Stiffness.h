@@ -105,6 +105,11 @@ inline double SubSegmentValue(double start, double middle, double end, const std
     return mean + 2.0 / 3.0 * (bulge + peak);
 }
 
+// The share of Simpson's rule in SubSegmentValue: the bulge, and of the rest the peak's weight.
+inline double SimpsonShare(const MiddleSection& found) {
+    return found.bulge + (1 - found.bulge) * (found.peak ? found.weight : 0.0);
+}
+
 // A sub-segment's flexibility in a plane. It is never below the mean of its ends': in skew bending the moment can
 // peak in the resultant while a plane's own moment does not, and a section halfway can be stiffer in that plane.
 inline double SubSegmentFlexibility(double start, double middle, double end,

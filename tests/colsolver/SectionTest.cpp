@@ -429,10 +429,17 @@ TEST(KernelStiffness, ASubSegmentTakesItsMiddleWhereTheMomentPeaksOrBulgesThere)
 // Where a plane's moment keeps its sign, the sections count with their moments, so that the softer section that
 // carries more weighs more; never softening less than the rule of the flexibilities alone.
 TEST(KernelStiffness, ASubSegmentWeighsItsSectionsByTheirMoments) {
+    // Moment and flexibility both 1 + x along the sub-segment, x from 0 to 1: Simpson's rule of the flexibility gives
+    // 1.5, and the field then curves as its sections only with ∫M·f dx / ∫M dx = (7/3) / (3/2) = 14/9.
+    EXPECT_DOUBLE_EQ(WeightedByMoments(1.5, {1, 1.5, 2}, {1, 1.5, 2}, 1), 14.0 / 9);
     const AlongSubSegment flexibilities{1, 2, 3};
-    // (1 + 4·2·2 + 3·3) / (1 + 4·2 + 3) lies 1/6 above Simpson's rule, 2.
+    // (1 + 4·2·2 + 3·3) / (1 + 4·2 + 3) lies 1/6 above Simpson's rule, 2; a share of the middle takes that share of it.
     EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {1, 2, 3}, 1), 2.5 + 1.0 / 6);
     EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {1, 2, 3}, 0.5), 2.5 + 0.5 / 6);
+    // The share is that of Simpson's rule in the value of the sub-segment.
+    EXPECT_DOUBLE_EQ(SimpsonShare({.peak = true, .weight = 0.5, .bulge = 0.5}), 0.75);
+    EXPECT_DOUBLE_EQ(SimpsonShare({.bulge = 0.5}), 0.5);
+    EXPECT_DOUBLE_EQ(SimpsonShare({.peak = true, .weight = 1}), 1);
     // Equal moments give Simpson's rule; the softer section carrying less does not stiffen the sub-segment; nor does a
     // middle without weight or a sub-segment without moment.
     EXPECT_DOUBLE_EQ(WeightedByMoments(2.5, flexibilities, {5, 5, 5}, 1), 2.5);
