@@ -6,6 +6,9 @@
 namespace colsolver {
 namespace {
 
+// A ratio [%] that moves by no more than this from one step to the next counts as settled.
+constexpr float kSettledStep = 0.1f;
+
 class RatioUpdate {
 public:
     RatioUpdate(ColumnKernelBlock& block, WorkArea& work)
@@ -71,13 +74,18 @@ private:
             if (iteration_.count > 4 && required > 2 * last) LimitGrowth(point, maximum);
         } else if (!iteration_.afterRaise) {
             ratios_[point] = Relaxed(point);
+            // A ratio that grows from next to no steel by a step that counts as settled takes its design: damped, it
+            // would end below what its moments ask.
+            if (ratios_[point] < required && std::abs(ratios_[point] - last) <= kSettledStep) {
+                ratios_[point] = required;
+            }
         }
         // A column that does not settle is given some steel for the raise to act on.
         if ((iteration_.afterRaise || iteration_.count > 100) && required < kLeastRaisedRatio) {
             if (maximum >= kLeastRaisedRatio) ratios_[point] = kLeastRaisedRatio;
             if (iteration_.count > 20) work_.previousRatio[point] = ratios_[point];
         }
-        if (std::abs(ratios_[point] - last) > 0.1f) iteration_.converged = false;
+        if (std::abs(ratios_[point] - last) > kSettledStep) iteration_.converged = false;
         if (iteration_.count > 250 && iteration_.best) {
             outcome_.fellBackToBest = true;
             work_.previousRatio[point] = BestRatio(point);

@@ -10,6 +10,8 @@ namespace {
 
 class RandomColumns {
 public:
+    explicit RandomColumns(unsigned seed = 20) : generator_(seed) {}
+
     KernelColumn Next(int shape) {
         KernelColumn column;
         ChooseMaterials(column.block);
@@ -65,7 +67,7 @@ private:
         }
     }
 
-    std::mt19937 generator_{20};
+    std::mt19937 generator_;
 };
 
 // Both systems are statically determinate: the second order adds the axial force times the deflection.
@@ -124,6 +126,20 @@ TEST(KernelSweep, OrdinaryColumnsEndInEquilibriumOrNeedTooMuchSteel) {
     EXPECT_LT(outcomes[NoConvergence] + outcomes[NoConvergenceBestReturned] + outcomes[RaiseExhausted],
               0.02 * kColumns);
     EXPECT_LT(outcomes.rbegin()->first, CatalogUnreadable);
+}
+
+// Columns of other seeds whose ratio grew from next to no steel by damped steps too small to count, and ended up to
+// 15 % below what their moments ask.
+TEST(KernelSweep, RatiosGrownFromNextToNoSteelReachTheirDesign) {
+    const TemporaryWorkingFolder folder;
+    for (const auto& [seed, index] : {std::pair{1u, 25}, {1u, 1982}, {2u, 314}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", column " << index);
+        RandomColumns columns(seed);
+        for (int i = 0; i < index; ++i) columns.Next(i % 4);
+        const KernelRun run(columns.Next(index % 4));
+        ASSERT_EQ(run.Error(), KernelError::None);
+        ExpectEnoughSteel(run);
+    }
 }
 
 }  // namespace
