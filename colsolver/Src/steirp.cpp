@@ -5,6 +5,8 @@ namespace {
 
 // What is left of the uncracked stiffness when no strain plane was found.
 constexpr double kFailedStiffnessFactor = 0.3;
+// Bars whose share-weighted mean position lies closer to the centroid than this [m] lie about it.
+constexpr double kCentredBars = 1e-9;
 
 class PolygonStiffness {
 public:
@@ -94,10 +96,29 @@ private:
         const PerPlane<double> moments{carriedFraction * task_.load.my, carriedFraction * task_.load.mx};
         const PerPlane<double> curvatures{curvature * std::sin(angle), curvature * std::cos(angle)};
         const double leastFraction = LeastSecantFraction(moments, curvatures);
+        const PerPlane<double> straight = StraightMoments();
         for (Plane plane : {Plane::X, Plane::Y}) {
-            Linearise(plane, moments[plane], curvatures[plane], leastFraction, result);
+            Linearise(plane, moments[plane], curvatures[plane], leastFraction, straight[plane], result);
         }
         return result;
+    }
+
+    // The moments under which the section stays straight under its axial force: the bars, if they lie off the
+    // centroid, carry their share of the uniform strain eccentrically. Nothing where they lie about it.
+    PerPlane<double> StraightMoments() const {
+        PerPlane<double> straight{};
+        double armX = 0, armY = 0;
+        for (const Bar& bar : section_.bars) {
+            armX += bar.share * bar.position.x;
+            armY += bar.share * bar.position.y;
+        }
+        if (std::abs(armX) < kCentredBars && std::abs(armY) < kCentredBars) return straight;
+        const auto concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, task_.load.n);
+        if (!concrete) return straight;
+        const double force = laws_.steel.Stress(concrete->meanStrain) * steelArea_;
+        straight.x = -force * armX;
+        straight.y = force * armY;
+        return straight;
     }
 
     // An unsymmetric section curves sideways too. Its secant in that plane, a small moment over a curvature that the
@@ -116,10 +137,12 @@ private:
         return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
     }
 
-    void Linearise(Plane plane, double moment, double curvature, double leastFraction, SectionStiffness& result) const {
+    void Linearise(Plane plane, double moment, double curvature, double leastFraction, double straight,
+                   SectionStiffness& result) const {
         double stiffness = UncrackedStiffness(plane);
-        if (HasSecant(moment, curvature) && moment / curvature > 0) {
-            stiffness = std::max(moment / curvature, leastFraction * stiffness);
+        const double bending = moment - straight;
+        if (HasSecant(bending, curvature) && bending / curvature > 0) {
+            stiffness = std::max(bending / curvature, leastFraction * stiffness);
         } else if (result.status == StiffnessStatus::Failed) {
             stiffness *= kFailedStiffnessFactor;
         }

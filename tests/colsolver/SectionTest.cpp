@@ -495,6 +495,29 @@ TEST(KernelStiffness, OnlyAMirroredSectionMeetsMomentsOfEitherSignAlike) {
     EXPECT_FALSE(IsMirrored(notch, Plane::Y));
 }
 
+// Under a high axial force the tee's bars, which lie off its centroid, bend it by themselves: it stays straight only
+// under some tens of kNm. A secant taken from no moment grows without bound next to that moment and vanishes next to
+// none, and the mean of two such ends took a long tee in double curvature far too stiff. Taken from the straight state,
+// the secant and the offset hardly move with the moment.
+TEST(KernelStiffness, AnUnsymmetricSectionBendsFromTheStateInWhichItStaysStraight) {
+    const Section tee = SectionOf(testsupport::TeePolygon());
+    const SectionLaws laws = Laws(1);
+    double least = 1e300, most = 0, leastOffset = 1e300, mostOffset = -1e300;
+    for (int step = -8; step <= 8; ++step) {
+        if (step == 0) continue;
+        const Forces load{-3978, 10.0 * step, 0};
+        const SectionStiffness result = steirp({tee, laws, 0, load, 1.29});
+        ASSERT_EQ(result.status, StiffnessStatus::Found) << load.mx;
+        least = std::min(least, result.stiffness.y);
+        most = std::max(most, result.stiffness.y);
+        leastOffset = std::min(leastOffset, result.curvatureOffset.y);
+        mostOffset = std::max(mostOffset, result.curvatureOffset.y);
+    }
+    EXPECT_LT(most / least, 1.5);
+    EXPECT_GT(leastOffset * mostOffset, 0);
+    EXPECT_LT(mostOffset / leastOffset, 1.5);
+}
+
 TEST(KernelStiffness, ACapacityTakenOverGivesTheStrainsOfItsOwnSearch) {
     const Section rectangle = RectangleSection(0.4, 0.4, {0.3, 0.3, 3, 3});
     for (const Section& section : {rectangle, Angle()}) {
