@@ -1,6 +1,8 @@
 // Seeded ordinary columns of every shape: a success must be in equilibrium and its steel must carry its forces.
+#include <algorithm>
 #include <map>
 #include <random>
+#include <span>
 
 #include "colsolver/incl/DesignSearch.h"
 #include "tests/colsolver/KernelRun.h"
@@ -138,8 +140,22 @@ TEST(KernelSweep, RatiosGrownFromNextToNoSteelReachTheirDesign) {
         for (int i = 0; i < index; ++i) columns.Next(i % 4);
         const KernelRun run(columns.Next(index % 4));
         ASSERT_EQ(run.Error(), KernelError::None);
+        // Still a column with a point of next to no steel, as it was found.
+        const std::span ratios(run.resReinfRatio + run.Points(), run.Points());
+        ASSERT_TRUE(std::ranges::any_of(ratios, [](float ratio) { return ratio > 0 && ratio <= 0.01f; }));
         ExpectEnoughSteel(run);
     }
+}
+
+// A column of another seed, a polygon in skew bending, whose point took the design of a larger moment beside it, in
+// another direction, and ended 2 % short of its own forces.
+TEST(KernelSweep, APointBesideAPeakInAnotherDirectionCarriesItsOwnForces) {
+    const TemporaryWorkingFolder folder;
+    RandomColumns columns(2);
+    for (int i = 0; i < 2107; ++i) columns.Next(i % 4);
+    const KernelRun run(columns.Next(2107 % 4));
+    ASSERT_EQ(run.Error(), KernelError::None);
+    ExpectEnoughSteel(run);
 }
 
 }  // namespace
