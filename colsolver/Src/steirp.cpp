@@ -5,8 +5,6 @@ namespace {
 
 // What is left of the uncracked stiffness when no strain plane was found.
 constexpr double kFailedStiffnessFactor = 0.3;
-// Bars whose share-weighted mean position lies closer to the centroid than this [m] lie about it.
-constexpr double kCentredBars = 1e-9;
 
 class PolygonStiffness {
 public:
@@ -93,32 +91,15 @@ private:
             curvature = (result.steelStrain - result.concreteStrain) / strains.effectiveDepth;
         }
         const double angle = strains.axisAngle * kDegree;
-        const PerPlane<double> moments{carriedFraction * task_.load.my, carriedFraction * task_.load.mx};
+        const PerPlane<double>& straight = strains.straight;
+        const PerPlane<double> bending{carriedFraction * (task_.load.my - straight.x),
+                                       carriedFraction * (task_.load.mx - straight.y)};
         const PerPlane<double> curvatures{curvature * std::sin(angle), curvature * std::cos(angle)};
-        const double leastFraction = LeastSecantFraction(moments, curvatures);
-        const PerPlane<double> straight = StraightMoments();
+        const double leastFraction = LeastSecantFraction(bending, curvatures);
         for (Plane plane : {Plane::X, Plane::Y}) {
-            Linearise(plane, moments[plane], curvatures[plane], leastFraction, straight[plane], result);
+            Linearise(plane, straight[plane], bending[plane], curvatures[plane], leastFraction, result);
         }
         return result;
-    }
-
-    // The moments under which the section stays straight under its axial force: the bars, if they lie off the
-    // centroid, carry their share of the uniform strain eccentrically. Nothing where they lie about it.
-    PerPlane<double> StraightMoments() const {
-        PerPlane<double> straight{};
-        double armX = 0, armY = 0;
-        for (const Bar& bar : section_.bars) {
-            armX += bar.share * bar.position.x;
-            armY += bar.share * bar.position.y;
-        }
-        if (std::abs(armX) < kCentredBars && std::abs(armY) < kCentredBars) return straight;
-        const auto concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, task_.load.n);
-        if (!concrete) return straight;
-        const double force = laws_.steel.Stress(concrete->meanStrain) * steelArea_;
-        straight.x = -force * armX;
-        straight.y = force * armY;
-        return straight;
     }
 
     // An unsymmetric section curves sideways too. Its secant in that plane, a small moment over a curvature that the
@@ -137,10 +118,10 @@ private:
         return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
     }
 
-    void Linearise(Plane plane, double moment, double curvature, double leastFraction, double straight,
+    // The secant is taken from the state in which the section stays straight.
+    void Linearise(Plane plane, double straight, double bending, double curvature, double leastFraction,
                    SectionStiffness& result) const {
         double stiffness = UncrackedStiffness(plane);
-        const double bending = moment - straight;
         if (HasSecant(bending, curvature) && bending / curvature > 0) {
             stiffness = std::max(bending / curvature, leastFraction * stiffness);
         } else if (result.status == StiffnessStatus::Failed) {
@@ -149,7 +130,7 @@ private:
         stiffness *= Doubling(plane);
         result.stiffness[plane] = stiffness;
         // The analysis of the Y plane counts moments and curvatures the other way round.
-        const double offset = curvature - moment / stiffness;
+        const double offset = curvature - (straight + bending) / stiffness;
         result.curvatureOffset[plane] = plane == Plane::X ? offset : -offset;
     }
 

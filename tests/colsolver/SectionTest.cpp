@@ -495,27 +495,46 @@ TEST(KernelStiffness, OnlyAMirroredSectionMeetsMomentsOfEitherSignAlike) {
     EXPECT_FALSE(IsMirrored(notch, Plane::Y));
 }
 
-// Under a high axial force the tee's bars, which lie off its centroid, bend it by themselves: it stays straight only
-// under some tens of kNm. A secant taken from no moment grows without bound next to that moment and vanishes next to
-// none, and the mean of two such ends took a long tee in double curvature far too stiff. Taken from the straight state,
-// the secant and the offset hardly move with the moment.
+// Under a high axial force the bars of a tee or an angle, which lie off its centroid, bend it by themselves: it stays
+// straight only under some tens of kNm. A secant taken from no moment grows without bound next to that moment and
+// vanishes next to none, and the mean of two such ends took a long tee in double curvature far too stiff. Taken from
+// the straight state, the secant and the offset hardly move with the moment, also close to that state.
 TEST(KernelStiffness, AnUnsymmetricSectionBendsFromTheStateInWhichItStaysStraight) {
     const Section tee = SectionOf(testsupport::TeePolygon());
-    const SectionLaws laws = Laws(1);
-    double least = 1e300, most = 0, leastOffset = 1e300, mostOffset = -1e300;
+    const Section angle = Angle();
+    // The angle's legs meet moments of either sign with sections of their own; its spread is that of its cracking.
+    const struct {
+        const Section& section;
+        Plane plane;
+        double axialForce;
+        std::optional<double> spread;
+    } cases[] = {{tee, Plane::Y, -3978, 1.5}, {angle, Plane::Y, -2500, {}}, {angle, Plane::X, -2500, {}}};
+    std::vector<double> moments;
     for (int step = -8; step <= 8; ++step) {
-        if (step == 0) continue;
-        const Forces load{-3978, 10.0 * step, 0};
-        const SectionStiffness result = steirp({tee, laws, 0, load, 1.29});
-        ASSERT_EQ(result.status, StiffnessStatus::Found) << load.mx;
-        least = std::min(least, result.stiffness.y);
-        most = std::max(most, result.stiffness.y);
-        leastOffset = std::min(leastOffset, result.curvatureOffset.y);
-        mostOffset = std::max(mostOffset, result.curvatureOffset.y);
+        if (step != 0) moments.push_back(10.0 * step);
     }
-    EXPECT_LT(most / least, 1.5);
-    EXPECT_GT(leastOffset * mostOffset, 0);
-    EXPECT_LT(mostOffset / leastOffset, 1.5);
+    for (int step = 0; step <= 3000; ++step) {
+        moments.push_back(25 + 0.005 * step);
+        moments.push_back(-25 - 0.005 * step);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plane == Plane::X ? "X plane" : "Y plane");
+        double least = 1e300, most = 0, leastOffset = 1e300, mostOffset = -1e300;
+        for (double moment : moments) {
+            const Forces load{c.axialForce, c.plane == Plane::Y ? moment : 0, c.plane == Plane::X ? moment : 0};
+            const SectionStiffness result = steirp({c.section, Laws(1), 0, load, 1.29});
+            ASSERT_EQ(result.status, StiffnessStatus::Found) << moment;
+            least = std::min(least, result.stiffness[c.plane]);
+            most = std::max(most, result.stiffness[c.plane]);
+            leastOffset = std::min(leastOffset, result.curvatureOffset[c.plane]);
+            mostOffset = std::max(mostOffset, result.curvatureOffset[c.plane]);
+        }
+        EXPECT_GT(leastOffset * mostOffset, 0);
+        if (c.spread) {
+            EXPECT_LT(most / least, *c.spread);
+            EXPECT_LT(mostOffset / leastOffset, *c.spread);
+        }
+    }
 }
 
 TEST(KernelStiffness, ACapacityTakenOverGivesTheStrainsOfItsOwnSearch) {
