@@ -118,11 +118,14 @@ private:
         return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
     }
 
-    // The secant is taken from the state in which the section stays straight.
+    // The secant is taken from the state in which the section stays straight. Whether there is one is judged on the
+    // moment itself, as for a section that is straight under no moment: judged on the bending, a plane that the other
+    // plane's moment bends a little sideways switched between its secant and its uncracked stiffness from step to
+    // step, where its moment lay 0.05 kNm from that state.
     void Linearise(Plane plane, double straight, double bending, double curvature, double leastFraction,
                    SectionStiffness& result) const {
         double stiffness = UncrackedStiffness(plane);
-        if (HasSecant(bending, curvature) && bending / curvature > 0) {
+        if (HasSecant(straight + bending, curvature) && bending / curvature > 0) {
             stiffness = std::max(bending / curvature, leastFraction * stiffness);
         } else if (result.status == StiffnessStatus::Failed) {
             stiffness *= kFailedStiffnessFactor;
