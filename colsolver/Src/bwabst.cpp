@@ -74,19 +74,21 @@ private:
     void DampPoint(int point, float maximum) {
         const float required = ratios_[point];
         const float last = work_.lastAcceptedRatio[point];
+        bool damped = false;
         if (last > kNextToNoSteel && last < required) {
             if (iteration_.count > 4 && required > 2 * last) LimitGrowth(point, maximum);
         } else if (!iteration_.afterRaise) {
             ratios_[point] = Relaxed(point);
-            // A ratio that grows from next to no steel does so by damped steps, which can be small enough to count as
-            // settled while it still lies below what its moments ask.
-            if (required - ratios_[point] > kSettledShortfall * required) iteration_.converged = false;
+            damped = true;
         }
         // A column that does not settle is given some steel for the raise to act on.
         if ((iteration_.afterRaise || iteration_.count > 100) && required < kLeastRaisedRatio) {
             if (maximum >= kLeastRaisedRatio) ratios_[point] = kLeastRaisedRatio;
             if (iteration_.count > 20) work_.previousRatio[point] = ratios_[point];
         }
+        // A ratio that grows from next to no steel does so by damped steps, which can be small enough to count as
+        // settled while it still lies below what its moments ask.
+        if (damped && required - ratios_[point] > kSettledShortfall * required) iteration_.converged = false;
         if (std::abs(ratios_[point] - last) > kSettledStep) iteration_.converged = false;
         if (iteration_.count > 250 && iteration_.best) {
             outcome_.fellBackToBest = true;

@@ -5,6 +5,8 @@ namespace {
 
 // What is left of the uncracked stiffness when no strain plane was found.
 constexpr double kFailedStiffnessFactor = 0.3;
+// Bars whose share-weighted mean lies closer to the centroid than this share of the section's extent lie about it.
+constexpr double kCentredBars = 1e-6;
 
 class PolygonStiffness {
 public:
@@ -91,15 +93,28 @@ private:
             curvature = (result.steelStrain - result.concreteStrain) / strains.effectiveDepth;
         }
         const double angle = strains.axisAngle * kDegree;
-        const PerPlane<double>& straight = strains.straight;
+        const PerPlane<double> straight = StraightMoments(strains);
         const PerPlane<double> bending{carriedFraction * (task_.load.my - straight.x),
                                        carriedFraction * (task_.load.mx - straight.y)};
         const PerPlane<double> curvatures{curvature * std::sin(angle), curvature * std::cos(angle)};
-        const double leastFraction = LeastSecantFraction(bending, curvatures);
+        const PerPlane<double> moments{carriedFraction * task_.load.my, carriedFraction * task_.load.mx};
+        const double leastFraction = LeastSecantFraction(moments, curvatures);
         for (Plane plane : {Plane::X, Plane::Y}) {
             Linearise(plane, straight[plane], bending[plane], curvatures[plane], leastFraction, result);
         }
         return result;
+    }
+
+    // Those of the strain-plane search, in the planes in which the bars lie off the centroid: elsewhere what is left
+    // of the bar forces' moments is rounding, and the section keeps the secant from no moment.
+    PerPlane<double> StraightMoments(const PolygonStrains& strains) const {
+        PerPlane<double> arm{};
+        for (const Bar& bar : section_.bars) {
+            arm.x += bar.share * bar.position.x;
+            arm.y += bar.share * bar.position.y;
+        }
+        return {std::abs(arm.x) > kCentredBars * section_.width ? strains.straight.x : 0,
+                std::abs(arm.y) > kCentredBars * section_.depth ? strains.straight.y : 0};
     }
 
     // An unsymmetric section curves sideways too. Its secant in that plane, a small moment over a curvature that the

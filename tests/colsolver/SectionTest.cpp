@@ -504,11 +504,14 @@ TEST(KernelStiffness, AnUnsymmetricSectionBendsFromTheStateInWhichItStaysStraigh
     const Section angle = Angle();
     // The angle's legs meet moments of either sign with sections of their own; its spread is that of its cracking.
     const struct {
+        const char* name;
         const Section& section;
         Plane plane;
         double axialForce;
         std::optional<double> spread;
-    } cases[] = {{tee, Plane::Y, -3978, 1.5}, {angle, Plane::Y, -2500, {}}, {angle, Plane::X, -2500, {}}};
+    } cases[] = {{"tee", tee, Plane::Y, -3978, 1.5},
+                 {"angle, Y plane", angle, Plane::Y, -2500, {}},
+                 {"angle, X plane", angle, Plane::X, -2500, {}}};
     std::vector<double> moments;
     for (int step = -8; step <= 8; ++step) {
         if (step != 0) moments.push_back(10.0 * step);
@@ -518,7 +521,7 @@ TEST(KernelStiffness, AnUnsymmetricSectionBendsFromTheStateInWhichItStaysStraigh
         moments.push_back(-25 - 0.005 * step);
     }
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.plane == Plane::X ? "X plane" : "Y plane");
+        SCOPED_TRACE(c.name);
         double least = 1e300, most = 0, leastOffset = 1e300, mostOffset = -1e300;
         for (double moment : moments) {
             const Forces load{c.axialForce, c.plane == Plane::Y ? moment : 0, c.plane == Plane::X ? moment : 0};
