@@ -51,13 +51,29 @@ std::array<std::optional<Forces>, kMaxDivisions + 1> PeakMoments(const Segment& 
     return peaks;
 }
 
-// The design of the point before, which the next point takes over when it has the same section and forces: the two
-// points of a node between segments, or both ends of a sub-segment designed for the same peak.
-struct LastDesign {
+// A design that the next point takes over when it has the same section and forces: the two points of a node between
+// segments, or both ends of a sub-segment designed for the same peak.
+struct KeptDesign {
     int sectionIndex = -1;
     Forces forces;
     Design design;
 };
+
+// Those of the point before, for its own forces and for a peak beside it.
+struct LastDesign {
+    KeptDesign own;
+    KeptDesign peak;
+};
+
+// Whether the design for a peak beside a point governs over the point's own: a design that fails does, and otherwise
+// the one with more steel.
+bool Governs(const Design& atPeak, const Design& own) {
+    const auto fails = [](const Design& design) {
+        return design.status == DesignStatus::TooMuchSteel || design.status == DesignStatus::NoSolution;
+    };
+    if (fails(atPeak) != fails(own)) return fails(atPeak);
+    return atPeak.steelArea > own.steelArea;
+}
 
 void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLaws& laws, int sectionIndex, int point,
                  const std::optional<Forces>& peak, LastDesign& last, CircleResultantMemo& circles) {
@@ -68,17 +84,22 @@ void DesignPoint(ColumnKernelBlock& block, const WorkArea& work, const SectionLa
     const float maximum = block.maxReinfRatio[sectionIndex];
     const MinimumRule rule = firstOrder ? RuleOf(block.minReinfRule[sectionIndex]) : MinimumRule::None;
 
-    Forces forces = ForcesAt(block, p);
+    const Forces forces = ForcesAt(block, p);
+    const auto designOf = [&](const Forces& load, KeptDesign& kept) -> const Design& {
+        if (kept.sectionIndex != sectionIndex || !kept.forces.SameBitsAs(load)) {
+            kept = {sectionIndex, load, DesignSection(section, laws, load, rule, circles)};
+        }
+        return kept.design;
+    };
+    const Design* design = &designOf(forces, last.own);
+    // A larger moment beside the point may lie in another direction, where a section that is not round needs less
+    // steel than for the point's own: the point takes the more of both.
     if (peak && peak->Moment() > forces.Moment()) {
-        forces.mx = peak->mx;
-        forces.my = peak->my;
+        const Design& atPeak = designOf({.n = forces.n, .mx = peak->mx, .my = peak->my}, last.peak);
+        if (Governs(atPeak, *design)) design = &atPeak;
     }
-    if (last.sectionIndex != sectionIndex || !last.forces.SameBitsAs(forces)) {
-        last = {sectionIndex, forces, DesignSection(section, laws, forces, rule, circles)};
-    }
-    const Design& design = last.design;
-    auto ratio = static_cast<float>(design.steelArea / section.area / kPerCent);
-    PointCode code = ratio > maximum ? PointCode::MaximumExceeded : CodeOf(design.status);
+    auto ratio = static_cast<float>(design->steelArea / section.area / kPerCent);
+    PointCode code = ratio > maximum ? PointCode::MaximumExceeded : CodeOf(design->status);
     if (ratio < minimum) {
         ratio = minimum;
         if (code == PointCode::Minimum) code = PointCode::Required;

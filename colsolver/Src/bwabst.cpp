@@ -6,6 +6,13 @@
 namespace colsolver {
 namespace {
 
+// A ratio [%] that moves by no more than this from one step to the next counts as settled.
+constexpr float kSettledStep = 0.1f;
+// A ratio [%] at or below this is next to no steel: its growth is damped, and not limited to twice its value.
+constexpr float kNextToNoSteel = 0.01f;
+// A damped ratio has not settled while it lies more than this share below its design.
+constexpr float kSettledShortfall = 1e-3f;
+
 class RatioUpdate {
 public:
     RatioUpdate(ColumnKernelBlock& block, WorkArea& work)
@@ -67,17 +74,22 @@ private:
     void DampPoint(int point, float maximum) {
         const float required = ratios_[point];
         const float last = work_.lastAcceptedRatio[point];
-        if (last > 0.01f && last < required) {
+        bool damped = false;
+        if (last > kNextToNoSteel && last < required) {
             if (iteration_.count > 4 && required > 2 * last) LimitGrowth(point, maximum);
         } else if (!iteration_.afterRaise) {
             ratios_[point] = Relaxed(point);
+            damped = true;
         }
         // A column that does not settle is given some steel for the raise to act on.
         if ((iteration_.afterRaise || iteration_.count > 100) && required < kLeastRaisedRatio) {
             if (maximum >= kLeastRaisedRatio) ratios_[point] = kLeastRaisedRatio;
             if (iteration_.count > 20) work_.previousRatio[point] = ratios_[point];
         }
-        if (std::abs(ratios_[point] - last) > 0.1f) iteration_.converged = false;
+        // A ratio that grows from next to no steel does so by damped steps, which can be small enough to count as
+        // settled while it still lies below what its moments ask.
+        if (damped && required - ratios_[point] > kSettledShortfall * required) iteration_.converged = false;
+        if (std::abs(ratios_[point] - last) > kSettledStep) iteration_.converged = false;
         if (iteration_.count > 250 && iteration_.best) {
             outcome_.fellBackToBest = true;
             work_.previousRatio[point] = BestRatio(point);

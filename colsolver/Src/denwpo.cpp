@@ -7,9 +7,14 @@ namespace {
 constexpr double kMomentTolerance = 0.002;  // relative
 constexpr double kOverloadTolerance = 0.01;
 
+// A section whose bars lie off its centroid is straight not under no moment, but under theirs.
 bool IsCentric(const Forces& load, const AxisSearch& search) {
     const double negligible = load.n < 0 ? 0.01 : 0.001;
-    return std::min(load.Moment(), search.MomentAsked()) < negligible;
+    return search.MomentAsked() < negligible;
+}
+
+PerPlane<double> StraightMoments(const AxisSearch& search) {
+    return {search.StraightForces().my, search.StraightForces().mx};
 }
 
 PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double carriedFraction) {
@@ -19,7 +24,8 @@ PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double
             .steelStrain = search.State().steelStrain,
             .edgeStrain = search.State().edgeStrain,
             .axisAngle = angle == -180 ? 180 : angle,
-            .effectiveDepth = search.Frame().deepestBar};
+            .effectiveDepth = search.Frame().deepestBar,
+            .straight = StraightMoments(search)};
 }
 
 }  // namespace
@@ -29,12 +35,14 @@ PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double st
     AxisSearch search(section, laws, steelArea, load);
     if (!search.CarriesAxialForce()) return {.outcome = StrainOutcome::AxialForceTooLarge, .carriedFraction = 0};
     if (IsCentric(load, search)) {
-        return {.steelStrain = search.UniformStrain(), .edgeStrain = std::min(search.UniformStrain(), 0.0)};
+        return {.steelStrain = search.UniformStrain(),
+                .edgeStrain = std::min(search.UniformStrain(), 0.0),
+                .straight = StraightMoments(search)};
     }
 
     const double asked = search.MomentAsked();
     const auto capacity = search.Capacity(capacities);
-    if (!capacity) return {.outcome = StrainOutcome::Failed};
+    if (!capacity) return {.outcome = StrainOutcome::Failed, .straight = StraightMoments(search)};
     if (*capacity <= asked) {
         const bool overloaded = asked > (1 + kOverloadTolerance) * *capacity;
         return StrainsOf(search, overloaded ? StrainOutcome::MomentTooLarge : StrainOutcome::Found, *capacity / asked);
@@ -45,7 +53,7 @@ PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double st
     const double slope = *capacity / (1 - least);
     RootGuess scale{least + asked / slope, slope};
     if (FindRoot(excessMoment, {least, 1, kMomentTolerance * asked, 1e-9}, scale) == RootOutcome::Failed) {
-        return {.outcome = StrainOutcome::Failed};
+        return {.outcome = StrainOutcome::Failed, .straight = StraightMoments(search)};
     }
     return StrainsOf(search, StrainOutcome::Found, 1);
 }

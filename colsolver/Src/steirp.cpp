@@ -5,6 +5,8 @@ namespace {
 
 // What is left of the uncracked stiffness when no strain plane was found.
 constexpr double kFailedStiffnessFactor = 0.3;
+// Bars whose share-weighted mean lies closer to the centroid than this share of the section's extent lie about it.
+constexpr double kCentredBars = 1e-6;
 
 class PolygonStiffness {
 public:
@@ -91,13 +93,28 @@ private:
             curvature = (result.steelStrain - result.concreteStrain) / strains.effectiveDepth;
         }
         const double angle = strains.axisAngle * kDegree;
-        const PerPlane<double> moments{carriedFraction * task_.load.my, carriedFraction * task_.load.mx};
+        const PerPlane<double> straight = StraightMoments(strains);
+        const PerPlane<double> bending{carriedFraction * (task_.load.my - straight.x),
+                                       carriedFraction * (task_.load.mx - straight.y)};
         const PerPlane<double> curvatures{curvature * std::sin(angle), curvature * std::cos(angle)};
+        const PerPlane<double> moments{carriedFraction * task_.load.my, carriedFraction * task_.load.mx};
         const double leastFraction = LeastSecantFraction(moments, curvatures);
         for (Plane plane : {Plane::X, Plane::Y}) {
-            Linearise(plane, moments[plane], curvatures[plane], leastFraction, result);
+            Linearise(plane, straight[plane], bending[plane], curvatures[plane], leastFraction, result);
         }
         return result;
+    }
+
+    // Those of the strain-plane search, in the planes in which the bars lie off the centroid: elsewhere what is left
+    // of the bar forces' moments is rounding, and the section keeps the secant from no moment.
+    PerPlane<double> StraightMoments(const PolygonStrains& strains) const {
+        PerPlane<double> arm{};
+        for (const Bar& bar : section_.bars) {
+            arm.x += bar.share * bar.position.x;
+            arm.y += bar.share * bar.position.y;
+        }
+        return {std::abs(arm.x) > kCentredBars * section_.width ? strains.straight.x : 0,
+                std::abs(arm.y) > kCentredBars * section_.depth ? strains.straight.y : 0};
     }
 
     // An unsymmetric section curves sideways too. Its secant in that plane, a small moment over a curvature that the
@@ -116,17 +133,22 @@ private:
         return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
     }
 
-    void Linearise(Plane plane, double moment, double curvature, double leastFraction, SectionStiffness& result) const {
+    // The secant is taken from the state in which the section stays straight. Whether there is one is judged on the
+    // moment itself, as for a section that is straight under no moment: judged on the bending, a plane that the other
+    // plane's moment bends a little sideways switched between its secant and its uncracked stiffness from step to
+    // step, where its moment lay 0.05 kNm from that state.
+    void Linearise(Plane plane, double straight, double bending, double curvature, double leastFraction,
+                   SectionStiffness& result) const {
         double stiffness = UncrackedStiffness(plane);
-        if (HasSecant(moment, curvature) && moment / curvature > 0) {
-            stiffness = std::max(moment / curvature, leastFraction * stiffness);
+        if (HasSecant(straight + bending, curvature) && bending / curvature > 0) {
+            stiffness = std::max(bending / curvature, leastFraction * stiffness);
         } else if (result.status == StiffnessStatus::Failed) {
             stiffness *= kFailedStiffnessFactor;
         }
         stiffness *= Doubling(plane);
         result.stiffness[plane] = stiffness;
         // The analysis of the Y plane counts moments and curvatures the other way round.
-        const double offset = curvature - moment / stiffness;
+        const double offset = curvature - (straight + bending) / stiffness;
         result.curvatureOffset[plane] = plane == Plane::X ? offset : -offset;
     }
 

@@ -46,6 +46,8 @@ public:
     // The strain scale at which only the uniform strain is left.
     double LeastScale() const;
     double MomentAsked() const { return bending_.Moment(); }
+    // The forces of that uniform strain: the moments under which the section stays straight.
+    const Forces& StraightForces() const { return uniformForces_; }
 
     // The moment reached; nothing when the section cannot be evaluated or the evaluations are used up.
     std::optional<double> MomentAt(double scale);

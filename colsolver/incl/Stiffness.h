@@ -203,6 +203,9 @@ struct PolygonStrains {
     double edgeStrain = 0;
     double axisAngle = 0;
     double effectiveDepth = 0;  // 0 when the strain is uniform or unknown
+    // The moments under which the section stays straight under the axial force: of its bars, where they lie off the
+    // centroid. The strain plane bends from them, and a carried fraction is one of the moment beyond them.
+    PerPlane<double> straight{};
 };
 
 // The strain plane at which a rectangle or polygon carries the load. A memo takes over, or keeps, the search for the

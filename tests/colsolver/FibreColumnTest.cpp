@@ -413,6 +413,10 @@ const Row kFurther[] = {
      nullptr, Excess::None, 5},
     {"circle, braced 8.75 m, 150 kNm at the head, 5 sub-segments", 'K', kPinned, 8.75, 0.3, 0, 150, 0, 0, kParabola,
      nullptr, Excess::None, 5},
+    // A tee in double curvature under a high axial force, whose bars bend it by themselves: the moment changes sign
+    // along a long sub-segment.
+    {"tee, braced 15.67 m, ±250 kNm, 5 sub-segments", 'T', kPinned, 15.67, 0.9, 0, 250, -250, 0, kBild41, nullptr,
+     Excess::None, 5},
     // Symmetric sections in double curvature at λ 140: on its way the iteration turns into single curvature, which the
     // column need not, and would keep the steel of that shape.
     {"braced 40/40, opposite end moments, λ 140", 'R', kPinned, 16.16, 0.3, 0, 120, -120, 0, kBild41},

@@ -495,6 +495,51 @@ TEST(KernelStiffness, OnlyAMirroredSectionMeetsMomentsOfEitherSignAlike) {
     EXPECT_FALSE(IsMirrored(notch, Plane::Y));
 }
 
+// Under a high axial force the bars of a tee or an angle, which lie off its centroid, bend it by themselves: it stays
+// straight only under some tens of kNm. A secant taken from no moment grows without bound next to that moment and
+// vanishes next to none, and the mean of two such ends took a long tee in double curvature far too stiff. Taken from
+// the straight state, the secant and the offset hardly move with the moment, also close to that state.
+TEST(KernelStiffness, AnUnsymmetricSectionBendsFromTheStateInWhichItStaysStraight) {
+    const Section tee = SectionOf(testsupport::TeePolygon());
+    const Section angle = Angle();
+    // The angle's legs meet moments of either sign with sections of their own; its spread is that of its cracking.
+    const struct {
+        const char* name;
+        const Section& section;
+        Plane plane;
+        double axialForce;
+        std::optional<double> spread;
+    } cases[] = {{"tee", tee, Plane::Y, -3978, 1.5},
+                 {"angle, Y plane", angle, Plane::Y, -2500, {}},
+                 {"angle, X plane", angle, Plane::X, -2500, {}}};
+    std::vector<double> moments;
+    for (int step = -8; step <= 8; ++step) {
+        if (step != 0) moments.push_back(10.0 * step);
+    }
+    for (int step = 0; step <= 3000; ++step) {
+        moments.push_back(25 + 0.005 * step);
+        moments.push_back(-25 - 0.005 * step);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double least = 1e300, most = 0, leastOffset = 1e300, mostOffset = -1e300;
+        for (double moment : moments) {
+            const Forces load{c.axialForce, c.plane == Plane::Y ? moment : 0, c.plane == Plane::X ? moment : 0};
+            const SectionStiffness result = steirp({c.section, Laws(1), 0, load, 1.29});
+            ASSERT_EQ(result.status, StiffnessStatus::Found) << moment;
+            least = std::min(least, result.stiffness[c.plane]);
+            most = std::max(most, result.stiffness[c.plane]);
+            leastOffset = std::min(leastOffset, result.curvatureOffset[c.plane]);
+            mostOffset = std::max(mostOffset, result.curvatureOffset[c.plane]);
+        }
+        EXPECT_GT(leastOffset * mostOffset, 0);
+        if (c.spread) {
+            EXPECT_LT(most / least, *c.spread);
+            EXPECT_LT(mostOffset / leastOffset, *c.spread);
+        }
+    }
+}
+
 TEST(KernelStiffness, ACapacityTakenOverGivesTheStrainsOfItsOwnSearch) {
     const Section rectangle = RectangleSection(0.4, 0.4, {0.3, 0.3, 3, 3});
     for (const Section& section : {rectangle, Angle()}) {

@@ -1,6 +1,8 @@
 // Seeded ordinary columns of every shape: a success must be in equilibrium and its steel must carry its forces.
+#include <algorithm>
 #include <map>
 #include <random>
+#include <span>
 
 #include "colsolver/incl/DesignSearch.h"
 #include "tests/colsolver/KernelRun.h"
@@ -10,6 +12,8 @@ namespace {
 
 class RandomColumns {
 public:
+    explicit RandomColumns(unsigned seed = 20) : generator_(seed) {}
+
     KernelColumn Next(int shape) {
         KernelColumn column;
         ChooseMaterials(column.block);
@@ -65,7 +69,7 @@ private:
         }
     }
 
-    std::mt19937 generator_{20};
+    std::mt19937 generator_;
 };
 
 // Both systems are statically determinate: the second order adds the axial force times the deflection.
@@ -124,6 +128,34 @@ TEST(KernelSweep, OrdinaryColumnsEndInEquilibriumOrNeedTooMuchSteel) {
     EXPECT_LT(outcomes[NoConvergence] + outcomes[NoConvergenceBestReturned] + outcomes[RaiseExhausted],
               0.02 * kColumns);
     EXPECT_LT(outcomes.rbegin()->first, CatalogUnreadable);
+}
+
+// Columns of other seeds whose ratio grew from next to no steel by damped steps too small to count, and ended up to
+// 15 % below what their moments ask.
+TEST(KernelSweep, RatiosGrownFromNextToNoSteelReachTheirDesign) {
+    const TemporaryWorkingFolder folder;
+    for (const auto& [seed, index] : {std::pair{1u, 25}, {1u, 1982}, {2u, 314}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", column " << index);
+        RandomColumns columns(seed);
+        for (int i = 0; i < index; ++i) columns.Next(i % 4);
+        const KernelRun run(columns.Next(index % 4));
+        ASSERT_EQ(run.Error(), KernelError::None);
+        // Still a column with a point of next to no steel, as it was found.
+        const std::span ratios(run.resReinfRatio + run.Points(), run.Points());
+        ASSERT_TRUE(std::ranges::any_of(ratios, [](float ratio) { return ratio > 0 && ratio <= 0.01f; }));
+        ExpectEnoughSteel(run);
+    }
+}
+
+// A column of another seed, a polygon in skew bending, whose point took the design of a larger moment beside it, in
+// another direction, and ended 2 % short of its own forces.
+TEST(KernelSweep, APointBesideAPeakInAnotherDirectionCarriesItsOwnForces) {
+    const TemporaryWorkingFolder folder;
+    RandomColumns columns(2);
+    for (int i = 0; i < 2107; ++i) columns.Next(i % 4);
+    const KernelRun run(columns.Next(2107 % 4));
+    ASSERT_EQ(run.Error(), KernelError::None);
+    ExpectEnoughSteel(run);
 }
 
 }  // namespace
