@@ -35,14 +35,12 @@ PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double st
     AxisSearch search(section, laws, steelArea, load);
     if (!search.CarriesAxialForce()) return {.outcome = StrainOutcome::AxialForceTooLarge, .carriedFraction = 0};
     if (IsCentric(load, search)) {
-        return {.steelStrain = search.UniformStrain(),
-                .edgeStrain = std::min(search.UniformStrain(), 0.0),
-                .straight = StraightMoments(search)};
+        return {.steelStrain = search.UniformStrain(), .edgeStrain = std::min(search.UniformStrain(), 0.0)};
     }
 
     const double asked = search.MomentAsked();
     const auto capacity = search.Capacity(capacities);
-    if (!capacity) return {.outcome = StrainOutcome::Failed, .straight = StraightMoments(search)};
+    if (!capacity) return {.outcome = StrainOutcome::Failed};
     if (*capacity <= asked) {
         const bool overloaded = asked > (1 + kOverloadTolerance) * *capacity;
         return StrainsOf(search, overloaded ? StrainOutcome::MomentTooLarge : StrainOutcome::Found, *capacity / asked);
@@ -53,7 +51,7 @@ PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double st
     const double slope = *capacity / (1 - least);
     RootGuess scale{least + asked / slope, slope};
     if (FindRoot(excessMoment, {least, 1, kMomentTolerance * asked, 1e-9}, scale) == RootOutcome::Failed) {
-        return {.outcome = StrainOutcome::Failed, .straight = StraightMoments(search)};
+        return {.outcome = StrainOutcome::Failed};
     }
     return StrainsOf(search, StrainOutcome::Found, 1);
 }

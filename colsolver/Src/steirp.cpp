@@ -93,7 +93,7 @@ private:
             curvature = (result.steelStrain - result.concreteStrain) / strains.effectiveDepth;
         }
         const double angle = strains.axisAngle * kDegree;
-        const PerPlane<double> straight = StraightMoments(strains);
+        const PerPlane<double> straight = OffCentreStraightMoments(strains);
         const PerPlane<double> bending{carriedFraction * (task_.load.my - straight.x),
                                        carriedFraction * (task_.load.mx - straight.y)};
         const PerPlane<double> curvatures{curvature * std::sin(angle), curvature * std::cos(angle)};
@@ -107,7 +107,7 @@ private:
 
     // Those of the strain-plane search, in the planes in which the bars lie off the centroid: elsewhere what is left
     // of the bar forces' moments is rounding, and the section keeps the secant from no moment.
-    PerPlane<double> StraightMoments(const PolygonStrains& strains) const {
+    PerPlane<double> OffCentreStraightMoments(const PolygonStrains& strains) const {
         PerPlane<double> arm{};
         for (const Bar& bar : section_.bars) {
             arm.x += bar.share * bar.position.x;

@@ -204,7 +204,8 @@ struct PolygonStrains {
     double axisAngle = 0;
     double effectiveDepth = 0;  // 0 when the strain is uniform or unknown
     // The moments under which the section stays straight under the axial force: of its bars, where they lie off the
-    // centroid. The strain plane bends from them, and a carried fraction is one of the moment beyond them.
+    // centroid. The strain plane bends from them, and a carried fraction is one of the moment beyond them. Nothing
+    // where the strain is uniform or no plane was found, as the curvature is then none.
     PerPlane<double> straight{};
 };
 
