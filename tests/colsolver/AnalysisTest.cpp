@@ -172,6 +172,24 @@ TEST(KernelAnalysis, CreepAddsPartOfTheSustainedDeflection) {
     EXPECT_GT(run.resWx[run.Second(0)], Solve(column).resWx[run.Second(0)] + run.resWkx[0]);
 }
 
+// An inclination or a bow is the column's shape, whole under the sustained loads as in the second order: with next to
+// no creep the column carries what it carries without, whatever the creep factor of the shape.
+TEST(KernelAnalysis, ACreepRunKeepsAllOfAnInclinationOrABow) {
+    for (const char* code : {"V1", "V2"}) {
+        SCOPED_TRACE(code);
+        auto column = Elastic(4, 8).Cantilever().HeadLoad("V ", 0, 2000, 0.5f).HeadLoad(code, 0.005f, 0, 0.5f);
+        const auto without = Solve(column);
+        column.block.creepCoefficient = 0.01f;
+        const auto run = Solve(column);
+        ASSERT_EQ(run.creepConsidered, 1);
+        const int foot = run.Second(8);
+        const double moment = std::abs(run.resMy[foot]);
+        EXPECT_GT(moment, std::abs(without.resMy[foot]));
+        EXPECT_LT(moment, 1.005 * std::abs(without.resMy[foot]));
+        for (int point = 0; point <= 8; ++point) EXPECT_TRUE(IsClose(run.resWvx[point], without.resWvx[point]));
+    }
+}
+
 TEST(KernelAnalysis, CreepOfAReinforcedColumnUsesItsStartRatio) {
     auto column = KernelColumn().Rectangle(0.4f, 0.4f).Segment(4, 1).Cantilever().HeadLoad("H ", 1, 0, 1);
     column.block.creepCoefficient = 2;
