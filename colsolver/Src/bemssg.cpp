@@ -66,12 +66,14 @@ struct LastDesign {
 };
 
 // Whether the design for a peak beside a point governs over the point's own: a design that fails does, and otherwise
-// the one with more steel.
+// the one with more steel. Of two that fail, the worse failure does, as the codes of a point are combined elsewhere:
+// a section that cannot be designed for one of the two is not told that it needs more than its maximum.
 bool Governs(const Design& atPeak, const Design& own) {
     const auto fails = [](const Design& design) {
         return design.status == DesignStatus::TooMuchSteel || design.status == DesignStatus::NoSolution;
     };
     if (fails(atPeak) != fails(own)) return fails(atPeak);
+    if (fails(own) && atPeak.status != own.status) return CodeOf(atPeak.status) > CodeOf(own.status);
     return atPeak.steelArea > own.steelArea;
 }
 

@@ -226,5 +226,32 @@ TEST_F(KernelDesign, ABarOutsideItsPolygonIsNoSuccess) {
     EXPECT_EQ(ErrorOf(Stub(Polygon(polygon), -800, 180, 0)), KernelError::NoConvergence);
 }
 
+// The same section cannot be designed for a moment about x, and 700 or 2000 kNm about y need more than its maximum. A
+// cantilever of one sub-segment carries 700 kNm about y at both ends and 2000 kNm about x halfway between them, for
+// which both points are designed too; or 300 kNm about x at its ends and 2000 kNm about y between them. Of the two
+// failures the worse is told, whichever point it belongs to.
+TEST_F(KernelDesign, APointThatFailsTwiceTellsTheWorseFailure) {
+    auto polygon = RectanglePolygon(0.3f, 0.5f);
+    polygon.bars.push_back({0.15f, 0.6f});
+    const auto column = [&](float mx, float my) {
+        const float load = 8 * 2000;  // per metre, with the head force that brings the moment back to nothing
+        const bool endsAboutX = mx > my;
+        return Polygon(polygon)
+            .Segment(1, 1)
+            .Cantilever()
+            .Plane('S')
+            .HeadLoad("V ", 0, 200)
+            .HeadLoad("M ", mx, my)
+            .HeadLoad(endsAboutX ? "LX" : "LY", load, load)
+            .HeadLoad("H ", endsAboutX ? -load / 2 : 0, endsAboutX ? 0 : -load / 2);
+    };
+    for (const auto& [mx, my] : {std::pair{0.0f, 700.0f}, {300.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << mx << ", " << my);
+        const KernelRun run(column(mx, my));
+        EXPECT_EQ(run.Error(), KernelError::NoConvergence);
+        for (int point : {0, 1}) EXPECT_EQ(run.Code(point), PointCode::NoSolution) << point;
+    }
+}
+
 }  // namespace
 }  // namespace colsolver

@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 #include <span>
+#include <vector>
 
 #include "colsolver/incl/DesignSearch.h"
 #include "tests/colsolver/KernelRun.h"
@@ -85,14 +86,24 @@ void ExpectEquilibrium(const KernelRun& run) {
     }
 }
 
+// The bisection takes the first area whose moment lies up to 0.1 kNm or this share of the moment above the one it asks
+// for.
+constexpr double kBisectionShare = 1e-3;
+
+// The least steel for the forces, without a minimum rule, by the bisection, which is sure.
+Design LeastSteel(const Section& section, const SectionLaws& laws, const Forces& load) {
+    return section.kind == SectionKind::Circle
+               ? static_cast<const Design&>(kreisr(section, laws, load, MinimumRule::None))
+               : DesignByBisection({section, laws, load, kBisectionShare});
+}
+
 void ExpectEnoughSteel(const KernelRun& run) {
     const Section section = *qwerte(run, 0);
     const SectionLaws laws = DesignLaws(run, 0.01);
-    // The design carries the whole moment. The bisection takes the first area whose moment lies up to 0.1 kNm or a
-    // share of the moment above the one it asks for, so it is asked for that much less; that first area still lies up
-    // to some tenths of a per cent above the least, and a ratio within this of it counts as reached.
+    // The design carries the whole moment. The bisection is asked for up to 0.1 kNm or a share of the moment less than
+    // the design's; the first area that it takes still lies up to some tenths of a per cent above the least, and a
+    // ratio within this of it counts as reached.
     constexpr double kBisectionExcess = 0.1;  // [kNm]
-    constexpr double kBisectionShare = 1e-3;
     constexpr double kReferenceResolution = 2e-3;
     constexpr double kAreaResolution = 1e-4;  // [%] of the bisection
     for (int p = 0; p < run.resultCount; ++p) {
@@ -100,9 +111,7 @@ void ExpectEnoughSteel(const KernelRun& run) {
         if (load.Moment() < 2 * kBisectionExcess) continue;
         const double relief = 1 - std::max(kBisectionExcess / load.Moment(), kBisectionShare);
         load = {load.n, relief * load.mx, relief * load.my};
-        const Design needed = section.kind == SectionKind::Circle
-                                  ? static_cast<const Design&>(kreisr(section, laws, load, MinimumRule::None))
-                                  : DesignByBisection({section, laws, load, kBisectionShare});
+        const Design needed = LeastSteel(section, laws, load);
         ASSERT_EQ(needed.status, DesignStatus::Designed);
         const double neededRatio = needed.steelArea / section.area * 100;
         EXPECT_GE(run.resReinfRatio[p], (1 - kReferenceResolution) * neededRatio - kAreaResolution) << "point " << p;
@@ -147,6 +156,89 @@ TEST(KernelSweep, RatiosGrownFromNextToNoSteelReachTheirDesign) {
     }
 }
 
+// The moments (mx, my) along a sub-segment of a success, from its results alone. In each plane the first-order moment
+// is the cubic through the end moments and the slopes that the shears give, exact under constant line loads; the
+// second order adds to it what it adds at the points, interpolated by the cubic through the four points of the segment
+// nearest the sub-segment, or through all of a segment that has fewer.
+class MomentAlong {
+public:
+    MomentAlong(const KernelRun& run, int secondOrderOffset, int firstPoint, int divisions, double subLength)
+        : run_(run), offset_(secondOrderOffset), firstPoint_(firstPoint), divisions_(divisions), length_(subLength) {}
+
+    // At t from 0 to 1 along the sub-segment that begins at the segment's point j.
+    Forces At(int j, double t) const {
+        const int a = firstPoint_ + j;
+        const auto firstOrder = [&](const float* moments, double startSlope, double endSlope) {
+            return MomentCourse{moments[a], moments[a + 1], startSlope * length_, endSlope * length_}.At(t);
+        };
+        return {run_.resN[offset_ + a],
+                firstOrder(run_.resMx, run_.resQy[a], run_.resQy[a + 1]) + Added(run_.resMx, j + t),
+                firstOrder(run_.resMy, -run_.resQx[a], -run_.resQx[a + 1]) + Added(run_.resMy, j + t)};
+    }
+
+private:
+    // Of the second order, at a position counted in sub-segments from the segment's first point.
+    double Added(const float* moments, double position) const {
+        if (offset_ == 0) return 0;
+        const int count = std::min(divisions_ + 1, 4);
+        const int first = std::clamp(static_cast<int>(position) - 1, 0, divisions_ + 1 - count);
+        double sum = 0;
+        for (int i = first; i < first + count; ++i) {
+            double weight = 1;
+            for (int k = first; k < first + count; ++k) {
+                if (k != i) weight *= (position - k) / (i - k);
+            }
+            const int point = firstPoint_ + i;
+            sum += weight * (moments[offset_ + point] - moments[point]);
+        }
+        return sum;
+    }
+
+    const KernelRun& run_;
+    int offset_;
+    int firstPoint_;
+    int divisions_;
+    double length_;
+};
+
+// The points of a success beside which the resultant moment peaks between the ends of a sub-segment, above both ends,
+// in another direction, so that their own forces need more steel than the peak's; each by a share beyond the
+// resolution of the moments along the sub-segment and of the designs.
+std::vector<int> PointsThatNeedMoreThanThePeakBeside(const KernelRun& run) {
+    constexpr int kSamples = 400;
+    constexpr double kLargerPeak = 1e-3;
+    constexpr double kMoreSteel = 1e-2;
+    const Section section = *qwerte(run, 0);
+    const SectionLaws laws = DesignLaws(run, 0.01);
+    std::vector<int> points;
+    for (int offset : {0, run.Points()}) {
+        for (int segment = 0, firstPoint = 0; segment < run.segmentCount; ++segment) {
+            const int divisions = run.segmentDivisions[segment];
+            const MomentAlong along(run, offset, firstPoint, divisions, run.segmentLength[segment] / divisions);
+            for (int j = 0; j < divisions; ++j) {
+                Forces peak{};
+                for (int i = 1; i < kSamples; ++i) {
+                    const Forces sample = along.At(j, static_cast<double>(i) / kSamples);
+                    if (sample.Moment() > peak.Moment()) peak = sample;
+                }
+                const double ends = std::max(along.At(j, 0).Moment(), along.At(j, 1).Moment());
+                if (peak.Moment() < (1 + kLargerPeak) * ends) continue;
+                const Design forPeak = LeastSteel(section, laws, peak);
+                if (forPeak.status != DesignStatus::Designed) continue;
+                for (const int point : {firstPoint + j, firstPoint + j + 1}) {
+                    const Design forOwn = LeastSteel(section, laws, ForcesAt(run, offset + point));
+                    if (forOwn.status == DesignStatus::Designed &&
+                        forOwn.steelArea > (1 + kMoreSteel) * forPeak.steelArea) {
+                        points.push_back(offset + point);
+                    }
+                }
+            }
+            firstPoint += divisions + 1;
+        }
+    }
+    return points;
+}
+
 // A column of another seed, a polygon in skew bending, whose point took the design of a larger moment beside it, in
 // another direction, and ended 2 % short of its own forces.
 TEST(KernelSweep, APointBesideAPeakInAnotherDirectionCarriesItsOwnForces) {
@@ -155,6 +247,9 @@ TEST(KernelSweep, APointBesideAPeakInAnotherDirectionCarriesItsOwnForces) {
     for (int i = 0; i < 2107; ++i) columns.Next(i % 4);
     const KernelRun run(columns.Next(2107 % 4));
     ASSERT_EQ(run.Error(), KernelError::None);
+    // Still a column with such a point, as it was found: else this test would test nothing.
+    ASSERT_FALSE(PointsThatNeedMoreThanThePeakBeside(run).empty())
+        << "the column no longer has a point whose own forces need more steel than a larger moment beside it";
     ExpectEnoughSteel(run);
 }
 
