@@ -112,9 +112,15 @@ private:
         return true;
     }
 
+    // An inclination or a bow counts whole in the creep run, whatever its creep factor, so only the other loads decide
+    // whether anything creeps.
     bool HasCreep() const {
-        const std::span factors(block_.loadFactor2, block_.loadCount);
-        return block_.creepCoefficient > 0 && std::ranges::any_of(factors, [](float factor) { return factor > 0; });
+        if (!(block_.creepCoefficient > 0)) return false;
+        for (int index = 0; index < block_.loadCount; ++index) {
+            const LoadKind kind = LoadAt(block_, index, Stage::Creep).kind;
+            if (kind != LoadKind::Inclination && kind != LoadKind::Bow && block_.loadFactor2[index] > 0) return true;
+        }
+        return false;
     }
 
     // Part of the second-order deflection under the sustained loads becomes pre-deformation.

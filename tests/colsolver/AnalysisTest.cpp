@@ -187,6 +187,14 @@ TEST(KernelAnalysis, ACreepRunKeepsAllOfAnInclinationOrABow) {
         EXPECT_GT(moment, std::abs(without.resMy[foot]));
         EXPECT_LT(moment, 1.005 * std::abs(without.resMy[foot]));
         for (int point = 0; point <= 8; ++point) EXPECT_TRUE(IsClose(run.resWvx[point], without.resWvx[point]));
+
+        // Nothing else creeps: the shape's own creep factor starts no creep run.
+        auto onlyTheShape = Elastic(4, 8).Cantilever().HeadLoad("V ", 0, 2000).HeadLoad(code, 0.005f, 0, 0.7f);
+        const auto shapeWithout = Solve(onlyTheShape);
+        onlyTheShape.block.creepCoefficient = 2;
+        const auto shapeRun = Solve(onlyTheShape);
+        EXPECT_EQ(shapeRun.creepConsidered, 0);
+        EXPECT_EQ(shapeRun.resMy[foot], shapeWithout.resMy[foot]);
     }
 }
 
