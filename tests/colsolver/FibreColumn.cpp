@@ -110,7 +110,8 @@ Corners CircleCorners(double radius) {
     return corners;
 }
 
-// A small dense system, solved in place by elimination with row pivoting; the sign of its determinant.
+}  // namespace
+
 int SolveDense(std::vector<double>& matrix, std::vector<double>& rhs, int size) {
     int sign = 1;
     for (int k = 0; k < size; ++k) {
@@ -140,8 +141,6 @@ int SolveDense(std::vector<double>& matrix, std::vector<double>& rhs, int size) 
     }
     return sign;
 }
-
-}  // namespace
 
 Section Section::Polygon(const Corners& corners, const std::vector<std::array<double, 3>>& bars, int strips) {
     Section section = Strips(corners, {}, strips);
@@ -237,13 +236,17 @@ Resultants SectionLaws::Stiffness(double e0, double k, State state) const {
     return r;
 }
 
-Resultants SectionLaws::Design(double e0, double k) const {
+double SectionLaws::DesignConcreteStress(double strain) const {
     const double fcd = 1000 * 0.85 * materials_.fck / materials_.gammaC;
+    const double c = std::min(std::max(-strain, 0.0), materials_.epsCu);
+    const double eta = std::min(c / kParabolaStrain, 1.0);
+    return -fcd * (2 * eta - eta * eta);
+}
+
+Resultants SectionLaws::Design(double e0, double k) const {
     Resultants r;
     for (const Fibre& fibre : section_.concrete) {
-        const double c = std::min(std::max(-(e0 - k * fibre.y), 0.0), materials_.epsCu);
-        const double eta = std::min(c / kParabolaStrain, 1.0);
-        const double stress = -fcd * (2 * eta - eta * eta);
+        const double stress = DesignConcreteStress(e0 - k * fibre.y);
         r.n += stress * fibre.area;
         r.m -= stress * fibre.y * fibre.area;
     }
@@ -742,7 +745,12 @@ Check CheckColumn(const Column& column, const Section& section, const Materials&
 
 std::optional<double> LeastRatio(const Column& column, const Section& section, const Materials& materials, double guess,
                                  double largest, double tolerance) {
-    const auto holds = [&](double ratio) { return CheckColumn(column, section, materials, ratio).Holds(); };
+    return LeastRatio([&](double ratio) { return CheckColumn(column, section, materials, ratio).Holds(); }, guess,
+                      largest, tolerance);
+}
+
+std::optional<double> LeastRatio(const std::function<bool(double)>& holds, double guess, double largest,
+                                 double tolerance) {
     constexpr double kWiden = 1.25;
     double low = 0;
     double high = 0;

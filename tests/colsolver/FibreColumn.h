@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -89,10 +90,13 @@ public:
     const Section& Shape() const { return section_; }
     const Materials& Material() const { return materials_; }
 
-private:
+    // The laws of single fibres, for a section of another shape: the concrete of the stiffness (with its linear
+    // tension where asked), the steel of both, the concrete of the design [kN/m²].
     void ConcreteStiffness(double strain, bool tension, double& stress, double& tangent) const;
     void Steel(double strain, double& stress, double& tangent) const;
+    double DesignConcreteStress(double strain) const;
 
+private:
     const Section& section_;
     Materials materials_;
     double steelArea_;
@@ -173,6 +177,9 @@ private:
 // Nothing when N itself lies beyond them.
 std::optional<double> MomentResistance(const SectionLaws& laws, double n, int sign);
 
+// A small dense system, solved in place by elimination with row pivoting; the sign of its determinant, 0 when singular.
+int SolveDense(std::vector<double>& matrix, std::vector<double>& rhs, int size);
+
 enum class Support { Cantilever, PinnedEnds };
 
 // A prismatic column in one plane, its head at x = 0; the compression P, the head's force H and moment M0 and, of a
@@ -215,5 +222,9 @@ Check CheckColumn(const Column& column, const Section& section, const Materials&
 // Nothing when even the largest ratio does not hold.
 std::optional<double> LeastRatio(const Column& column, const Section& section, const Materials& materials, double guess,
                                  double largest, double tolerance);
+
+// The same search on any test of a ratio that holds from some ratio on.
+std::optional<double> LeastRatio(const std::function<bool(double)>& holds, double guess, double largest,
+                                 double tolerance);
 
 }  // namespace fibremodel
