@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace fibremodel {
 namespace {
@@ -583,6 +584,79 @@ std::vector<double> Deflection(const Column& column, const std::vector<double>& 
 
 }  // namespace
 
+std::optional<std::vector<double>> NewtonEquilibrium(
+    std::vector<double> w, const std::vector<double>& residual, const std::vector<double>& step,
+    const std::function<std::optional<double>(const std::vector<double>&)>& evaluate,
+    const std::function<int()>& tangentSign) {
+    const std::size_t size = w.size();
+    auto norm = evaluate(w);
+    if (!norm) return std::nullopt;
+    for (int iteration = 0; iteration < kNewtonSteps; ++iteration) {
+        double largest = 0;
+        double worst = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            largest = std::max(largest, std::abs(w[i]));
+            worst = std::max(worst, std::abs(residual[i]));
+        }
+        const int sign = tangentSign();
+        if (worst <= kDeflectionTolerance + kDeflectionShare * largest) {
+            if (sign <= 0) return std::nullopt;
+            return w;
+        }
+        const std::vector<double> picard = [&] {
+            std::vector<double> next = w;
+            for (std::size_t i = 0; i < size; ++i) next[i] -= residual[i];
+            return next;
+        }();
+        const double before = *norm;
+        bool moved = false;
+        for (double share = 1; share > kLeastShare && sign != 0; share /= 2) {
+            std::vector<double> trial = w;
+            for (std::size_t i = 0; i < size; ++i) trial[i] += share * step[i];
+            norm = evaluate(trial);
+            if (norm && *norm < (1 - kSufficientDecrease * share) * before) {
+                w = trial;
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) {
+            // Away from an equilibrium the plain iteration drifts off: its residual grows.
+            w = picard;
+            norm = evaluate(w);
+            if (!norm || *norm >= before) return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::pair<double, std::vector<double>> FollowLoad(
+    const std::vector<double>& initial,
+    const std::function<std::optional<std::vector<double>>(double, std::vector<double>)>& equilibrium) {
+    std::vector<double> w = initial;
+    std::vector<double> previous = initial;
+    double factor = 0;
+    double previousStep = 0;
+    double increment = kFirstLoadStep;
+    while (factor < 1 && increment > kLeastLoadStep) {
+        const double next = std::min(1.0, factor + increment);
+        std::vector<double> guess = w;
+        if (previousStep > 0) {
+            for (std::size_t i = 0; i < w.size(); ++i)
+                guess[i] += (w[i] - previous[i]) * (next - factor) / previousStep;
+        }
+        if (auto found = equilibrium(next, guess)) {
+            previous = w;
+            w = *found;
+            previousStep = next - factor;
+            factor = next;
+        } else {
+            increment /= 2;
+        }
+    }
+    return {factor, w};
+}
+
 Equilibrium Solve(const Column& column, SectionResponse& section) {
     const int nodes = column.elements + 1;
     const bool cantilever = column.support == Support::Cantilever;
@@ -613,10 +687,7 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
         return m;
     };
 
-    // Newton's method on w = w0 + D·κ(M(w)), with its steps shortened until the residual falls: the mean curvature
-    // kinks at the cracking moment, where full steps can cycle. Where no shortened step helps, one step of the
-    // plain iteration w := w0 + D·κ(M(w)), which a stable equilibrium draws in. Nothing when it fails or the
-    // equilibrium is not stable.
+    // Newton's method on w = w0 + D·κ(M(w)).
     std::vector<double> jacobian(nodes * nodes);
     std::vector<double> residual(nodes);
     std::vector<double> step(nodes);
@@ -657,68 +728,11 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
             }
             return SolveDense(jacobian, step, nodes);
         };
-        auto norm = evaluate(w);
-        if (!norm) return std::nullopt;
-        for (int iteration = 0; iteration < kNewtonSteps; ++iteration) {
-            double size = 0;
-            double worst = 0;
-            for (int i = 0; i < nodes; ++i) {
-                size = std::max(size, std::abs(w[i]));
-                worst = std::max(worst, std::abs(residual[i]));
-            }
-            const int sign = tangentSign();
-            if (worst <= kDeflectionTolerance + kDeflectionShare * size) {
-                if (sign <= 0) return std::nullopt;
-                return w;
-            }
-            const std::vector<double> picard = [&] {
-                std::vector<double> next = w;
-                for (int i = 0; i < nodes; ++i) next[i] -= residual[i];
-                return next;
-            }();
-            const double before = *norm;
-            bool moved = false;
-            for (double share = 1; share > kLeastShare && sign != 0; share /= 2) {
-                std::vector<double> trial = w;
-                for (int i = 0; i < nodes; ++i) trial[i] += share * step[i];
-                norm = evaluate(trial);
-                if (norm && *norm < (1 - kSufficientDecrease * share) * before) {
-                    w = trial;
-                    moved = true;
-                    break;
-                }
-            }
-            if (!moved) {
-                // Away from an equilibrium the plain iteration drifts off: its residual grows.
-                w = picard;
-                norm = evaluate(w);
-                if (!norm || *norm >= before) return std::nullopt;
-            }
-        }
-        return std::nullopt;
+        return NewtonEquilibrium(std::move(w), residual, step, evaluate, tangentSign);
     };
 
     Equilibrium result;
-    std::vector<double> w = initial;
-    std::vector<double> previous = initial;
-    double factor = 0;
-    double previousStep = 0;
-    double increment = kFirstLoadStep;
-    while (factor < 1 && increment > kLeastLoadStep) {
-        const double next = std::min(1.0, factor + increment);
-        std::vector<double> guess = w;
-        if (previousStep > 0) {
-            for (int i = 0; i < nodes; ++i) guess[i] += (w[i] - previous[i]) * (next - factor) / previousStep;
-        }
-        if (auto found = equilibrium(next, guess)) {
-            previous = w;
-            w = *found;
-            previousStep = next - factor;
-            factor = next;
-        } else {
-            increment /= 2;
-        }
-    }
+    const auto [factor, w] = FollowLoad(initial, equilibrium);
     result.stands = factor >= 1;
     result.loadFactor = factor;
     result.deflection = w;

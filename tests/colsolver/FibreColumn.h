@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fibremodel {
@@ -207,6 +208,22 @@ struct Equilibrium {
 // By load continuation: the load factor rises to 1 in steps, each halved where no stable equilibrium is found, down
 // to a thousandth.
 Equilibrium Solve(const Column& column, SectionResponse& section);
+
+// Newton's method on the residual r(w) of a column's deflections w, with its steps shortened until the residual falls:
+// the mean curvature kinks at the cracking moment, where full steps can cycle. Where no shortened step helps, one step
+// of the plain iteration w := w − r(w), which a stable equilibrium draws in. evaluate(w) sets the residual and gives
+// its norm, nothing where a section fails; tangentSign() sets the step that solves J·step = −r under the tangents of
+// the last w evaluated, and gives the sign of det J. Nothing when it fails or the equilibrium is not stable.
+std::optional<std::vector<double>> NewtonEquilibrium(
+    std::vector<double> w, const std::vector<double>& residual, const std::vector<double>& step,
+    const std::function<std::optional<double>(const std::vector<double>&)>& evaluate,
+    const std::function<int()>& tangentSign);
+
+// The load continuation of Solve on any equilibrium(load factor, guess): each step starts from the last equilibrium,
+// carried on along the last step. The largest factor reached, and its equilibrium.
+std::pair<double, std::vector<double>> FollowLoad(
+    const std::vector<double>& initial,
+    const std::function<std::optional<std::vector<double>>(double, std::vector<double>)>& equilibrium);
 
 struct Check {
     Equilibrium equilibrium;

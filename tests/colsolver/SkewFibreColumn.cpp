@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace fibremodel {
 namespace {
@@ -21,14 +22,6 @@ constexpr double kCrackingAccuracy = 1e-6;
 constexpr int kDirections = 72;     // of the sampled limit planes, around the section
 constexpr double kRefined = 0.97;   // nodes estimated within this share of the largest utilisation are found
 constexpr double kNoMoment = 1e-9;  // [kNm]
-// Of the column, as in the model in one plane.
-constexpr int kNewtonSteps = 40;
-constexpr double kDeflectionTolerance = 1e-10;  // [m], and this share of the largest deflection:
-constexpr double kDeflectionShare = 1e-8;
-constexpr double kLeastShare = 0.05;
-constexpr double kSufficientDecrease = 1e-4;
-constexpr double kFirstLoadStep = 0.25;
-constexpr double kLeastLoadStep = 1e-3;
 
 using Corners = std::vector<std::array<double, 2>>;
 
@@ -559,7 +552,7 @@ SkewEquilibrium Solve(const SkewColumn& column, SkewResponse& section) {
         return m;
     };
 
-    // Newton's method on w = w0 + D·κ(M(w)) in both planes, as in the model in one plane.
+    // Newton's method on w = w0 + D·κ(M(w)) in both planes.
     std::vector<double> jacobian(unknowns * unknowns);
     std::vector<double> residual(unknowns);
     std::vector<double> step(unknowns);
@@ -608,63 +601,10 @@ SkewEquilibrium Solve(const SkewColumn& column, SkewResponse& section) {
             }
             return SolveDense(jacobian, step, unknowns);
         };
-        auto norm = evaluate(w);
-        if (!norm) return std::nullopt;
-        for (int iteration = 0; iteration < kNewtonSteps; ++iteration) {
-            double size = 0;
-            double worst = 0;
-            for (int i = 0; i < unknowns; ++i) {
-                size = std::max(size, std::abs(w[i]));
-                worst = std::max(worst, std::abs(residual[i]));
-            }
-            const int sign = tangentSign();
-            if (worst <= kDeflectionTolerance + kDeflectionShare * size) {
-                if (sign <= 0) return std::nullopt;
-                return w;
-            }
-            std::vector<double> picard = w;
-            for (int i = 0; i < unknowns; ++i) picard[i] -= residual[i];
-            const double before = *norm;
-            bool moved = false;
-            for (double share = 1; share > kLeastShare && sign != 0; share /= 2) {
-                std::vector<double> trial = w;
-                for (int i = 0; i < unknowns; ++i) trial[i] += share * step[i];
-                norm = evaluate(trial);
-                if (norm && *norm < (1 - kSufficientDecrease * share) * before) {
-                    w = trial;
-                    moved = true;
-                    break;
-                }
-            }
-            if (!moved) {
-                w = picard;
-                norm = evaluate(w);
-                if (!norm || *norm >= before) return std::nullopt;
-            }
-        }
-        return std::nullopt;
+        return NewtonEquilibrium(std::move(w), residual, step, evaluate, tangentSign);
     };
 
-    std::vector<double> w = initial;
-    std::vector<double> previous = initial;
-    double factor = 0;
-    double previousStep = 0;
-    double increment = kFirstLoadStep;
-    while (factor < 1 && increment > kLeastLoadStep) {
-        const double next = std::min(1.0, factor + increment);
-        std::vector<double> guess = w;
-        if (previousStep > 0) {
-            for (int i = 0; i < unknowns; ++i) guess[i] += (w[i] - previous[i]) * (next - factor) / previousStep;
-        }
-        if (auto found = equilibrium(next, guess)) {
-            previous = w;
-            w = *found;
-            previousStep = next - factor;
-            factor = next;
-        } else {
-            increment /= 2;
-        }
-    }
+    const auto [factor, w] = FollowLoad(initial, equilibrium);
     SkewEquilibrium result{.stands = factor >= 1, .loadFactor = factor};
     const auto m = moments(w, factor);
     for (int i = 0; i < nodes; ++i) {
