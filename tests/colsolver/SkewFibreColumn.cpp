@@ -19,9 +19,11 @@ constexpr int kSearchSteps = 60;           // of the bisections and the searches
 // The factor on the moments at cracking is found to within this, or its strain to within this share: the strain
 // planes are not met more closely.
 constexpr double kCrackingAccuracy = 1e-6;
-constexpr int kDirections = 72;     // of the sampled limit planes, around the section
-constexpr double kRefined = 0.97;   // nodes estimated within this share of the largest utilisation are found
-constexpr double kNoMoment = 1e-9;  // [kNm]
+constexpr int kDirections = 72;           // of the sampled limit planes, around the section
+constexpr double kRefined = 0.97;         // nodes estimated within this share of the largest utilisation are found
+constexpr double kNoMoment = 1e-9;        // [kNm]
+constexpr double kRounding = 1e-9;        // a relative share that rounding can give or take
+constexpr double kAngleAccuracy = 1e-10;  // [rad], of the direction whose limit moments point along a moment
 
 using Corners = std::vector<std::array<double, 2>>;
 
@@ -109,8 +111,8 @@ SkewSection SkewSection::Polygon(const Corners& corners, const std::vector<std::
     SkewSection section;
     section.area = std::abs(whole[0]);
     for (const auto& corner : corners) section.corners.push_back({corner[0] - cx, corner[1] - cy});
-    const int columns = std::max(1, static_cast<int>(std::ceil((high[0] - low[0]) / cell - 1e-9)));
-    const int rows = std::max(1, static_cast<int>(std::ceil((high[1] - low[1]) / cell - 1e-9)));
+    const int columns = std::max(1, static_cast<int>(std::ceil((high[0] - low[0]) / cell - kRounding)));
+    const int rows = std::max(1, static_cast<int>(std::ceil((high[1] - low[1]) / cell - kRounding)));
     for (int i = 0; i < columns; ++i) {
         const double x0 = low[0] + (high[0] - low[0]) * i / columns;
         const double x1 = low[0] + (high[0] - low[0]) * (i + 1) / columns;
@@ -123,7 +125,7 @@ SkewSection SkewSection::Polygon(const Corners& corners, const std::vector<std::
             if (piece.size() < 3) continue;
             const auto moments = OutlineMoments(piece);
             const double area = moments[0] * orientation;
-            if (area <= 1e-12 * section.area) continue;
+            if (!(area > 0)) continue;
             section.concrete.push_back({moments[1] / moments[0] - cx, moments[2] / moments[0] - cy, area});
         }
     }
@@ -247,7 +249,7 @@ std::optional<SkewFibreSection::Solution> SkewFibreSection::Solve(double n, Plan
         double norm = size(error);
         for (int step = 0; step < kPlaneSteps; ++step) {
             if (norm < 1) {
-                const double limit = laws_.Material().epsCu * (1 + 1e-9);
+                const double limit = laws_.Material().epsCu * (1 + kRounding);
                 if (laws_.StrainRange(plane)[1] < -limit || !Flexibility(r.tangent)) return std::nullopt;
                 return Solution{plane, r};
             }
@@ -403,7 +405,8 @@ PlanePair SkewResistance::LimitMoments(double angle) const {
     double deepestBar = edge;
     for (const AreaFibre& bar : laws_.Shape().bars) deepestBar = std::min(deepestBar, bar.x * cx + bar.y * cy);
     const double h = edge - far;
-    const double d = std::max(edge - deepestBar, 1e-6 * h);
+    // Bars on the compressed edge alone leave the steel's limit to the far edge.
+    const double d = std::max(edge - deepestBar, kRounding * h);
     const double pivot = (1 - epsC2 / epsCu) * h;
     const double farEdgeAtSteelLimit = -epsCu + (epsSu + epsCu) * h / d;
     // The limit planes from pure tension (t = 0) to pure compression (t = 3), ε(u) = εa + g·u, as in one plane.
@@ -468,11 +471,11 @@ double SkewResistance::Utilisation(PlanePair m) const {
     PlanePair found = moments_[sample];
     if (atLow == 0) return size / std::hypot(found[0], found[1]);
     int side = 0;
-    for (int i = 0; i < kSearchSteps && high - low > 1e-12; ++i) {
+    for (int i = 0; i < kSearchSteps && high - low > kAngleAccuracy; ++i) {
         const double direction = (low * atHigh - high * atLow) / (atHigh - atLow);
         found = LimitMoments(direction);
         const double value = AngleOf(found, direction) - angle;
-        if (std::abs(value) < 1e-10) break;
+        if (std::abs(value) < kAngleAccuracy) break;
         if (value < 0) {
             low = direction;
             atLow = value;
@@ -620,7 +623,10 @@ SkewCheck CheckColumn(const SkewColumn& column, const SkewSection& section, cons
     SkewCheck check{Solve(column, response)};
     if (!check.equilibrium.stands) return check;
     const SkewResistance resistance(laws, -column.compression);
-    if (!resistance.Valid()) return check;
+    if (!resistance.Valid()) {
+        check.utilisation = kInfinity;
+        return check;
+    }
     std::vector<double> estimates;
     double largest = 0;
     for (const PlanePair& m : check.equilibrium.moment) {

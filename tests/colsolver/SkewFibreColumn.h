@@ -10,7 +10,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>

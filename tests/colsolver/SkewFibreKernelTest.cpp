@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -203,9 +204,9 @@ const Row kRows[] = {
 };
 
 // Where the steel of today's kernel does not hold in the fibre model: all without concrete in tension. The figures are
-// those of "Measures" (the least steel sought to within 0.4 %): the kernel's steel, the least, their ratio, and what
-// the kernel's steel does. Where it ends just short of the resistance, its design met the moments that it found, and
-// the fibre model's lie a little above them.
+// those of MeasuresTheTableWhereAsked (the least steel sought to within 0.4 %): the kernel's steel, the least, their
+// ratio, and what the kernel's steel does. Where it ends just short of the resistance, its design met the moments that
+// it found, and the fibre model's lie a little above them.
 struct Shortfall {
     const char* row;
     double fctm;
@@ -253,24 +254,20 @@ std::string Outcome(const fibremodel::SkewCheck& check) {
     return "holds";
 }
 
-// Measures the table: the kernel's steel, the least steel of the fibre model, their ratio and what the kernel's steel
-// does there. Some minutes; run it by hand with --gtest_also_run_disabled_tests.
-TEST(SkewFibreModelAgainstKernel, DISABLED_Measures) {
-    const TemporaryWorkingFolder folder;
-    WriteTestCatalog();
-    std::printf("column | fctm | lambda | kernel | least | kernel/least | with the kernel's steel\n");
-    for (const Row& row : AllRows()) {
-        SCOPED_TRACE(testing::Message() << row.name << ", fctm " << row.fctm);
-        const SkewSection section = SectionOf(row.shape);
-        const SkewColumn column = ModelColumn(row, section);
-        const double kernel = KernelRatio(row, column);
-        const auto check = fibremodel::CheckColumn(column, section, MaterialsOf(row), kernel);
-        // From a guess of its own, so that it is the same whichever kernel runs.
-        const auto least =
-            fibremodel::LeastRatio(column, section, MaterialsOf(row), 0.5, kLargestRatio, kSearchTolerance);
-        std::printf("%s | %.1f | %.1f | %.3f%% | %.3f%% | %.3f | %s\n", row.name, row.fctm, Slenderness(row, section),
-                    kernel, least.value_or(-1), least && *least > 0 ? kernel / *least : 0, Outcome(check).c_str());
-    }
+// A row given to the kernel, and the kernel's steel to the fibre model.
+struct RowRun {
+    SkewSection section;
+    SkewColumn column;
+    double kernel = 0;
+    fibremodel::SkewCheck check;
+};
+
+RowRun RunOf(const Row& row) {
+    RowRun run{SectionOf(row.shape)};
+    run.column = ModelColumn(row, run.section);
+    run.kernel = KernelRatio(row, run.column);
+    run.check = fibremodel::CheckColumn(run.column, run.section, MaterialsOf(row), run.kernel);
+    return run;
 }
 
 // The kernel's steel holds in the fibre model: the column stands under its full load, and its moments stay within the
@@ -280,15 +277,33 @@ TEST(SkewFibreModelAgainstKernel, DesignedSteelHolds) {
     WriteTestCatalog();
     for (const Row& row : AllRows()) {
         SCOPED_TRACE(testing::Message() << row.name << ", fctm " << row.fctm);
-        const SkewSection section = SectionOf(row.shape);
-        const SkewColumn column = ModelColumn(row, section);
-        const double kernel = KernelRatio(row, column);
-        const auto check = fibremodel::CheckColumn(column, section, MaterialsOf(row), kernel);
+        const RowRun run = RunOf(row);
         if (const char* shortfall = ShortfallOf(row)) {
-            EXPECT_FALSE(check.Holds()) << "holds now with " << kernel << " %; it was short: " << shortfall;
+            EXPECT_FALSE(run.check.Holds()) << "holds now with " << run.kernel << " %; it was short: " << shortfall;
         } else {
-            EXPECT_TRUE(check.Holds()) << kernel << " %: " << Outcome(check);
+            EXPECT_TRUE(run.check.Holds()) << run.kernel << " %: " << Outcome(run.check);
         }
+    }
+}
+
+// The table as the figures of the shortfalls above come from: the kernel's steel, the least steel of the fibre model,
+// their ratio and what the kernel's steel does there. It takes some minutes, so it runs where the environment sets
+// SKEW_FIBRE_MEASURES.
+TEST(SkewFibreModelAgainstKernel, MeasuresTheTableWhereAsked) {
+    if (!std::getenv("SKEW_FIBRE_MEASURES")) GTEST_SKIP() << "SKEW_FIBRE_MEASURES is not set";
+    const TemporaryWorkingFolder folder;
+    WriteTestCatalog();
+    std::printf("column | fctm | lambda | kernel | least | kernel/least | with the kernel's steel\n");
+    for (const Row& row : AllRows()) {
+        SCOPED_TRACE(testing::Message() << row.name << ", fctm " << row.fctm);
+        const RowRun run = RunOf(row);
+        // From a guess of its own, so that it is the same whichever kernel runs.
+        const auto least =
+            fibremodel::LeastRatio(run.column, run.section, MaterialsOf(row), 0.5, kLargestRatio, kSearchTolerance);
+        ASSERT_TRUE(least);
+        std::printf("%s | %.1f | %.1f | %.3f%% | %.3f%% | %.3f | %s\n", row.name, row.fctm,
+                    Slenderness(row, run.section), run.kernel, *least, *least > 0 ? run.kernel / *least : 0,
+                    Outcome(run.check).c_str());
     }
 }
 
