@@ -14,6 +14,7 @@ constexpr double kParabolaStrain = 2e-3;   // the end of the parabola of fck/γc
 constexpr double kNonlinearPeak = 2.2e-3;  // the peak of the law of EC2 Bild 4.1
 constexpr double kCirclePrecision = 720;   // corners of the polygon that stands for a circle
 constexpr int kSearchSteps = 200;
+constexpr int kLimitSteps = 60;  // of the bisection of a limit plane by its axial force
 // Forces and moments are met to this share of the section's strength fck/γc·A (times its depth).
 constexpr double kBalance = 1e-8;
 constexpr double kStrainStep = 1e-4;     // the first widening of a bracket of strains
@@ -511,48 +512,52 @@ std::optional<Curvature> FibreSection::At(double n, double m, int node) {
                      zeta * full->dk + (1 - zeta) * uncracked.dk + zetaSlope * (full->k - uncracked.k)};
 }
 
-std::optional<double> MomentResistance(const SectionLaws& laws, double n, int sign) {
-    const Section& shape = laws.Shape();
-    const Materials& materials = laws.Material();
+LimitStrains LimitPlane(const Materials& materials, double h, double d, double t) {
     const double epsCu = materials.epsCu;
     const double epsSu = materials.epsSu;
     const double epsC2 = kParabolaStrain;
+    const double pivot = (1 - epsC2 / epsCu) * h;
+    const double farEdgeAtSteelLimit = -epsCu + (epsSu + epsCu) * h / d;
+    LimitStrains plane;
+    if (t <= 1) {
+        plane.edge = epsSu - t * (epsSu + epsCu);
+        plane.gradient = (epsSu - plane.edge) / d;
+    } else if (t <= 2) {
+        plane.edge = -epsCu;
+        plane.gradient = (farEdgeAtSteelLimit * (2 - t) - plane.edge) / h;
+    } else {
+        plane.gradient = (-epsC2 * (t - 2) + epsC2) / (h - pivot);
+        plane.edge = -epsC2 - plane.gradient * pivot;
+    }
+    return plane;
+}
+
+double LimitPlaneOf(const std::function<double(double)>& axialForce, double n) {
+    double low = 0;
+    double high = 3;
+    for (int i = 0; i < kLimitSteps; ++i) {
+        const double t = (low + high) / 2;
+        (axialForce(t) > n ? low : high) = t;
+    }
+    return (low + high) / 2;
+}
+
+std::optional<double> MomentResistance(const SectionLaws& laws, double n, int sign) {
+    const Section& shape = laws.Shape();
     double deepestBar = sign > 0 ? shape.top : shape.bottom;
     for (const Fibre& bar : shape.bars)
         deepestBar = sign > 0 ? std::min(deepestBar, bar.y) : std::max(deepestBar, bar.y);
     const double compressedEdge = sign > 0 ? shape.top : shape.bottom;
     const double h = shape.top - shape.bottom;
     const double d = std::abs(compressedEdge - deepestBar);
-    const double pivot = (1 - epsC2 / epsCu) * h;
-    const double farEdgeAtSteelLimit = -epsCu + (epsSu + epsCu) * h / d;
-
-    // The ultimate strain planes from pure tension (t = 0) to pure compression (t = 3): ε(u) = εa + g·u at the depth
-    // u below the compressed edge.
     const auto plane = [&](double t) {
-        double top = 0;
-        double g = 0;
-        if (t <= 1) {
-            top = epsSu - t * (epsSu + epsCu);
-            g = (epsSu - top) / d;
-        } else if (t <= 2) {
-            top = -epsCu;
-            g = (farEdgeAtSteelLimit * (2 - t) - top) / h;
-        } else {
-            g = (-epsC2 * (t - 2) + epsC2) / (h - pivot);
-            top = -epsC2 - g * pivot;
-        }
+        const LimitStrains limit = LimitPlane(laws.Material(), h, d, t);
         // u = sign·(compressed edge − y), so ε = εa + g·sign·(edge − y).
-        const double k = g * sign;
-        return laws.Design(top + k * compressedEdge, k);
+        const double k = limit.gradient * sign;
+        return laws.Design(limit.edge + k * compressedEdge, k);
     };
     if (n > plane(0).n || n < plane(3).n) return std::nullopt;
-    double low = 0;
-    double high = 3;
-    for (int i = 0; i < 60; ++i) {
-        const double t = (low + high) / 2;
-        (plane(t).n > n ? low : high) = t;
-    }
-    return sign * plane((low + high) / 2).m;
+    return sign * plane(LimitPlaneOf([&](double t) { return plane(t).n; }, n)).m;
 }
 
 namespace {

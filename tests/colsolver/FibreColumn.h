@@ -178,6 +178,17 @@ private:
 // Nothing when N itself lies beyond them.
 std::optional<double> MomentResistance(const SectionLaws& laws, double n, int sign);
 
+// The limit strain planes of the design, from pure tension (t = 0) through the steel's and the concrete's limits to
+// pure compression (t = 3), on a section of depth h whose most strained bar lies d below its compressed edge: the
+// strain at that edge and its gradient g into the section, ε(u) = edge + g·u at the depth u.
+struct LimitStrains {
+    double edge = 0;
+    double gradient = 0;
+};
+LimitStrains LimitPlane(const Materials& materials, double h, double d, double t);
+// The t of the limit plane that carries N, by bisection, where axialForce(t) falls as t rises.
+double LimitPlaneOf(const std::function<double(double)>& axialForce, double n);
+
 // A small dense system, solved in place by elimination with row pivoting; the sign of its determinant, 0 when singular.
 int SolveDense(std::vector<double>& matrix, std::vector<double>& rhs, int size);
 

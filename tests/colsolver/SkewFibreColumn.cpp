@@ -388,10 +388,6 @@ double SkewResistance::AngleOf(PlanePair moments, double direction) {
 }
 
 PlanePair SkewResistance::LimitMoments(double angle) const {
-    const Materials& materials = laws_.Material();
-    const double epsCu = materials.epsCu;
-    const double epsSu = materials.epsSu;
-    const double epsC2 = kPivotStrain;
     const double cx = std::cos(angle);
     const double cy = std::sin(angle);
     // The depth below the compressed edge, which faces the direction: u = edge − (x, y)·(cx, cy).
@@ -407,31 +403,12 @@ PlanePair SkewResistance::LimitMoments(double angle) const {
     const double h = edge - far;
     // Bars on the compressed edge alone leave the steel's limit to the far edge.
     const double d = std::max(edge - deepestBar, kRounding * h);
-    const double pivot = (1 - epsC2 / epsCu) * h;
-    const double farEdgeAtSteelLimit = -epsCu + (epsSu + epsCu) * h / d;
-    // The limit planes from pure tension (t = 0) to pure compression (t = 3), ε(u) = εa + g·u, as in one plane.
     const auto plane = [&](double t) {
-        double top = 0;
-        double g = 0;
-        if (t <= 1) {
-            top = epsSu - t * (epsSu + epsCu);
-            g = (epsSu - top) / d;
-        } else if (t <= 2) {
-            top = -epsCu;
-            g = (farEdgeAtSteelLimit * (2 - t) - top) / h;
-        } else {
-            g = (-epsC2 * (t - 2) + epsC2) / (h - pivot);
-            top = -epsC2 - g * pivot;
-        }
-        return laws_.Design({.e0 = top + g * edge, .a = -g * cx, .b = -g * cy});
+        const LimitStrains limit = LimitPlane(laws_.Material(), h, d, t);
+        const double g = limit.gradient;
+        return laws_.Design({.e0 = limit.edge + g * edge, .a = -g * cx, .b = -g * cy});
     };
-    double low = 0;
-    double high = 3;
-    for (int i = 0; i < kSearchSteps; ++i) {
-        const double t = (low + high) / 2;
-        (plane(t).n > n_ ? low : high) = t;
-    }
-    return plane((low + high) / 2).PlaneMoments();
+    return plane(LimitPlaneOf([&](double t) { return plane(t).n; }, n_)).PlaneMoments();
 }
 
 int SkewResistance::Bracket(double& angle) const {
