@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace fibremodel {
 namespace {
@@ -13,6 +14,7 @@ constexpr double kParabolaStrain = 2e-3;   // the end of the parabola of fck/γc
 constexpr double kNonlinearPeak = 2.2e-3;  // the peak of the law of EC2 Bild 4.1
 constexpr double kCirclePrecision = 720;   // corners of the polygon that stands for a circle
 constexpr int kSearchSteps = 200;
+constexpr int kLimitSteps = 60;  // of the bisection of a limit plane by its axial force
 // Forces and moments are met to this share of the section's strength fck/γc·A (times its depth).
 constexpr double kBalance = 1e-8;
 constexpr double kStrainStep = 1e-4;     // the first widening of a bracket of strains
@@ -110,7 +112,8 @@ Corners CircleCorners(double radius) {
     return corners;
 }
 
-// A small dense system, solved in place by elimination with row pivoting; the sign of its determinant.
+}  // namespace
+
 int SolveDense(std::vector<double>& matrix, std::vector<double>& rhs, int size) {
     int sign = 1;
     for (int k = 0; k < size; ++k) {
@@ -140,8 +143,6 @@ int SolveDense(std::vector<double>& matrix, std::vector<double>& rhs, int size) 
     }
     return sign;
 }
-
-}  // namespace
 
 Section Section::Polygon(const Corners& corners, const std::vector<std::array<double, 3>>& bars, int strips) {
     Section section = Strips(corners, {}, strips);
@@ -237,13 +238,17 @@ Resultants SectionLaws::Stiffness(double e0, double k, State state) const {
     return r;
 }
 
-Resultants SectionLaws::Design(double e0, double k) const {
+double SectionLaws::DesignConcreteStress(double strain) const {
     const double fcd = 1000 * 0.85 * materials_.fck / materials_.gammaC;
+    const double c = std::min(std::max(-strain, 0.0), materials_.epsCu);
+    const double eta = std::min(c / kParabolaStrain, 1.0);
+    return -fcd * (2 * eta - eta * eta);
+}
+
+Resultants SectionLaws::Design(double e0, double k) const {
     Resultants r;
     for (const Fibre& fibre : section_.concrete) {
-        const double c = std::min(std::max(-(e0 - k * fibre.y), 0.0), materials_.epsCu);
-        const double eta = std::min(c / kParabolaStrain, 1.0);
-        const double stress = -fcd * (2 * eta - eta * eta);
+        const double stress = DesignConcreteStress(e0 - k * fibre.y);
         r.n += stress * fibre.area;
         r.m -= stress * fibre.y * fibre.area;
     }
@@ -507,48 +512,52 @@ std::optional<Curvature> FibreSection::At(double n, double m, int node) {
                      zeta * full->dk + (1 - zeta) * uncracked.dk + zetaSlope * (full->k - uncracked.k)};
 }
 
-std::optional<double> MomentResistance(const SectionLaws& laws, double n, int sign) {
-    const Section& shape = laws.Shape();
-    const Materials& materials = laws.Material();
+LimitStrains LimitPlane(const Materials& materials, double h, double d, double t) {
     const double epsCu = materials.epsCu;
     const double epsSu = materials.epsSu;
     const double epsC2 = kParabolaStrain;
+    const double pivot = (1 - epsC2 / epsCu) * h;
+    const double farEdgeAtSteelLimit = -epsCu + (epsSu + epsCu) * h / d;
+    LimitStrains plane;
+    if (t <= 1) {
+        plane.edge = epsSu - t * (epsSu + epsCu);
+        plane.gradient = (epsSu - plane.edge) / d;
+    } else if (t <= 2) {
+        plane.edge = -epsCu;
+        plane.gradient = (farEdgeAtSteelLimit * (2 - t) - plane.edge) / h;
+    } else {
+        plane.gradient = (-epsC2 * (t - 2) + epsC2) / (h - pivot);
+        plane.edge = -epsC2 - plane.gradient * pivot;
+    }
+    return plane;
+}
+
+double LimitPlaneOf(const std::function<double(double)>& axialForce, double n) {
+    double low = 0;
+    double high = 3;
+    for (int i = 0; i < kLimitSteps; ++i) {
+        const double t = (low + high) / 2;
+        (axialForce(t) > n ? low : high) = t;
+    }
+    return (low + high) / 2;
+}
+
+std::optional<double> MomentResistance(const SectionLaws& laws, double n, int sign) {
+    const Section& shape = laws.Shape();
     double deepestBar = sign > 0 ? shape.top : shape.bottom;
     for (const Fibre& bar : shape.bars)
         deepestBar = sign > 0 ? std::min(deepestBar, bar.y) : std::max(deepestBar, bar.y);
     const double compressedEdge = sign > 0 ? shape.top : shape.bottom;
     const double h = shape.top - shape.bottom;
     const double d = std::abs(compressedEdge - deepestBar);
-    const double pivot = (1 - epsC2 / epsCu) * h;
-    const double farEdgeAtSteelLimit = -epsCu + (epsSu + epsCu) * h / d;
-
-    // The ultimate strain planes from pure tension (t = 0) to pure compression (t = 3): ε(u) = εa + g·u at the depth
-    // u below the compressed edge.
     const auto plane = [&](double t) {
-        double top = 0;
-        double g = 0;
-        if (t <= 1) {
-            top = epsSu - t * (epsSu + epsCu);
-            g = (epsSu - top) / d;
-        } else if (t <= 2) {
-            top = -epsCu;
-            g = (farEdgeAtSteelLimit * (2 - t) - top) / h;
-        } else {
-            g = (-epsC2 * (t - 2) + epsC2) / (h - pivot);
-            top = -epsC2 - g * pivot;
-        }
+        const LimitStrains limit = LimitPlane(laws.Material(), h, d, t);
         // u = sign·(compressed edge − y), so ε = εa + g·sign·(edge − y).
-        const double k = g * sign;
-        return laws.Design(top + k * compressedEdge, k);
+        const double k = limit.gradient * sign;
+        return laws.Design(limit.edge + k * compressedEdge, k);
     };
     if (n > plane(0).n || n < plane(3).n) return std::nullopt;
-    double low = 0;
-    double high = 3;
-    for (int i = 0; i < 60; ++i) {
-        const double t = (low + high) / 2;
-        (plane(t).n > n ? low : high) = t;
-    }
-    return sign * plane((low + high) / 2).m;
+    return sign * plane(LimitPlaneOf([&](double t) { return plane(t).n; }, n)).m;
 }
 
 namespace {
@@ -580,6 +589,79 @@ std::vector<double> Deflection(const Column& column, const std::vector<double>& 
 
 }  // namespace
 
+std::optional<std::vector<double>> NewtonEquilibrium(
+    std::vector<double> w, const std::vector<double>& residual, const std::vector<double>& step,
+    const std::function<std::optional<double>(const std::vector<double>&)>& evaluate,
+    const std::function<int()>& tangentSign) {
+    const std::size_t size = w.size();
+    auto norm = evaluate(w);
+    if (!norm) return std::nullopt;
+    for (int iteration = 0; iteration < kNewtonSteps; ++iteration) {
+        double largest = 0;
+        double worst = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            largest = std::max(largest, std::abs(w[i]));
+            worst = std::max(worst, std::abs(residual[i]));
+        }
+        const int sign = tangentSign();
+        if (worst <= kDeflectionTolerance + kDeflectionShare * largest) {
+            if (sign <= 0) return std::nullopt;
+            return w;
+        }
+        const std::vector<double> picard = [&] {
+            std::vector<double> next = w;
+            for (std::size_t i = 0; i < size; ++i) next[i] -= residual[i];
+            return next;
+        }();
+        const double before = *norm;
+        bool moved = false;
+        for (double share = 1; share > kLeastShare && sign != 0; share /= 2) {
+            std::vector<double> trial = w;
+            for (std::size_t i = 0; i < size; ++i) trial[i] += share * step[i];
+            norm = evaluate(trial);
+            if (norm && *norm < (1 - kSufficientDecrease * share) * before) {
+                w = trial;
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) {
+            // Away from an equilibrium the plain iteration drifts off: its residual grows.
+            w = picard;
+            norm = evaluate(w);
+            if (!norm || *norm >= before) return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::pair<double, std::vector<double>> FollowLoad(
+    const std::vector<double>& initial,
+    const std::function<std::optional<std::vector<double>>(double, std::vector<double>)>& equilibrium) {
+    std::vector<double> w = initial;
+    std::vector<double> previous = initial;
+    double factor = 0;
+    double previousStep = 0;
+    double increment = kFirstLoadStep;
+    while (factor < 1 && increment > kLeastLoadStep) {
+        const double next = std::min(1.0, factor + increment);
+        std::vector<double> guess = w;
+        if (previousStep > 0) {
+            for (std::size_t i = 0; i < w.size(); ++i)
+                guess[i] += (w[i] - previous[i]) * (next - factor) / previousStep;
+        }
+        if (auto found = equilibrium(next, guess)) {
+            previous = w;
+            w = *found;
+            previousStep = next - factor;
+            factor = next;
+        } else {
+            increment /= 2;
+        }
+    }
+    return {factor, w};
+}
+
 Equilibrium Solve(const Column& column, SectionResponse& section) {
     const int nodes = column.elements + 1;
     const bool cantilever = column.support == Support::Cantilever;
@@ -610,10 +692,7 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
         return m;
     };
 
-    // Newton's method on w = w0 + D·κ(M(w)), with its steps shortened until the residual falls: the mean curvature
-    // kinks at the cracking moment, where full steps can cycle. Where no shortened step helps, one step of the
-    // plain iteration w := w0 + D·κ(M(w)), which a stable equilibrium draws in. Nothing when it fails or the
-    // equilibrium is not stable.
+    // Newton's method on w = w0 + D·κ(M(w)).
     std::vector<double> jacobian(nodes * nodes);
     std::vector<double> residual(nodes);
     std::vector<double> step(nodes);
@@ -654,68 +733,11 @@ Equilibrium Solve(const Column& column, SectionResponse& section) {
             }
             return SolveDense(jacobian, step, nodes);
         };
-        auto norm = evaluate(w);
-        if (!norm) return std::nullopt;
-        for (int iteration = 0; iteration < kNewtonSteps; ++iteration) {
-            double size = 0;
-            double worst = 0;
-            for (int i = 0; i < nodes; ++i) {
-                size = std::max(size, std::abs(w[i]));
-                worst = std::max(worst, std::abs(residual[i]));
-            }
-            const int sign = tangentSign();
-            if (worst <= kDeflectionTolerance + kDeflectionShare * size) {
-                if (sign <= 0) return std::nullopt;
-                return w;
-            }
-            const std::vector<double> picard = [&] {
-                std::vector<double> next = w;
-                for (int i = 0; i < nodes; ++i) next[i] -= residual[i];
-                return next;
-            }();
-            const double before = *norm;
-            bool moved = false;
-            for (double share = 1; share > kLeastShare && sign != 0; share /= 2) {
-                std::vector<double> trial = w;
-                for (int i = 0; i < nodes; ++i) trial[i] += share * step[i];
-                norm = evaluate(trial);
-                if (norm && *norm < (1 - kSufficientDecrease * share) * before) {
-                    w = trial;
-                    moved = true;
-                    break;
-                }
-            }
-            if (!moved) {
-                // Away from an equilibrium the plain iteration drifts off: its residual grows.
-                w = picard;
-                norm = evaluate(w);
-                if (!norm || *norm >= before) return std::nullopt;
-            }
-        }
-        return std::nullopt;
+        return NewtonEquilibrium(std::move(w), residual, step, evaluate, tangentSign);
     };
 
     Equilibrium result;
-    std::vector<double> w = initial;
-    std::vector<double> previous = initial;
-    double factor = 0;
-    double previousStep = 0;
-    double increment = kFirstLoadStep;
-    while (factor < 1 && increment > kLeastLoadStep) {
-        const double next = std::min(1.0, factor + increment);
-        std::vector<double> guess = w;
-        if (previousStep > 0) {
-            for (int i = 0; i < nodes; ++i) guess[i] += (w[i] - previous[i]) * (next - factor) / previousStep;
-        }
-        if (auto found = equilibrium(next, guess)) {
-            previous = w;
-            w = *found;
-            previousStep = next - factor;
-            factor = next;
-        } else {
-            increment /= 2;
-        }
-    }
+    const auto [factor, w] = FollowLoad(initial, equilibrium);
     result.stands = factor >= 1;
     result.loadFactor = factor;
     result.deflection = w;
@@ -742,7 +764,12 @@ Check CheckColumn(const Column& column, const Section& section, const Materials&
 
 std::optional<double> LeastRatio(const Column& column, const Section& section, const Materials& materials, double guess,
                                  double largest, double tolerance) {
-    const auto holds = [&](double ratio) { return CheckColumn(column, section, materials, ratio).Holds(); };
+    return LeastRatio([&](double ratio) { return CheckColumn(column, section, materials, ratio).Holds(); }, guess,
+                      largest, tolerance);
+}
+
+std::optional<double> LeastRatio(const std::function<bool(double)>& holds, double guess, double largest,
+                                 double tolerance) {
     constexpr double kWiden = 1.25;
     double low = 0;
     double high = 0;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fibremodel {
@@ -89,10 +91,13 @@ public:
     const Section& Shape() const { return section_; }
     const Materials& Material() const { return materials_; }
 
-private:
+    // The laws of single fibres, for a section of another shape: the concrete of the stiffness (with its linear
+    // tension where asked), the steel of both, the concrete of the design [kN/m²].
     void ConcreteStiffness(double strain, bool tension, double& stress, double& tangent) const;
     void Steel(double strain, double& stress, double& tangent) const;
+    double DesignConcreteStress(double strain) const;
 
+private:
     const Section& section_;
     Materials materials_;
     double steelArea_;
@@ -173,6 +178,20 @@ private:
 // Nothing when N itself lies beyond them.
 std::optional<double> MomentResistance(const SectionLaws& laws, double n, int sign);
 
+// The limit strain planes of the design, from pure tension (t = 0) through the steel's and the concrete's limits to
+// pure compression (t = 3), on a section of depth h whose most strained bar lies d below its compressed edge: the
+// strain at that edge and its gradient g into the section, ε(u) = edge + g·u at the depth u.
+struct LimitStrains {
+    double edge = 0;
+    double gradient = 0;
+};
+LimitStrains LimitPlane(const Materials& materials, double h, double d, double t);
+// The t of the limit plane that carries N, by bisection, where axialForce(t) falls as t rises.
+double LimitPlaneOf(const std::function<double(double)>& axialForce, double n);
+
+// A small dense system, solved in place by elimination with row pivoting; the sign of its determinant, 0 when singular.
+int SolveDense(std::vector<double>& matrix, std::vector<double>& rhs, int size);
+
 enum class Support { Cantilever, PinnedEnds };
 
 // A prismatic column in one plane, its head at x = 0; the compression P, the head's force H and moment M0 and, of a
@@ -201,6 +220,22 @@ struct Equilibrium {
 // to a thousandth.
 Equilibrium Solve(const Column& column, SectionResponse& section);
 
+// Newton's method on the residual r(w) of a column's deflections w, with its steps shortened until the residual falls:
+// the mean curvature kinks at the cracking moment, where full steps can cycle. Where no shortened step helps, one step
+// of the plain iteration w := w − r(w), which a stable equilibrium draws in. evaluate(w) sets the residual and gives
+// its norm, nothing where a section fails; tangentSign() sets the step that solves J·step = −r under the tangents of
+// the last w evaluated, and gives the sign of det J. Nothing when it fails or the equilibrium is not stable.
+std::optional<std::vector<double>> NewtonEquilibrium(
+    std::vector<double> w, const std::vector<double>& residual, const std::vector<double>& step,
+    const std::function<std::optional<double>(const std::vector<double>&)>& evaluate,
+    const std::function<int()>& tangentSign);
+
+// The load continuation of Solve on any equilibrium(load factor, guess): each step starts from the last equilibrium,
+// carried on along the last step. The largest factor reached, and its equilibrium.
+std::pair<double, std::vector<double>> FollowLoad(
+    const std::vector<double>& initial,
+    const std::function<std::optional<std::vector<double>>(double, std::vector<double>)>& equilibrium);
+
 struct Check {
     Equilibrium equilibrium;
     bool resists = false;    // every section within its design resistance
@@ -215,5 +250,9 @@ Check CheckColumn(const Column& column, const Section& section, const Materials&
 // Nothing when even the largest ratio does not hold.
 std::optional<double> LeastRatio(const Column& column, const Section& section, const Materials& materials, double guess,
                                  double largest, double tolerance);
+
+// The same search on any test of a ratio that holds from some ratio on.
+std::optional<double> LeastRatio(const std::function<bool(double)>& holds, double guess, double largest,
+                                 double tolerance);
 
 }  // namespace fibremodel
