@@ -22,17 +22,26 @@ public:
     SectionStiffness Run() {
         if (task_.tensileStrength <= 0) return Cracked(std::nullopt);
         AddBarsToUncrackedSection();
-        const ElasticStresses stresses = spanni(uncracked_, section_.outline, task_.load);
+        const Forces& load = task_.load;
+        // Bars off the centroid keep the uncracked section straight only under a moment of their own; its stresses,
+        // which tell whether it cracks, are those of its bending from there, as is its curvature.
+        std::optional<UncrackedConcrete> concrete;
+        PerPlane<double> straight{};
+        if (const PerPlane<bool> off = BarsOffCentre(); off.x || off.y) {
+            concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, load.n);
+            if (concrete) straight = UncrackedStraightMoments(concrete->meanStrain);
+        }
+        const ElasticStresses stresses =
+            spanni(uncracked_, section_.outline, {load.n, load.mx - straight.y, load.my - straight.x});
         if (stresses.largest <= task_.tensileStrength) {
             if (StaysLinear(stresses.smallest, laws_.concrete)) {
-                const auto concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, task_.load.n);
+                if (!concrete) concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, load.n);
                 if (concrete) return Uncracked(stresses, *concrete);
             }
             return Cracked(std::nullopt);
         }
 
         const double factor = task_.tensileStrength / stresses.largest;
-        const Forces& load = task_.load;
         return Cracked(denwpo(section_, laws_, steelArea_, {factor * load.n, factor * load.mx, factor * load.my}));
     }
 
@@ -66,12 +75,39 @@ private:
                                 .axisAngle = stresses.direction};
         // The bars keep their own modulus where the concrete softens.
         const double softening = 1 - concrete.modulus / laws_.concrete.modulus;
+        const PerPlane<double> straight = UncrackedStraightMoments(concrete.meanStrain);
         for (Plane plane : {Plane::X, Plane::Y}) {
             const double stiffness = UncrackedStiffness(plane) * concrete.modulus / laws_.concrete.modulus +
                                      laws_.steel.modulus * steelInertia_[plane] * softening;
             result.stiffness[plane] = stiffness * Doubling(plane);
+            // Bent from the state in which it stays straight: the offset carries that state's curvature.
+            if (straight[plane] != 0) {
+                const double offset = -straight[plane] / stiffness;
+                // The analysis of the Y plane counts moments and curvatures the other way round.
+                result.curvatureOffset[plane] = plane == Plane::X ? offset : -offset;
+            }
         }
         return result;
+    }
+
+    // Under the uniform strain that carries the axial force, bars off the centroid carry more than the concrete they
+    // displace there, so that the uncracked section, too, stays straight only under the moment of that excess.
+    // Bent from no moment, a tee of the tests pinned at both ends under 0.4 of its axial capacity and next to no moment
+    // took a third of the bow that a fibre model gives it.
+    PerPlane<double> UncrackedStraightMoments(double meanStrain) const {
+        const PerPlane<bool> off = BarsOffCentre();
+        if (!off.x && !off.y) return {};
+        // In tension the uncracked concrete stays linear.
+        const double concrete =
+            meanStrain > 0 ? laws_.concrete.modulus * meanStrain : laws_.concrete.Stress(meanStrain);
+        const double excess = laws_.steel.Stress(meanStrain) - concrete;
+        PerPlane<double> straight{};
+        for (const Bar& bar : section_.bars) {
+            const double force = excess * bar.share * steelArea_;
+            straight.x -= force * bar.position.x;
+            straight.y += force * bar.position.y;
+        }
+        return {off.x ? straight.x : 0, off.y ? straight.y : 0};
     }
 
     SectionStiffness Cracked(const std::optional<PolygonStrains>& atCracking) const {
@@ -108,13 +144,18 @@ private:
     // Those of the strain-plane search, in the planes in which the bars lie off the centroid: elsewhere what is left
     // of the bar forces' moments is rounding, and the section keeps the secant from no moment.
     PerPlane<double> OffCentreStraightMoments(const PolygonStrains& strains) const {
+        const PerPlane<bool> off = BarsOffCentre();
+        return {off.x ? strains.straight.x : 0, off.y ? strains.straight.y : 0};
+    }
+
+    // The planes in which the bars' share-weighted mean lies off the centroid.
+    PerPlane<bool> BarsOffCentre() const {
         PerPlane<double> arm{};
         for (const Bar& bar : section_.bars) {
             arm.x += bar.share * bar.position.x;
             arm.y += bar.share * bar.position.y;
         }
-        return {std::abs(arm.x) > kCentredBars * section_.width ? strains.straight.x : 0,
-                std::abs(arm.y) > kCentredBars * section_.depth ? strains.straight.y : 0};
+        return {std::abs(arm.x) > kCentredBars * section_.width, std::abs(arm.y) > kCentredBars * section_.depth};
     }
 
     // An unsymmetric section curves sideways too. Its secant in that plane, a small moment over a curvature that the

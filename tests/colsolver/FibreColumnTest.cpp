@@ -507,5 +507,42 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
     }
 }
 
+// The tee's bars lie off its centroid: under its axial force alone it curves, wholly compressed and so uncracked
+// whether the concrete carries tension or not. Pinned at both ends under next to no moment, with the same steel and no
+// imperfection, the kernel's column bows as the fibre model's does. Bent from no moment, its uncracked section gave a
+// third of the fibre model's moment with fctm = 2.9. In the uncracked section the bars displace their concrete, which
+// they do not in the fibre model: 4 % less.
+TEST(FibreModelAgainstKernel, AnUncrackedTeeBowsUnderItsAxialForceAsTheFibreModelDoes) {
+    const TemporaryWorkingFolder folder;
+    WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));
+    constexpr double kRatio = 1;
+    constexpr double kBowAgreement = 0.06;
+    for (double fctm : {2.9, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "fctm " << fctm);
+        const Row row{"tee, braced 12 m, 1 kNm", 'T', kPinned, 12, 0.4, 0, 1, 1, fctm, kParabola};
+        KernelColumn column = KernelColumnOf(row).Imperfection(0);
+        std::fill(std::begin(column.block.startReinfRatio), std::end(column.block.startReinfRatio), kRatio);
+        std::fill(std::begin(column.block.maxReinfRatio), std::end(column.block.maxReinfRatio), kRatio);
+        const KernelRun run(column);
+        ASSERT_EQ(run.Error(), KernelError::None);
+        // The kernel counts the tee's moments the other way round.
+        const double kernel = -run.resMx[run.Second(row.divisions / 2)];
+
+        Materials materials;
+        materials.fctm = fctm;
+        const Column fibreColumn{.support = row.support,
+                                 .length = row.length,
+                                 .compression = Compression(row),
+                                 .headMoment = row.headMoment,
+                                 .footMoment = row.footMoment};
+        const auto check = fibremodel::CheckColumn(fibreColumn, FibreSectionOf('T'), materials, kRatio);
+        ASSERT_TRUE(check.equilibrium.stands);
+        const double fibre = check.equilibrium.moment[check.equilibrium.moment.size() / 2];
+        // Three times the end moments: the bow is the section's own.
+        ASSERT_GT(fibre, 3 * row.headMoment);
+        EXPECT_NEAR(kernel / fibre, 1, kBowAgreement) << kernel << " kNm against " << fibre;
+    }
+}
+
 }  // namespace
 }  // namespace colsolver
