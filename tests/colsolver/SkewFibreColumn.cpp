@@ -419,15 +419,22 @@ int SkewResistance::Bracket(double& angle) const {
     return sample;
 }
 
-double SkewResistance::Estimate(PlanePair m) const {
-    if (!valid_) return kInfinity;
+std::optional<SkewResistance::Ray> SkewResistance::RayOf(PlanePair m) const {
     const double size = std::hypot(m[0], m[1]);
-    if (size < kNoMoment) return 0;
+    if (size < kNoMoment) return std::nullopt;
     double angle = std::atan2(m[1], m[0]);
     const int sample = Bracket(angle);
+    return Ray{size, angle, sample};
+}
+
+double SkewResistance::Estimate(PlanePair m) const {
+    if (!valid_) return kInfinity;
+    const auto along = RayOf(m);
+    if (!along) return 0;
+    const double size = along->size;
     // Where the ray of m meets the chord between the two samples.
-    const PlanePair& a = moments_[sample];
-    const PlanePair& b = moments_[sample + 1];
+    const PlanePair& a = moments_[along->sample];
+    const PlanePair& b = moments_[along->sample + 1];
     const PlanePair ray{m[0] / size, m[1] / size};
     const double across = ray[0] * (b[1] - a[1]) - ray[1] * (b[0] - a[0]);
     const double reach = across != 0 ? (a[0] * (b[1] - a[1]) - a[1] * (b[0] - a[0])) / across : 0;
@@ -436,10 +443,9 @@ double SkewResistance::Estimate(PlanePair m) const {
 
 double SkewResistance::Utilisation(PlanePair m) const {
     if (!valid_) return kInfinity;
-    const double size = std::hypot(m[0], m[1]);
-    if (size < kNoMoment) return 0;
-    double angle = std::atan2(m[1], m[0]);
-    const int sample = Bracket(angle);
+    const auto along = RayOf(m);
+    if (!along) return 0;
+    const auto [size, angle, sample] = *along;
     // The direction whose limit moments point along m, by regula falsi with the Illinois halving.
     double low = directions_[sample];
     double high = directions_[sample + 1];

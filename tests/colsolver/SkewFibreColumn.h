@@ -159,6 +159,14 @@ private:
     static double AngleOf(PlanePair moments, double direction);
     // The sample whose chord to the next one holds the angle; the angle, shifted into the turn of the samples.
     int Bracket(double& angle) const;
+    // A moment's size, its angle in the turn of the samples and the sample below it.
+    struct Ray {
+        double size;
+        double angle;
+        int sample;
+    };
+    // Nothing where the moment is too small to have a direction.
+    std::optional<Ray> RayOf(PlanePair m) const;
 
     const SkewLaws& laws_;
     double n_;
