@@ -51,7 +51,8 @@ private:
             Judge(segment, point + 1, point, end.status);
             SubSegment& subSegment = segment.subSegments[j];
             const Forces load = MiddleOf(block_, work_, subSegment, point);
-            const auto found = MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1));
+            const auto found =
+                MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1), Softening(segment, j, start, end));
             const SectionStiffness middle = found ? Middle(segment, point, load, ratio) : start;
             for (Plane plane : work_.planes) {
                 const std::optional<AlongSubSegment> moments =
@@ -59,6 +60,29 @@ private:
                 Relax(subSegment, plane, start, middle, end, found, moments);
             }
         }
+    }
+
+    // How much faster than the moment the flexibility of sub-segment j grows, in the plane where it grows fastest,
+    // where the column's moment peaks at the sub-segment's end with the larger moment: there the moment bulges above
+    // the chord as it turns, and the section whose flexibility grows the most lies just inside. Elsewhere 1: along
+    // a moment that keeps rising, as towards the foot of a cantilever, a flexibility that grows faster than the moment
+    // bends up between the ends and their mean covers it, and weighing the bulge there too left more tees without
+    // convergence.
+    double Softening(const Segment& segment, int j, const SectionStiffness& start, const SectionStiffness& end) const {
+        const int point = segment.firstPoint + j;
+        const bool startLarger = MomentAt(point) > MomentAt(point + 1);
+        const int larger = startLarger ? point : point + 1;
+        // The point beyond, along the column; the next segment's first point is the same node.
+        int beyond = startLarger ? point - 1 : point + 2;
+        if (startLarger && j == 0) beyond = point - 2;
+        if (!startLarger && j + 1 == segment.Divisions()) beyond = point + 3;
+        if (beyond < 0 || beyond >= work_.pointCount || !(MomentAt(beyond) < MomentAt(larger))) return 1;
+        double softening = 1;
+        for (Plane plane : work_.planes) {
+            softening = std::max(softening, colsolver::Softening(MomentAt(point), MomentAt(point + 1),
+                                                                 1 / start.stiffness[plane], 1 / end.stiffness[plane]));
+        }
+        return softening;
     }
 
     // The section halfway, where the moment peaks there.

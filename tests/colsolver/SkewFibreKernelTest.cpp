@@ -219,7 +219,7 @@ const Shortfall kShortfalls[] = {
     {"angle, cantilever 4 m, nu 0.7, Hy 15", 0,
      "0.0862 % where 0.087 % holds (0.996); with it the moments reach 1.0003 of the resistance"},
     {"angle, braced 7.2 m, nu 0.3, My 120", 0,
-     "0.090 % where 0.097 % holds (0.929); with it the column finds no equilibrium beyond 0.992 of its load"},
+     "0.0947 % where 0.097 % holds (0.976); with it the column finds no equilibrium beyond 0.996 of its load"},
     {"angle, braced 5 m, nu 0.7, My 100", 0,
      "0.0935 % where 0.094 % holds (0.991); with it the moments reach 1.0006 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80", 0,
@@ -284,6 +284,25 @@ TEST(SkewFibreModelAgainstKernel, DesignedSteelHolds) {
             EXPECT_TRUE(run.check.Holds()) << run.kernel << " %: " << Outcome(run.check);
         }
     }
+}
+
+// An angle braced over 7.2 m, bent about the axis of its legs, at the limit of its load: the moment peaks at
+// mid-height, and next to the peak the sections soften many times faster than the moment grows. Its ends alone left
+// the two sub-segments there too stiff, and the column got 0.929 of the least steel.
+TEST(SkewFibreModelAgainstKernel, AnAngleAtTheLimitOfItsLoadGetsTheLeastSteelWithinTheKernelsTolerance) {
+    const TemporaryWorkingFolder folder;
+    WriteTestCatalog();
+    Row row = kRows[0];
+    for (const Row& candidate : kRows) {
+        if (std::string(candidate.name) == "angle, braced 7.2 m, nu 0.3, My 120") row = candidate;
+    }
+    ASSERT_EQ(std::string(row.name), "angle, braced 7.2 m, nu 0.3, My 120");
+    row.fctm = 0;
+    const RowRun run = RunOf(row);
+    const auto least =
+        fibremodel::LeastRatio(run.column, run.section, MaterialsOf(row), 0.1, kLargestRatio, kSearchTolerance);
+    ASSERT_TRUE(least);
+    EXPECT_GE(run.kernel, (1 - kKernelShortfall) * *least) << "least " << *least << " %";
 }
 
 // The table as the figures of the shortfalls above come from: the kernel's steel, the least steel of the fibre model,
