@@ -223,9 +223,9 @@ const Shortfall kShortfalls[] = {
     {"angle, braced 5 m, nu 0.7, My 100", 0,
      "0.0935 % where 0.094 % holds (0.991); with it the moments reach 1.0006 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80", 0,
-     "0.144 % where 0.148 % holds (0.973); with it the moments reach 1.0034 of the resistance"},
+     "0.1446 % where 0.148 % holds (0.974); with it the moments reach 1.0033 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80, 5 sub-segments", 0,
-     "0.143 % where 0.148 % holds (0.966); with it the moments reach 1.0045 of the resistance"},
+     "0.1436 % where 0.148 % holds (0.967); with it the moments reach 1.0043 of the resistance"},
 };
 
 const char* ShortfallOf(const Row& row) {
