@@ -76,13 +76,17 @@ inline constexpr double kFullPeak = 0.02;
 inline constexpr double kBulgeStart = 0.01;
 inline constexpr double kFullBulge = 0.02;
 
-// How many times faster than the moment a sub-segment's flexibility grows between its ends: the share by which their
-// flexibilities differ over the share by which their moments do, from 1 to kLargestSoftening. Near a section's
-// capacity a bulge of the moment is a bulge of the flexibility that many times over.
+// How many times faster than the moment a sub-segment's flexibility grows between its ends: the share by which the
+// flexibility at the end with the larger moment exceeds the other's, over the share by which that moment does, from 1
+// to kLargestSoftening. Near a section's capacity a bulge of the moment is a bulge of the flexibility that many times
+// over. A flexibility that falls towards the larger moment gives 1. Where the end moments hardly differ, their ratio
+// is mostly the rounding of both, and counts no more than kLargestSoftening times.
 inline constexpr double kLargestSoftening = 20;
 inline double Softening(double startMoment, double endMoment, double startFlexibility, double endFlexibility) {
+    const bool startLarger = startMoment > endMoment;
     const double moments = std::abs(endMoment - startMoment) / (startMoment + endMoment);
-    const double flexibilities = std::abs(endFlexibility - startFlexibility) / (startFlexibility + endFlexibility);
+    const double flexibilities = (startLarger ? startFlexibility - endFlexibility : endFlexibility - startFlexibility) /
+                                 (startFlexibility + endFlexibility);
     if (!(flexibilities > moments)) return 1;
     return flexibilities < kLargestSoftening * moments ? flexibilities / moments : kLargestSoftening;
 }

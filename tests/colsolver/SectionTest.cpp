@@ -432,6 +432,8 @@ TEST(KernelStiffness, ASubSegmentWhoseFlexibilityGrowsFasterThanItsMomentTakesIt
     // Ends of 100 and 104 kNm differ by 1.96 %, flexibilities of 1 and 1.4 by 16.7 %: 8.5 times that.
     EXPECT_NEAR(Softening(100, 104, 1, 1.4), (0.4 / 2.4) / (4.0 / 204), 1e-12);
     EXPECT_NEAR(Softening(104, 100, 1.4, 1), (0.4 / 2.4) / (4.0 / 204), 1e-12);
+    // One that falls towards the larger moment leaves the bulge as it is.
+    EXPECT_EQ(Softening(100, 104, 1.4, 1), 1);
     // A flexibility that grows no faster than the moment leaves the bulge as it is; one that grows where the moment
     // hardly moves counts at most kLargestSoftening times.
     EXPECT_EQ(Softening(100, 110, 1, 1.04), 1);
