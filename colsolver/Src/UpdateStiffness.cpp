@@ -51,14 +51,76 @@ private:
             Judge(segment, point + 1, point, end.status);
             SubSegment& subSegment = segment.subSegments[j];
             const Forces load = MiddleOf(block_, work_, subSegment, point);
-            const auto found = MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1));
-            const SectionStiffness middle = found ? Middle(segment, point, load, ratio) : start;
+            const auto byMoment = MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1));
+            const auto softened =
+                MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1), Softening(segment, j, start, end));
+            const SectionStiffness middle = softened ? Middle(segment, point, load, ratio) : start;
             for (Plane plane : work_.planes) {
-                const std::optional<AlongSubSegment> moments =
-                    found && mirrored[plane] ? MomentsOfOneSign(point, load, plane) : std::nullopt;
-                Relax(subSegment, plane, start, middle, end, found, moments);
+                const auto moments = [&](const std::optional<MiddleSection>& found) {
+                    return found && mirrored[plane] ? MomentsOfOneSign(point, load, plane) : std::nullopt;
+                };
+                // Weighing the bulge more shifts weight from a peak's own term, which can lower the flexibility of a
+                // plane whose end with the larger moment is its stiffer one: the softer of the two counts.
+                const Along along{start, middle, end};
+                const auto& found = Flexibility(along, plane, softened, moments(softened)) >=
+                                            Flexibility(along, plane, byMoment, moments(byMoment))
+                                        ? softened
+                                        : byMoment;
+                Relax(subSegment, plane, start, middle, end, found, moments(found));
             }
         }
+    }
+
+    // The sections of a sub-segment, as Relax takes them.
+    struct Along {
+        const SectionStiffness& start;
+        const SectionStiffness& middle;
+        const SectionStiffness& end;
+    };
+
+    // A plane's flexibility of the sub-segment with this middle, before the iteration's damping.
+    static double Flexibility(const Along& along, Plane plane, const std::optional<MiddleSection>& found,
+                              const std::optional<AlongSubSegment>& moments) {
+        const AlongSubSegment flexibilities{1 / along.start.stiffness[plane], 1 / along.middle.stiffness[plane],
+                                            1 / along.end.stiffness[plane]};
+        const double flexibility =
+            SubSegmentFlexibility(flexibilities.start, flexibilities.middle, flexibilities.end, found);
+        return moments ? WeightedByMoments(flexibility, flexibilities, *moments, SimpsonShare(*found)) : flexibility;
+    }
+
+    // How much faster than the moment the flexibility of sub-segment j grows, in the plane where it grows fastest,
+    // where the column's moment peaks at the sub-segment's end with the larger moment or in the sub-segment beyond
+    // that end: there the moment bulges above the chord as it turns, and the section whose flexibility grows the most
+    // lies just inside. Elsewhere 1: along a moment that keeps rising, as towards the foot of a cantilever, the moment
+    // bulges little against its rise, a flexibility that grows faster than the moment also bends up between the ends,
+    // which their mean overrates, and weighing the bulge there too left ten tees of the sweep in docs/engineering.md
+    // without convergence. A moment beyond that lies within kSamePeak of the larger end's counts as a peak there, so
+    // that the two sub-segments beside a peak halfway between two points are taken alike.
+    double Softening(const Segment& segment, int j, const SectionStiffness& start, const SectionStiffness& end) const {
+        constexpr double kSamePeak = 1e-3;
+        const int point = segment.firstPoint + j;
+        const bool startLarger = MomentAt(point) > MomentAt(point + 1);
+        const int larger = startLarger ? point : point + 1;
+        // The point beyond, along the column; the next segment's first point is the same node.
+        int beyond = startLarger ? point - 1 : point + 2;
+        if (startLarger && j == 0) beyond = point - 2;
+        if (!startLarger && j + 1 == segment.Divisions()) beyond = point + 3;
+        if (beyond < 0 || beyond >= work_.pointCount) return 1;
+        bool peaks = MomentAt(beyond) < (1 + kSamePeak) * MomentAt(larger);
+        // A peak inside the sub-segment beyond, within the segment.
+        const int next = startLarger ? j - 1 : j + 1;
+        if (!peaks && next >= 0 && next < segment.Divisions()) {
+            const int first = segment.firstPoint + next;
+            const double centre = MiddleOf(block_, work_, segment.subSegments[next], first).Moment();
+            peaks = centre > std::max(MomentAt(first), MomentAt(first + 1));
+        }
+        if (!peaks) return 1;
+        double softening = 1;
+        for (Plane plane : work_.planes) {
+            softening = std::max(softening, colsolver::Softening(MomentAt(point), MomentAt(point + 1),
+                                                                 1 / start.stiffness[plane], 1 / end.stiffness[plane]));
+        }
+        return softening;
     }
 
     // The section halfway, where the moment peaks there.
@@ -143,13 +205,7 @@ private:
                const std::optional<AlongSubSegment>& moments) {
         double& stiffness = subSegment.stiffness[plane];
         double& offset = subSegment.curvatureOffset[plane];
-        const AlongSubSegment flexibilities{1 / start.stiffness[plane], 1 / middle.stiffness[plane],
-                                            1 / end.stiffness[plane]};
-        double flexibility = SubSegmentFlexibility(flexibilities.start, flexibilities.middle, flexibilities.end, found);
-        if (moments) {
-            flexibility = WeightedByMoments(flexibility, flexibilities, *moments, SimpsonShare(*found));
-        }
-        const double newStiffness = 1 / flexibility;
+        const double newStiffness = 1 / Flexibility({start, middle, end}, plane, found, moments);
         const double newOffset = SubSegmentValue(start.curvatureOffset[plane], middle.curvatureOffset[plane],
                                                  end.curvatureOffset[plane], found);
 

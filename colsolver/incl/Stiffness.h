@@ -76,14 +76,31 @@ inline constexpr double kFullPeak = 0.02;
 inline constexpr double kBulgeStart = 0.01;
 inline constexpr double kFullBulge = 0.02;
 
-// From the resultant moments at the ends and halfway; nothing where the moment neither peaks nor bulges.
-inline std::optional<MiddleSection> MiddleToFind(double start, double middle, double end) {
+// How many times faster than the moment a sub-segment's flexibility grows between its ends: the share by which the
+// flexibility at the end with the larger moment exceeds the other's, over the share by which that moment does, from 1
+// to kLargestSoftening. Near a section's capacity a bulge of the moment is a bulge of the flexibility that many times
+// over. A flexibility that falls towards the larger moment gives 1. Where the end moments hardly differ, their ratio
+// is mostly the rounding of both, and counts no more than kLargestSoftening times.
+inline constexpr double kLargestSoftening = 20;
+inline double Softening(double startMoment, double endMoment, double startFlexibility, double endFlexibility) {
+    const bool startLarger = startMoment > endMoment;
+    const double moments = std::abs(endMoment - startMoment) / (startMoment + endMoment);
+    const double flexibilities = (startLarger ? startFlexibility - endFlexibility : endFlexibility - startFlexibility) /
+                                 (startFlexibility + endFlexibility);
+    if (!(flexibilities > moments)) return 1;
+    return flexibilities < kLargestSoftening * moments ? flexibilities / moments : kLargestSoftening;
+}
+
+// From the resultant moments at the ends and halfway; nothing where the moment neither peaks nor bulges. The bulge
+// counts `softening` times over (see Softening).
+inline std::optional<MiddleSection> MiddleToFind(double start, double middle, double end, double softening = 1) {
     const double larger = std::max(start, end);
     const double chord = (start + end) / 2;
     MiddleSection found{.peak = middle > larger, .atStart = start > end};
     if (found.peak) found.weight = std::min((middle / larger - 1) / kFullPeak, 1.0);
     if (chord > 0) {
-        found.bulge = std::clamp((middle / chord - 1 - kBulgeStart) / (kFullBulge - kBulgeStart), 0.0, 1.0);
+        const double bulge = softening * (middle / chord - 1);
+        found.bulge = std::clamp((bulge - kBulgeStart) / (kFullBulge - kBulgeStart), 0.0, 1.0);
     }
     if (!found.peak && !(found.bulge > 0)) return std::nullopt;
     return found;

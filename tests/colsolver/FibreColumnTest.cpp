@@ -21,8 +21,6 @@ constexpr int kStrips = 80;
 constexpr int kRingBars = 48;
 // The resultants of the fibres against closed forms.
 constexpr double kFibreAccuracy = 0.005;
-// The kernel ends its iteration within loose limits (docs/engineering.md); its steel may lie this far below the least.
-constexpr double kKernelShortfall = 0.03;
 // And no farther above it where none of its known safe-side limits applies.
 constexpr double kKernelExcess = 0.30;
 // The least steel is sought to within this share.

@@ -19,6 +19,10 @@ using testsupport::WriteCatalog;
 // Of KernelColumn::GivenValues() [kNm²].
 inline constexpr double kGivenStiffness = 32e6 * 0.002;
 
+// The kernel ends its iteration within loose limits (docs/engineering.md); its steel may lie this far below the least
+// steel with which a fibre model of its laws stands.
+inline constexpr double kKernelShortfall = 0.03;
+
 // A block after its run.
 struct KernelRun : ColumnKernelBlock {
     explicit KernelRun(const KernelColumn& column) : ColumnKernelBlock(column.block) { EXPECT_EQ(entry1(this), 1); }

@@ -426,6 +426,35 @@ TEST(KernelStiffness, ASubSegmentTakesItsMiddleWhereTheMomentPeaksOrBulgesThere)
     EXPECT_DOUBLE_EQ(SubSegmentFlexibility(1, 3, 2, MiddleSection{.peak = true, .weight = 1}), 2.5);
 }
 
+// Near a section's capacity its flexibility grows many times faster than its moment, and a bulge of the moment too
+// small to find the middle by is a bulge of the flexibility that many times over.
+TEST(KernelStiffness, ASubSegmentWhoseFlexibilityGrowsFasterThanItsMomentTakesItsMiddleSooner) {
+    // Ends of 100 and 104 kNm differ by 1.96 %, flexibilities of 1 and 1.4 by 16.7 %: 8.5 times that.
+    EXPECT_NEAR(Softening(100, 104, 1, 1.4), (0.4 / 2.4) / (4.0 / 204), 1e-12);
+    EXPECT_NEAR(Softening(104, 100, 1.4, 1), (0.4 / 2.4) / (4.0 / 204), 1e-12);
+    // One that falls towards the larger moment leaves the bulge as it is.
+    EXPECT_EQ(Softening(100, 104, 1.4, 1), 1);
+    // A flexibility that grows no faster than the moment leaves the bulge as it is; one that grows where the moment
+    // hardly moves counts at most kLargestSoftening times.
+    EXPECT_EQ(Softening(100, 110, 1, 1.04), 1);
+    EXPECT_EQ(Softening(100, 100, 1, 1), 1);
+    EXPECT_EQ(Softening(100, 100.01, 1, 2), kLargestSoftening);
+
+    // The moment halfway 0.6 % above the chord of 100 and 104: no middle by the moment alone, a full bulge with a
+    // flexibility that grows 8.5 times faster, and half a bulge at 2.5 times (1.5 % above the chord).
+    const double middle = 102 * 1.006;
+    EXPECT_FALSE(MiddleToFind(100, middle, 104));
+    const auto full = MiddleToFind(100, middle, 104, Softening(100, 104, 1, 1.4));
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(full->peak);
+    EXPECT_DOUBLE_EQ(full->bulge, 1);
+    const auto half = MiddleToFind(100, middle, 104, 2.5);
+    ASSERT_TRUE(half);
+    EXPECT_NEAR(half->bulge, 0.5, 1e-9);
+    // A peak is weighed by the moment, whatever the flexibility does.
+    EXPECT_NEAR(MiddleToFind(100, 105.04, 104, 10)->weight, 0.5, 1e-9);
+}
+
 // Where a plane's moment keeps its sign, the sections count with their moments, so that the softer section that
 // carries more weighs more; never softening less than the rule of the flexibilities alone.
 TEST(KernelStiffness, ASubSegmentWeighsItsSectionsByTheirMoments) {

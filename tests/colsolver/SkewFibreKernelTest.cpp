@@ -189,6 +189,7 @@ const Row kRows[] = {
     {"angle, braced 12 m, nu 0.3, Mx 60", Shape::Angle, kPinned, 12, 0.3, {}, {60, 0}, 2.9},
     {"angle, braced 12 m, nu 0.4, Mx 48", Shape::Angle, kPinned, 12, 0.4, {}, {48, 0}, 2.9},
     {"angle, braced 7.2 m, nu 0.3, My 120", Shape::Angle, kPinned, 7.2, 0.3, {}, {0, 120}, 2.9},
+    {"angle, braced 7.2 m, nu 0.3, My 120, 5 sub-segments", Shape::Angle, kPinned, 7.2, 0.3, {}, {0, 120}, 2.9, 5},
     {"angle, braced 8 m, nu 0.5, My 150", Shape::Angle, kPinned, 8, 0.5, {}, {0, 150}, 2.9},
     {"angle, braced 8 m, nu 0.5, My 150, 5 sub-segments", Shape::Angle, kPinned, 8, 0.5, {}, {0, 150}, 2.9, 5},
     {"angle, braced 5 m, nu 0.7, My 100", Shape::Angle, kPinned, 5, 0.7, {}, {0, 100}, 2.9},
@@ -219,13 +220,15 @@ const Shortfall kShortfalls[] = {
     {"angle, cantilever 4 m, nu 0.7, Hy 15", 0,
      "0.0862 % where 0.087 % holds (0.996); with it the moments reach 1.0003 of the resistance"},
     {"angle, braced 7.2 m, nu 0.3, My 120", 0,
-     "0.090 % where 0.097 % holds (0.929); with it the column finds no equilibrium beyond 0.992 of its load"},
+     "0.0947 % where 0.097 % holds (0.976); with it the column finds no equilibrium beyond 0.996 of its load"},
+    {"angle, braced 7.2 m, nu 0.3, My 120, 5 sub-segments", 0,
+     "0.0901 % where 0.097 % holds (0.927); with it the column finds no equilibrium beyond 0.992 of its load"},
     {"angle, braced 5 m, nu 0.7, My 100", 0,
      "0.0935 % where 0.094 % holds (0.991); with it the moments reach 1.0006 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80", 0,
-     "0.144 % where 0.148 % holds (0.973); with it the moments reach 1.0034 of the resistance"},
+     "0.1446 % where 0.148 % holds (0.974); with it the moments reach 1.0033 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80, 5 sub-segments", 0,
-     "0.143 % where 0.148 % holds (0.966); with it the moments reach 1.0045 of the resistance"},
+     "0.1441 % where 0.148 % holds (0.970); with it the moments reach 1.0038 of the resistance"},
 };
 
 const char* ShortfallOf(const Row& row) {
@@ -284,6 +287,25 @@ TEST(SkewFibreModelAgainstKernel, DesignedSteelHolds) {
             EXPECT_TRUE(run.check.Holds()) << run.kernel << " %: " << Outcome(run.check);
         }
     }
+}
+
+// An angle braced over 7.2 m, bent about the axis of its legs, at the limit of its load: the moment peaks at
+// mid-height, and next to the peak the sections soften many times faster than the moment grows. Its ends alone left
+// the two sub-segments there too stiff, and the column got 0.929 of the least steel.
+TEST(SkewFibreModelAgainstKernel, AnAngleAtTheLimitOfItsLoadGetsTheLeastSteelWithinTheKernelsTolerance) {
+    const TemporaryWorkingFolder folder;
+    WriteTestCatalog();
+    Row row = kRows[0];
+    for (const Row& candidate : kRows) {
+        if (std::string(candidate.name) == "angle, braced 7.2 m, nu 0.3, My 120") row = candidate;
+    }
+    ASSERT_EQ(std::string(row.name), "angle, braced 7.2 m, nu 0.3, My 120");
+    row.fctm = 0;
+    const RowRun run = RunOf(row);
+    const auto least =
+        fibremodel::LeastRatio(run.column, run.section, MaterialsOf(row), 0.5, kLargestRatio, kSearchTolerance);
+    ASSERT_TRUE(least);
+    EXPECT_GE(run.kernel, (1 - kKernelShortfall) * *least) << "least " << *least << " %";
 }
 
 // The table as the figures of the shortfalls above come from: the kernel's steel, the least steel of the fibre model,
