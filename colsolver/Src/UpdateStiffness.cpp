@@ -22,8 +22,8 @@ public:
         : block_(block), work_(work), iteration_(work.iteration), laws_(StiffnessLaws(block, steelLimit)) {}
 
     StiffnessPassOutcome Run() {
-        for (Segment& segment : work_.segments) {
-            if (work_.SectionOf(segment).IsReinforced()) UpdateSegment(segment);
+        for (int i = 0; i < work_.segments.size(); ++i) {
+            if (work_.SectionOf(work_.segments[i]).IsReinforced()) UpdateSegment(i);
         }
         const double meanChange = changeSum_ / (work_.subSegmentCount * work_.planes.size());
         if (meanChange > 0.02 && outcome_.softened) iteration_.converged = false;
@@ -37,7 +37,8 @@ private:
     // A sub-segment carries the ratio of its start point at both ends and halfway. The moments weigh the sections of a
     // plane in which the section is its own mirror image: in unsymmetric polygons, whose results hang more on the path
     // of the iteration, tees of λ 140 in double curvature then got less than the least steel with which they stand.
-    void UpdateSegment(Segment& segment) {
+    void UpdateSegment(int index) {
+        Segment& segment = work_.segments[index];
         PerPlane<bool> mirrored{};
         for (Plane plane : work_.planes) mirrored[plane] = IsMirrored(work_.SectionOf(segment), plane);
         SectionStiffness end;
@@ -53,7 +54,7 @@ private:
             const Forces load = MiddleOf(block_, work_, subSegment, point);
             const auto byMoment = MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1));
             const auto softened =
-                MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1), Softening(segment, j, start, end));
+                MiddleToFind(MomentAt(point), load.Moment(), MomentAt(point + 1), Softening(index, j, start, end));
             const SectionStiffness middle = softened ? Middle(segment, point, load, ratio) : start;
             for (Plane plane : work_.planes) {
                 const auto moments = [&](const std::optional<MiddleSection>& found) {
@@ -88,39 +89,44 @@ private:
         return moments ? WeightedByMoments(flexibility, flexibilities, *moments, SimpsonShare(*found)) : flexibility;
     }
 
-    // How much faster than the moment the flexibility of sub-segment j grows, in the plane where it grows fastest,
-    // where the column's moment peaks at the sub-segment's end with the larger moment or in the sub-segment beyond
-    // that end: there the moment bulges above the chord as it turns, and the section whose flexibility grows the most
-    // lies just inside. Elsewhere 1: along a moment that keeps rising, as towards the foot of a cantilever, the moment
-    // bulges little against its rise, a flexibility that grows faster than the moment also bends up between the ends,
-    // which their mean overrates, and weighing the bulge there too left ten tees of the sweep in docs/engineering.md
-    // without convergence. A moment beyond that lies within kSamePeak of the larger end's counts as a peak there, so
-    // that the two sub-segments beside a peak halfway between two points are taken alike.
-    double Softening(const Segment& segment, int j, const SectionStiffness& start, const SectionStiffness& end) const {
-        constexpr double kSamePeak = 1e-3;
+    // How much faster than the moment the flexibility of sub-segment j of a segment grows, in the plane where it grows
+    // fastest, where the sub-segment lies beside a peak of the column's moment: there the moment bulges above the
+    // chord as it turns, and the section whose flexibility grows the most lies just inside. Elsewhere 1: along a
+    // moment that keeps rising, as towards the foot of a cantilever, the moment bulges little against its rise, a
+    // flexibility that grows faster than the moment also bends up between the ends, which their mean overrates, and
+    // weighing the bulge there too left ten tees of the sweep in docs/engineering.md without convergence.
+    double Softening(int index, int j, const SectionStiffness& start, const SectionStiffness& end) const {
+        const Segment& segment = work_.segments[index];
         const int point = segment.firstPoint + j;
         const bool startLarger = MomentAt(point) > MomentAt(point + 1);
-        const int larger = startLarger ? point : point + 1;
-        // The point beyond, along the column; the next segment's first point is the same node.
-        int beyond = startLarger ? point - 1 : point + 2;
-        if (startLarger && j == 0) beyond = point - 2;
-        if (!startLarger && j + 1 == segment.Divisions()) beyond = point + 3;
-        if (beyond < 0 || beyond >= work_.pointCount) return 1;
-        bool peaks = MomentAt(beyond) < (1 + kSamePeak) * MomentAt(larger);
-        // A peak inside the sub-segment beyond, within the segment.
-        const int next = startLarger ? j - 1 : j + 1;
-        if (!peaks && next >= 0 && next < segment.Divisions()) {
-            const int first = segment.firstPoint + next;
-            const double centre = MiddleOf(block_, work_, segment.subSegments[next], first).Moment();
-            peaks = centre > std::max(MomentAt(first), MomentAt(first + 1));
-        }
-        if (!peaks) return 1;
+        const auto beyond = SubSegmentBeside(index, j, startLarger ? -1 : 1);
+        if (!beyond) return 1;
+        // The far end of the sub-segment beyond: its start towards the head, its end towards the foot.
+        const int first = work_.segments[beyond->segment].firstPoint + beyond->j;
+        const double middle =
+            MiddleOf(block_, work_, work_.segments[beyond->segment].subSegments[beyond->j], first).Moment();
+        const double far = MomentAt(startLarger ? first : first + 1);
+        if (!BesidePeak(MomentAt(startLarger ? point : point + 1), middle, far)) return 1;
         double softening = 1;
         for (Plane plane : work_.planes) {
             softening = std::max(softening, colsolver::Softening(MomentAt(point), MomentAt(point + 1),
                                                                  1 / start.stiffness[plane], 1 / end.stiffness[plane]));
         }
         return softening;
+    }
+
+    // The sub-segment next to sub-segment j of a segment along the column, towards the head (step −1) or the foot
+    // (+1), also in the neighbouring segment; nothing where the column ends.
+    struct SubSegmentIndex {
+        int segment;
+        int j;
+    };
+    std::optional<SubSegmentIndex> SubSegmentBeside(int index, int j, int step) const {
+        const int next = j + step;
+        if (next >= 0 && next < work_.segments[index].Divisions()) return SubSegmentIndex{index, next};
+        const int other = index + step;
+        if (other < 0 || other >= work_.segments.size()) return std::nullopt;
+        return SubSegmentIndex{other, step < 0 ? work_.segments[other].Divisions() - 1 : 0};
     }
 
     // The section halfway, where the moment peaks there.

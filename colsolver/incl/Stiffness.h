@@ -82,13 +82,24 @@ inline constexpr double kFullBulge = 0.02;
 // over. A flexibility that falls towards the larger moment gives 1. Where the end moments hardly differ, their ratio
 // is mostly the rounding of both, and counts no more than kLargestSoftening times.
 inline constexpr double kLargestSoftening = 20;
+// End moments closer than this share count as the same; so does a moment beyond a sub-segment's end (BesidePeak).
+inline constexpr double kSameMoment = 1e-3;
 inline double Softening(double startMoment, double endMoment, double startFlexibility, double endFlexibility) {
     const bool startLarger = startMoment > endMoment;
     const double moments = std::abs(endMoment - startMoment) / (startMoment + endMoment);
+    // Which end carries more is then the rounding's: a peak between them weighs the middle by its own term.
+    if (!(std::abs(endMoment - startMoment) >= kSameMoment * std::max(startMoment, endMoment))) return 1;
     const double flexibilities = (startLarger ? startFlexibility - endFlexibility : endFlexibility - startFlexibility) /
                                  (startFlexibility + endFlexibility);
     if (!(flexibilities > moments)) return 1;
     return flexibilities < kLargestSoftening * moments ? flexibilities / moments : kLargestSoftening;
+}
+
+// Whether a sub-segment lies beside a peak of the column's moment, from the resultant moments at its end with the
+// larger moment (`larger`) and along the sub-segment beyond that end, halfway and at its far end: the moment there
+// rises no further than kSameMoment, or it peaks halfway along. Nothing beyond, where the column ends.
+inline bool BesidePeak(double larger, double beyondMiddle, double beyondEnd) {
+    return beyondEnd < (1 + kSameMoment) * larger || beyondMiddle > std::max(larger, beyondEnd);
 }
 
 // From the resultant moments at the ends and halfway; nothing where the moment neither peaks nor bulges. The bulge

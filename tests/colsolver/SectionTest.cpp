@@ -437,8 +437,27 @@ TEST(KernelStiffness, ASubSegmentWhoseFlexibilityGrowsFasterThanItsMomentTakesIt
     // A flexibility that grows no faster than the moment leaves the bulge as it is; one that grows where the moment
     // hardly moves counts at most kLargestSoftening times.
     EXPECT_EQ(Softening(100, 110, 1, 1.04), 1);
+    EXPECT_EQ(Softening(100, 100.11, 1, 2), kLargestSoftening);
+    // End moments within kSameMoment: which carries more is the rounding's, either way round.
+    EXPECT_EQ(Softening(100, 100.05, 1, 2), 1);
+    EXPECT_EQ(Softening(100.05, 100, 1, 2), 1);
     EXPECT_EQ(Softening(100, 100, 1, 1), 1);
-    EXPECT_EQ(Softening(100, 100.01, 1, 2), kLargestSoftening);
+
+    // Beside a peak: the moment beyond the larger end rises no further than kSameMoment there, or peaks halfway
+    // along the sub-segment beyond; a moment that keeps rising beyond is no peak.
+    const struct {
+        double larger, beyondMiddle, beyondEnd;
+        bool beside;
+    } besides[] = {
+        {100, 99, 97, true},          // the moment turns at the end
+        {100, 100.02, 100.05, true},  // the same moment beyond, within its rounding
+        {100, 101, 100.5, true},      // a peak halfway along the sub-segment beyond
+        {100, 101, 102, false},       // still rising
+        {100, 100.5, 101, false},
+    };
+    for (const auto& b : besides) {
+        EXPECT_EQ(BesidePeak(b.larger, b.beyondMiddle, b.beyondEnd), b.beside) << b.beyondMiddle << " " << b.beyondEnd;
+    }
 
     // The moment halfway 0.6 % above the chord of 100 and 104: no middle by the moment alone, a full bulge with a
     // flexibility that grows 8.5 times faster, and half a bulge at 2.5 times (1.5 % above the chord).

@@ -222,7 +222,7 @@ const Shortfall kShortfalls[] = {
     {"angle, braced 7.2 m, nu 0.3, My 120", 0,
      "0.0947 % where 0.097 % holds (0.976); with it the column finds no equilibrium beyond 0.996 of its load"},
     {"angle, braced 7.2 m, nu 0.3, My 120, 5 sub-segments", 0,
-     "0.0901 % where 0.097 % holds (0.927); with it the column finds no equilibrium beyond 0.992 of its load"},
+     "0.0900 % where 0.097 % holds (0.926); with it the column finds no equilibrium beyond 0.992 of its load"},
     {"angle, braced 5 m, nu 0.7, My 100", 0,
      "0.0935 % where 0.094 % holds (0.991); with it the moments reach 1.0006 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80", 0,
