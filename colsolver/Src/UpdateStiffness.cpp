@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "colsolver/incl/AxisSearch.h"
@@ -15,6 +16,10 @@ constexpr double kSameRatio = 1e-8;
 // good part of that steel: it must have settled far closer.
 constexpr double kSettledGain = 0.1;
 constexpr double kSettledLoss = 0.005;
+// A sub-segment's flexibility runs between a third and five thirds of its mean along its halves.
+constexpr double kLargestTilt = 2;
+// An end moment below this share of the moment halfway is nothing, whatever the sign of its rounding.
+constexpr double kRoundedNothing = 1e-6;
 
 class StiffnessPass {
 public:
@@ -24,6 +29,11 @@ public:
     StiffnessPassOutcome Run() {
         for (int i = 0; i < work_.segments.size(); ++i) {
             if (work_.SectionOf(work_.segments[i]).IsReinforced()) UpdateSegment(i);
+        }
+        if (work_.flexibilityAlong == FlexibilityAlong::Tilted) {
+            for (Segment& segment : work_.segments) {
+                if (work_.SectionOf(segment).IsReinforced()) Tilt(segment);
+            }
         }
         const double meanChange = changeSum_ / (work_.subSegmentCount * work_.planes.size());
         if (meanChange > 0.02 && outcome_.softened) iteration_.converged = false;
@@ -67,9 +77,39 @@ private:
                                             Flexibility(along, plane, byMoment, moments(byMoment))
                                         ? softened
                                         : byMoment;
-                Relax(subSegment, plane, start, middle, end, found, moments(found));
+                Relax(subSegment, plane, {start, middle, end}, found, moments(found));
             }
         }
+    }
+
+    // Along a segment the flexibility of each sub-segment runs as the means of its neighbours do, where the plane's
+    // moment keeps its sign along it: the difference of the neighbours' means over two sub-segments, or of the
+    // sub-segment's own and its one neighbour at the segment's ends. Taken from the damped means, it settles as they
+    // do; taken from the sections at the ends, which a small change of the moment moves between cracked and uncracked,
+    // it swung slender columns bent little under their load between two states.
+    void Tilt(Segment& segment) const {
+        const int count = segment.Divisions();
+        for (Plane plane : work_.planes) {
+            std::array<double, kMaxDivisions> flexibility{};
+            for (int j = 0; j < count; ++j) flexibility[j] = 1 / segment.subSegments[j].stiffness[plane];
+            for (int j = 0; j < count; ++j) {
+                double& tilt = segment.subSegments[j].flexibilityTilt[plane];
+                tilt = 0;
+                if (count < 2 || !KeepsSign(segment.subSegments[j].moment[plane])) continue;
+                const int before = std::max(j - 1, 0);
+                const int after = std::min(j + 1, count - 1);
+                const double rise = (flexibility[after] - flexibility[before]) / (after - before);
+                tilt = std::clamp(rise / flexibility[j], -kLargestTilt, kLargestTilt);
+            }
+        }
+    }
+
+    static bool KeepsSign(const MomentCourse& course) {
+        const double centre = course.At(0.5);
+        const auto same = [&](double moment) {
+            return moment * centre >= 0 || std::abs(moment) <= kRoundedNothing * std::abs(centre);
+        };
+        return centre != 0 && same(course.start) && same(course.end);
     }
 
     // The sections of a sub-segment, as Relax takes them.
@@ -206,12 +246,12 @@ private:
         }
     }
 
-    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& middle,
-               const SectionStiffness& end, const std::optional<MiddleSection>& found,
+    void Relax(SubSegment& subSegment, Plane plane, const Along& along, const std::optional<MiddleSection>& found,
                const std::optional<AlongSubSegment>& moments) {
         double& stiffness = subSegment.stiffness[plane];
         double& offset = subSegment.curvatureOffset[plane];
-        const double newStiffness = 1 / Flexibility({start, middle, end}, plane, found, moments);
+        const auto& [start, middle, end] = along;
+        const double newStiffness = 1 / Flexibility(along, plane, found, moments);
         const double newOffset = SubSegmentValue(start.curvatureOffset[plane], middle.curvatureOffset[plane],
                                                  end.curvatureOffset[plane], found);
 

@@ -8,7 +8,9 @@ namespace {
 
 class ColumnRun {
 public:
-    explicit ColumnRun(ColumnKernelBlock& block) : block_(block) {}
+    ColumnRun(ColumnKernelBlock& block, FlexibilityAlong flexibilityAlong) : block_(block) {
+        work_.flexibilityAlong = flexibilityAlong;
+    }
 
     KernelError Run() {
         if (const auto error = SetUp(); error != KernelError::None) return error;
@@ -64,8 +66,10 @@ private:
         for (Segment& segment : work_.segments) {
             for (int j = 0; j < segment.Divisions(); ++j) {
                 const double modulus = block_.Ecm * kMegapascal * StiffnessFactor(segment, j);
+                SubSegment& subSegment = segment.subSegments[j];
+                subSegment.flexibilityTilt = {};
                 for (Plane plane : work_.planes) {
-                    segment.subSegments[j].stiffness[plane] = modulus * work_.SectionOf(segment).Inertia(plane);
+                    subSegment.stiffness[plane] = modulus * work_.SectionOf(segment).Inertia(plane);
                 }
             }
         }
@@ -159,7 +163,15 @@ private:
 KernelError plrtue(ColumnKernelBlock& block) {
     block.creepConsidered = 0;
     if (const auto error = CheckBlock(block); error != KernelError::None) return error;
-    const KernelError error = ColumnRun(block).Run();
+    // Where the iteration with the flexibility running along each sub-segment finds no convergence, as on some slender
+    // columns under little compression whose sections crack along them, the column is run again with one flexibility
+    // per sub-segment.
+    const ColumnKernelBlock given = block;
+    KernelError error = ColumnRun(block, FlexibilityAlong::Tilted).Run();
+    if (error == KernelError::NoConvergence || error == KernelError::NoConvergenceBestReturned) {
+        block = given;
+        error = ColumnRun(block, FlexibilityAlong::Constant).Run();
+    }
     if (error == KernelError::None && !AreResultsFinite(block)) return KernelError::NotFinite;
     return error;
 }

@@ -117,8 +117,11 @@ double PreDeformationOfHead(const PlaneSystem& system) {
 std::optional<PlaneSolution> schnlo(const PlaneSystem& system) {
     Equations equations(system.nodes.size());
     FixedList<Element, kMaxSegments> elements;
+    // Each field's transfer serves the element and then the states along the member.
+    Transfer transfers[kMaxSegments][kMaxDivisions];  // every entry that is read is written first
     for (int i = 0; i < system.members.size(); ++i) {
-        const auto element = stama(system.members[i]);
+        for (int j = 0; const Field& field : system.members[i].fields) transfers[i][j++] = abma4(field);
+        const auto element = stama(system.members[i], transfers[i]);
         if (!element) return std::nullopt;
         equations.AddElement(i, elements.Add(*element));
         const int translation = 2 * i;  // the node's rotation follows it
@@ -144,9 +147,9 @@ std::optional<PlaneSolution> schnlo(const PlaneSystem& system) {
         const int translation = 2 * i;
         Vector4 state = StartState(elements[i], &equations.values[translation]);
         addPoint(state);
-        for (const Field& field : system.members[i].fields) {
+        for (int j = 0; const Field& field : system.members[i].fields) {
             const Vector4 start = state;
-            state = Carry(abma4(field), state);
+            state = Carry(transfers[i][j++], state);
             preDeformation -= field.inclination * field.length;
             addPoint(state);
             solution.fields.Add(CourseOf(field, start, state));

@@ -17,6 +17,8 @@ struct Field {
     double axialForce = 0;
     double stiffness = 0;
     double imposedCurvature = 0;
+    // The flexibility 1 / stiffness runs linearly along the field, by this share of its mean from the start to the end.
+    double flexibilityTilt = 0;
     double inclination = 0;  // of the pre-deformation; positive when the upper end leans out
     // Of the pre-deformation's bulge over the chord that the inclination gives: it stays 0 at both ends of the field.
     double preCurvature = 0;
@@ -89,6 +91,8 @@ struct Element {
 };
 
 std::optional<Element> stama(const Member& member);
+// The same from the transfers of the member's fields, in their order.
+std::optional<Element> stama(const Member& member, const Transfer* fieldTransfers);
 
 // A symmetric band matrix: rows[r][b] is the entry (r, r + b).
 struct BandMatrix {

@@ -197,8 +197,8 @@ TEST(FibreModel, TheLeastSteelDoesNotHangOnTheDiscretisation) {
 enum class Excess {
     None,       // a row without such a limit, held to the least steel of the fibre model
     OwnLaw,     // the kernel's steel is held to that least steel
-    KeptSteel,  // the kernel, started from that least steel, is held to it: the rest is steel that a step added and
-                // kept
+    KeptSteel,  // the kernel, started just above that least steel, is held to it: the rest is steel that a step added
+                // and kept
 };
 
 // A column of the table, given to both.
@@ -422,6 +422,9 @@ const Row kFurther[] = {
     // Unstable in its analysis on the way: the steel that each raise adds must stay, or the next design takes it back
     // and the column is unstable again until the step limit.
     {"braced 40/40, opposite end moments, λ 140, ν = 0.9", 'R', kPinned, 16.16, 0.9, 0, 120, -120, 2.9, kBild41},
+    // Slender under little compression, its sections crack along the column: with the flexibility running along each
+    // sub-segment the iteration swung between two states, and found no convergence.
+    {"braced 30/50, 20.21 m, 140 kNm at the head, ν = 0.1", 'S', kPinned, 20.21, 0.1, 0, 140, 0, 0, kParabola},
 };
 
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
@@ -475,9 +478,14 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
             outcome = "moments at " + std::to_string(check.utilisation).substr(0, 5) + " of the resistance";
         }
         const std::string own = ownLeast ? std::to_string(*ownLeast).substr(0, 4) + "%" : "";
-        // The kernel started from the least steel under its own law, where the excess is said to be the kept steel's.
+        // The kernel started from the least steel under its own law, where the excess is said to be the kept steel's:
+        // from the top of the band in which the kernel's analysis may lie from the fibre model's. Its analysis of the
+        // braced 40/40 of 12 m is 2 % softer, and started from 0.714 % it keeps nothing less than 1.3 %; from
+        // 0.73 % on it keeps its start.
         const std::optional<double> restarted =
-            row.excess == Excess::KeptSteel && ownLeast ? std::optional(KernelRatio(row, *ownLeast)) : std::nullopt;
+            row.excess == Excess::KeptSteel && ownLeast
+                ? std::optional(KernelRatio(row, (1 + kKernelShortfall) * *ownLeast))
+                : std::nullopt;
         std::string allowance;
         if (row.excess == Excess::OwnLaw) allowance = "; more steel allowed, within the bounds of the own law";
         if (restarted) {
