@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "colsolver/incl/AxisSearch.h"
@@ -77,7 +76,7 @@ private:
                                             Flexibility(along, plane, byMoment, moments(byMoment))
                                         ? softened
                                         : byMoment;
-                Relax(subSegment, plane, {start, middle, end}, found, moments(found));
+                Relax(subSegment, plane, start, middle, end, found, moments(found));
             }
         }
     }
@@ -246,12 +245,12 @@ private:
         }
     }
 
-    void Relax(SubSegment& subSegment, Plane plane, const Along& along, const std::optional<MiddleSection>& found,
+    void Relax(SubSegment& subSegment, Plane plane, const SectionStiffness& start, const SectionStiffness& middle,
+               const SectionStiffness& end, const std::optional<MiddleSection>& found,
                const std::optional<AlongSubSegment>& moments) {
         double& stiffness = subSegment.stiffness[plane];
         double& offset = subSegment.curvatureOffset[plane];
-        const auto& [start, middle, end] = along;
-        const double newStiffness = 1 / Flexibility(along, plane, found, moments);
+        const double newStiffness = 1 / Flexibility({start, middle, end}, plane, found, moments);
         const double newOffset = SubSegmentValue(start.curvatureOffset[plane], middle.curvatureOffset[plane],
                                                  end.curvatureOffset[plane], found);
 

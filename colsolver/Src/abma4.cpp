@@ -28,12 +28,6 @@ std::array<double, 6> BeamColumnFunctions(double e) {
     return c;
 }
 
-// A field whose flexibility runs linearly along it is taken as its two halves, each with a constant flexibility a
-// share of the tilt below and above the mean. With a third either side the halves have the linear course's first
-// moment of the flexibility about the middle, so that under a constant moment the field's ends turn and move as the
-// linear course has them.
-constexpr double kHalfTilt = 1.0 / 3;
-
 Transfer Uniform(const Field& field) {
     const double n = std::min(field.axialForce, 0.0);
     const double l = field.length;

@@ -59,7 +59,11 @@ bool BucklesBetweenItsEnds(const Member& member) {
     };
     const int count = member.fields.size();
     const double largestCompression = -std::ranges::min(member.fields, {}, &Field::axialForce).axialForce;
-    const double leastStiffness = std::ranges::min(member.fields, {}, &Field::stiffness).stiffness;
+    // Of the softer half of each field.
+    double leastStiffness = member.fields[0].stiffness;
+    for (const Field& field : member.fields) {
+        leastStiffness = std::min(leastStiffness, field.stiffness / (1 + kHalfTilt * std::abs(field.flexibilityTilt)));
+    }
     if (!exceedsClampedLoad(largestCompression, count * member.fields[0].length, leastStiffness)) return false;
 
     Equations joints(count + 1);

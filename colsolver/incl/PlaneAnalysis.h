@@ -11,6 +11,12 @@
 
 namespace colsolver {
 
+// A field whose flexibility runs linearly along it is taken as its two halves, each with a constant flexibility this
+// share of the tilt below and above the mean. With a third either side the halves have the linear course's first
+// moment of the flexibility about the middle, so that under a constant moment the field's ends turn and move as the
+// linear course has them.
+inline constexpr double kHalfTilt = 1.0 / 3;
+
 // A sub-segment with its loads.
 struct Field {
     double length = 0;
