@@ -84,8 +84,7 @@ private:
     // Along a segment the flexibility of each sub-segment runs as the means of its neighbours do, where the plane's
     // moment keeps its sign along it: the difference of the neighbours' means over two sub-segments, or of the
     // sub-segment's own and its one neighbour at the segment's ends. Taken from the damped means, it settles as they
-    // do; taken from the sections at the ends, which a small change of the moment moves between cracked and uncracked,
-    // it swung slender columns bent little under their load between two states.
+    // do.
     void Tilt(Segment& segment) const {
         const int count = segment.Divisions();
         for (Plane plane : work_.planes) {
