@@ -83,19 +83,24 @@ private:
 
     // Along a segment the flexibility of each sub-segment runs as the means of its neighbours do, where the plane's
     // moment keeps its sign along it: the difference of the neighbours' means over two sub-segments, or of the
-    // sub-segment's own and its one neighbour at the segment's ends. Taken from the damped means, it settles as they
-    // do.
+    // sub-segment's own and its one neighbour where the segment ends or the neighbour carries other steel, whose
+    // flexibility tells of that steel and not of the course along this sub-segment. Taken from the damped means, it
+    // settles as they do.
     void Tilt(Segment& segment) const {
         const int count = segment.Divisions();
+        const auto sameSteel = [&](int j, int other) {
+            return other >= 0 && other < count &&
+                   std::abs(RatioAt(segment.firstPoint + j) - RatioAt(segment.firstPoint + other)) < kSameRatio;
+        };
         for (Plane plane : work_.planes) {
             std::array<double, kMaxDivisions> flexibility{};
             for (int j = 0; j < count; ++j) flexibility[j] = 1 / segment.subSegments[j].stiffness[plane];
             for (int j = 0; j < count; ++j) {
                 double& tilt = segment.subSegments[j].flexibilityTilt[plane];
                 tilt = 0;
-                if (count < 2 || !KeepsSign(segment.subSegments[j].moment[plane])) continue;
-                const int before = std::max(j - 1, 0);
-                const int after = std::min(j + 1, count - 1);
+                const int before = sameSteel(j, j - 1) ? j - 1 : j;
+                const int after = sameSteel(j, j + 1) ? j + 1 : j;
+                if (before == after || !KeepsSign(segment.subSegments[j].moment[plane])) continue;
                 const double rise = (flexibility[after] - flexibility[before]) / (after - before);
                 tilt = std::clamp(rise / flexibility[j], -kLargestTilt, kLargestTilt);
             }

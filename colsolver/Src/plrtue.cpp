@@ -25,9 +25,16 @@ public:
         }
 
         BeginStage(Stage::SecondOrder);
-        if (const auto error = IterateSecondOrder(block_, work_); error != KernelError::None) return error;
+        if (const auto error = IterateSecondOrder(block_, work_); error != KernelError::None) {
+            settled_ = error != KernelError::NoConvergence && error != KernelError::NoConvergenceBestReturned;
+            return error;
+        }
         return CheckPointCodes();
     }
+
+    // False where the second-order iteration ended without convergence; a section that cannot be designed does not
+    // count.
+    bool Settled() const { return settled_; }
 
 private:
     KernelError SetUp() {
@@ -156,6 +163,7 @@ private:
 
     ColumnKernelBlock& block_;
     WorkArea work_;
+    bool settled_ = true;
 };
 
 }  // namespace
@@ -167,8 +175,9 @@ KernelError plrtue(ColumnKernelBlock& block) {
     // columns under little compression whose sections crack along them, the column is run again with one flexibility
     // per sub-segment.
     const ColumnKernelBlock given = block;
-    KernelError error = ColumnRun(block, FlexibilityAlong::Tilted).Run();
-    if (error == KernelError::NoConvergence || error == KernelError::NoConvergenceBestReturned) {
+    ColumnRun tilted(block, FlexibilityAlong::Tilted);
+    KernelError error = tilted.Run();
+    if (!tilted.Settled()) {
         block = given;
         error = ColumnRun(block, FlexibilityAlong::Constant).Run();
     }

@@ -57,19 +57,20 @@ bool BucklesBetweenItsEnds(const Member& member) {
     const auto exceedsClampedLoad = [](double compression, double length, double stiffness) {
         return compression * Square(length) >= Square(2 * kPi) * stiffness;
     };
+    // Of the softer half of a field.
+    const auto softer = [](const Field& field) {
+        return field.stiffness / (1 + kHalfTilt * std::abs(field.flexibilityTilt));
+    };
     const int count = member.fields.size();
     const double largestCompression = -std::ranges::min(member.fields, {}, &Field::axialForce).axialForce;
-    // Of the softer half of each field.
-    double leastStiffness = member.fields[0].stiffness;
-    for (const Field& field : member.fields) {
-        leastStiffness = std::min(leastStiffness, field.stiffness / (1 + kHalfTilt * std::abs(field.flexibilityTilt)));
-    }
+    double leastStiffness = softer(member.fields[0]);
+    for (const Field& field : member.fields) leastStiffness = std::min(leastStiffness, softer(field));
     if (!exceedsClampedLoad(largestCompression, count * member.fields[0].length, leastStiffness)) return false;
 
     Equations joints(count + 1);
     for (int j = 0; j < count; ++j) {
         const Field& field = member.fields[j];
-        if (exceedsClampedLoad(-field.axialForce, field.length, field.stiffness)) return true;
+        if (exceedsClampedLoad(-field.axialForce, field.length, softer(field))) return true;
         Member single;
         single.fields.Add(field);
         const auto element = stama(single);
