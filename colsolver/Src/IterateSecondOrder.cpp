@@ -155,6 +155,7 @@ private:
             for (SubSegment& subSegment : segment.subSegments) {
                 subSegment.stiffness = start_[i].stiffness;
                 subSegment.curvatureOffset = start_[i].curvatureOffset;
+                subSegment.flexibilityTilt = start_[i].flexibilityTilt;
                 ++i;
             }
         }
@@ -167,7 +168,7 @@ private:
         start_ = {};
         for (const Segment& segment : work_.segments) {
             for (const SubSegment& subSegment : segment.subSegments) {
-                start_.Add({subSegment.stiffness, subSegment.curvatureOffset});
+                start_.Add({subSegment.stiffness, subSegment.curvatureOffset, subSegment.flexibilityTilt});
             }
         }
         watchedPlanes_ = {};
@@ -299,6 +300,7 @@ private:
     struct StartStiffness {
         PerPlane<double> stiffness;
         PerPlane<double> curvatureOffset;
+        PerPlane<double> flexibilityTilt;
     };
     FixedList<StartStiffness, kMaxSegments * kMaxDivisions> start_;
     FixedList<Plane, 2> watchedPlanes_;

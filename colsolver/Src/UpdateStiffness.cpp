@@ -15,6 +15,10 @@ constexpr double kSameRatio = 1e-8;
 // good part of that steel: it must have settled far closer.
 constexpr double kSettledGain = 0.1;
 constexpr double kSettledLoss = 0.005;
+// A sub-segment's flexibility runs between a third and five thirds of its mean along its halves.
+constexpr double kLargestTilt = 2;
+// An end moment below this share of the moment halfway is nothing, whatever the sign of its rounding.
+constexpr double kRoundedNothing = 1e-6;
 
 class StiffnessPass {
 public:
@@ -24,6 +28,11 @@ public:
     StiffnessPassOutcome Run() {
         for (int i = 0; i < work_.segments.size(); ++i) {
             if (work_.SectionOf(work_.segments[i]).IsReinforced()) UpdateSegment(i);
+        }
+        if (work_.flexibilityAlong == FlexibilityAlong::Tilted) {
+            for (Segment& segment : work_.segments) {
+                if (work_.SectionOf(segment).IsReinforced()) Tilt(segment);
+            }
         }
         const double meanChange = changeSum_ / (work_.subSegmentCount * work_.planes.size());
         if (meanChange > 0.02 && outcome_.softened) iteration_.converged = false;
@@ -70,6 +79,40 @@ private:
                 Relax(subSegment, plane, start, middle, end, found, moments(found));
             }
         }
+    }
+
+    // Along a segment the flexibility of each sub-segment runs as the means of its neighbours do, where the plane's
+    // moment keeps its sign along it: the difference of the neighbours' means over two sub-segments, or of the
+    // sub-segment's own and its one neighbour where the segment ends or the neighbour carries other steel, whose
+    // flexibility tells of that steel and not of the course along this sub-segment. Taken from the damped means, it
+    // settles as they do.
+    void Tilt(Segment& segment) const {
+        const int count = segment.Divisions();
+        const auto sameSteel = [&](int j, int other) {
+            return other >= 0 && other < count &&
+                   std::abs(RatioAt(segment.firstPoint + j) - RatioAt(segment.firstPoint + other)) < kSameRatio;
+        };
+        for (Plane plane : work_.planes) {
+            std::array<double, kMaxDivisions> flexibility{};
+            for (int j = 0; j < count; ++j) flexibility[j] = 1 / segment.subSegments[j].stiffness[plane];
+            for (int j = 0; j < count; ++j) {
+                double& tilt = segment.subSegments[j].flexibilityTilt[plane];
+                tilt = 0;
+                const int before = sameSteel(j, j - 1) ? j - 1 : j;
+                const int after = sameSteel(j, j + 1) ? j + 1 : j;
+                if (before == after || !KeepsSign(segment.subSegments[j].moment[plane])) continue;
+                const double rise = (flexibility[after] - flexibility[before]) / (after - before);
+                tilt = std::clamp(rise / flexibility[j], -kLargestTilt, kLargestTilt);
+            }
+        }
+    }
+
+    static bool KeepsSign(const MomentCourse& course) {
+        const double centre = course.At(0.5);
+        const auto same = [&](double moment) {
+            return moment * centre >= 0 || std::abs(moment) <= kRoundedNothing * std::abs(centre);
+        };
+        return centre != 0 && same(course.start) && same(course.end);
     }
 
     // The sections of a sub-segment, as Relax takes them.

@@ -28,9 +28,7 @@ std::array<double, 6> BeamColumnFunctions(double e) {
     return c;
 }
 
-}  // namespace
-
-Transfer abma4(const Field& field) {
+Transfer Uniform(const Field& field) {
     const double n = std::min(field.axialForce, 0.0);
     const double l = field.length;
     const double l2 = l * l;
@@ -53,6 +51,25 @@ Transfer abma4(const Field& field) {
              {0, c1, -l2 * c3 * flexibility, -l * c2 * flexibility, slope},
              {0, 0, 1, 0, force},
              {0, -n * l * c2, l * c2, c1, moment}}};
+}
+
+}  // namespace
+
+Transfer abma4(const Field& field) {
+    if (field.flexibilityTilt == 0) return Uniform(field);
+    Field first = field;
+    first.length = field.length / 2;
+    first.flexibilityTilt = 0;
+    Field second = first;
+    first.stiffness = field.stiffness / (1 - kHalfTilt * field.flexibilityTilt);
+    second.stiffness = field.stiffness / (1 + kHalfTilt * field.flexibilityTilt);
+    first.lineLoadAtEnd = second.lineLoadAtStart = (field.lineLoadAtStart + field.lineLoadAtEnd) / 2;
+    // Halfway the pre-deformation's bulge lies preCurvature·length²/8 off the field's chord, so that the chord of
+    // each half leans by a quarter of preCurvature·length; within each half the bulge keeps its curvature.
+    const double lean = field.preCurvature * field.length / 4;
+    first.inclination += lean;
+    second.inclination -= lean;
+    return matrm4(Uniform(second), Uniform(first));
 }
 
 }  // namespace colsolver

@@ -8,7 +8,9 @@ namespace {
 
 class ColumnRun {
 public:
-    explicit ColumnRun(ColumnKernelBlock& block) : block_(block) {}
+    ColumnRun(ColumnKernelBlock& block, FlexibilityAlong flexibilityAlong) : block_(block) {
+        work_.flexibilityAlong = flexibilityAlong;
+    }
 
     KernelError Run() {
         if (const auto error = SetUp(); error != KernelError::None) return error;
@@ -23,9 +25,16 @@ public:
         }
 
         BeginStage(Stage::SecondOrder);
-        if (const auto error = IterateSecondOrder(block_, work_); error != KernelError::None) return error;
+        if (const auto error = IterateSecondOrder(block_, work_); error != KernelError::None) {
+            settled_ = error != KernelError::NoConvergence && error != KernelError::NoConvergenceBestReturned;
+            return error;
+        }
         return CheckPointCodes();
     }
+
+    // False where the second-order iteration ended without convergence; a section that cannot be designed does not
+    // count.
+    bool Settled() const { return settled_; }
 
 private:
     KernelError SetUp() {
@@ -64,8 +73,10 @@ private:
         for (Segment& segment : work_.segments) {
             for (int j = 0; j < segment.Divisions(); ++j) {
                 const double modulus = block_.Ecm * kMegapascal * StiffnessFactor(segment, j);
+                SubSegment& subSegment = segment.subSegments[j];
+                subSegment.flexibilityTilt = {};
                 for (Plane plane : work_.planes) {
-                    segment.subSegments[j].stiffness[plane] = modulus * work_.SectionOf(segment).Inertia(plane);
+                    subSegment.stiffness[plane] = modulus * work_.SectionOf(segment).Inertia(plane);
                 }
             }
         }
@@ -152,6 +163,7 @@ private:
 
     ColumnKernelBlock& block_;
     WorkArea work_;
+    bool settled_ = true;
 };
 
 }  // namespace
@@ -159,7 +171,16 @@ private:
 KernelError plrtue(ColumnKernelBlock& block) {
     block.creepConsidered = 0;
     if (const auto error = CheckBlock(block); error != KernelError::None) return error;
-    const KernelError error = ColumnRun(block).Run();
+    // Where the iteration with the flexibility running along each sub-segment finds no convergence, as on some slender
+    // columns under little compression whose sections crack along them, the column is run again with one flexibility
+    // per sub-segment.
+    const ColumnKernelBlock given = block;
+    ColumnRun tilted(block, FlexibilityAlong::Tilted);
+    KernelError error = tilted.Run();
+    if (!tilted.Settled()) {
+        block = given;
+        error = ColumnRun(block, FlexibilityAlong::Constant).Run();
+    }
     if (error == KernelError::None && !AreResultsFinite(block)) return KernelError::NotFinite;
     return error;
 }

@@ -17,7 +17,10 @@ public:
         for (Member& member : system_.members) {
             member.offsetMoment = 0;
             for (Field& field : member.fields) {
-                field = {.length = field.length, .axialForce = field.axialForce, .stiffness = field.stiffness};
+                field = {.length = field.length,
+                         .axialForce = field.axialForce,
+                         .stiffness = field.stiffness,
+                         .flexibilityTilt = field.flexibilityTilt};
                 field.lineLoadAtStart = field.lineLoadAtEnd = 1;
             }
         }
@@ -55,6 +58,7 @@ private:
                                .axialForce = subSegment.axialForce,
                                .stiffness = subSegment.stiffness[plane_],
                                .imposedCurvature = subSegment.curvatureOffset[plane_],
+                               .flexibilityTilt = subSegment.flexibilityTilt[plane_],
                                .inclination = subSegment.preInclination[plane_]});
         }
     }

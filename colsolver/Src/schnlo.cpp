@@ -57,15 +57,20 @@ bool BucklesBetweenItsEnds(const Member& member) {
     const auto exceedsClampedLoad = [](double compression, double length, double stiffness) {
         return compression * Square(length) >= Square(2 * kPi) * stiffness;
     };
+    // Of the softer half of a field.
+    const auto softer = [](const Field& field) {
+        return field.stiffness / (1 + kHalfTilt * std::abs(field.flexibilityTilt));
+    };
     const int count = member.fields.size();
     const double largestCompression = -std::ranges::min(member.fields, {}, &Field::axialForce).axialForce;
-    const double leastStiffness = std::ranges::min(member.fields, {}, &Field::stiffness).stiffness;
+    double leastStiffness = softer(member.fields[0]);
+    for (const Field& field : member.fields) leastStiffness = std::min(leastStiffness, softer(field));
     if (!exceedsClampedLoad(largestCompression, count * member.fields[0].length, leastStiffness)) return false;
 
     Equations joints(count + 1);
     for (int j = 0; j < count; ++j) {
         const Field& field = member.fields[j];
-        if (exceedsClampedLoad(-field.axialForce, field.length, field.stiffness)) return true;
+        if (exceedsClampedLoad(-field.axialForce, field.length, softer(field))) return true;
         Member single;
         single.fields.Add(field);
         const auto element = stama(single);
@@ -117,8 +122,11 @@ double PreDeformationOfHead(const PlaneSystem& system) {
 std::optional<PlaneSolution> schnlo(const PlaneSystem& system) {
     Equations equations(system.nodes.size());
     FixedList<Element, kMaxSegments> elements;
+    // Each field's transfer serves the element and then the states along the member.
+    Transfer transfers[kMaxSegments][kMaxDivisions];  // every entry that is read is written first
     for (int i = 0; i < system.members.size(); ++i) {
-        const auto element = stama(system.members[i]);
+        for (int j = 0; const Field& field : system.members[i].fields) transfers[i][j++] = abma4(field);
+        const auto element = stama(system.members[i], transfers[i]);
         if (!element) return std::nullopt;
         equations.AddElement(i, elements.Add(*element));
         const int translation = 2 * i;  // the node's rotation follows it
@@ -144,9 +152,9 @@ std::optional<PlaneSolution> schnlo(const PlaneSystem& system) {
         const int translation = 2 * i;
         Vector4 state = StartState(elements[i], &equations.values[translation]);
         addPoint(state);
-        for (const Field& field : system.members[i].fields) {
+        for (int j = 0; const Field& field : system.members[i].fields) {
             const Vector4 start = state;
-            state = Carry(abma4(field), state);
+            state = Carry(transfers[i][j++], state);
             preDeformation -= field.inclination * field.length;
             addPoint(state);
             solution.fields.Add(CourseOf(field, start, state));

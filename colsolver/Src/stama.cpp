@@ -3,8 +3,14 @@
 namespace colsolver {
 
 std::optional<Element> stama(const Member& member) {
-    Transfer transfer = abma4(member.fields[0]);
-    for (int j = 1; j < member.fields.size(); ++j) transfer = matrm4(abma4(member.fields[j]), transfer);
+    Transfer transfers[kMaxDivisions];  // every entry that is read is written first
+    for (int j = 0; const Field& field : member.fields) transfers[j++] = abma4(field);
+    return stama(member, transfers);
+}
+
+std::optional<Element> stama(const Member& member, const Transfer* fieldTransfers) {
+    Transfer transfer = fieldTransfers[0];
+    for (int j = 1; j < member.fields.size(); ++j) transfer = matrm4(fieldTransfers[j], transfer);
     transfer[3][kLoadColumn] -= member.offsetMoment;
 
     // The transfer equations, reordered: the four end forces on the left, the end deformations and loads on the right.

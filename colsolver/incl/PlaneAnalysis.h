@@ -11,12 +11,20 @@
 
 namespace colsolver {
 
+// A field whose flexibility runs linearly along it is taken as its two halves, each with a constant flexibility this
+// share of the tilt below and above the mean. With a third either side the halves have the linear course's first
+// moment of the flexibility about the middle, so that under a constant moment the field's ends turn and move as the
+// linear course has them.
+inline constexpr double kHalfTilt = 1.0 / 3;
+
 // A sub-segment with its loads.
 struct Field {
     double length = 0;
     double axialForce = 0;
     double stiffness = 0;
     double imposedCurvature = 0;
+    // The flexibility 1 / stiffness runs linearly along the field, by this share of its mean from the start to the end.
+    double flexibilityTilt = 0;
     double inclination = 0;  // of the pre-deformation; positive when the upper end leans out
     // Of the pre-deformation's bulge over the chord that the inclination gives: it stays 0 at both ends of the field.
     double preCurvature = 0;
@@ -89,6 +97,8 @@ struct Element {
 };
 
 std::optional<Element> stama(const Member& member);
+// The same from the transfers of the member's fields, in their order.
+std::optional<Element> stama(const Member& member, const Transfer* fieldTransfers);
 
 // A symmetric band matrix: rows[r][b] is the entry (r, r + b).
 struct BandMatrix {

@@ -12,6 +12,8 @@ struct SubSegment {
     // The linearised moment-curvature law: curvature = moment / stiffness + curvatureOffset.
     PerPlane<double> stiffness;
     PerPlane<double> curvatureOffset;
+    // 1 / stiffness runs linearly along the sub-segment, by this share of its mean from the start to the end.
+    PerPlane<double> flexibilityTilt;
     PerPlane<double> preInclination;  // from the imperfection and from creep
     PerPlane<MomentCourse> moment;    // of the last analysis: My in the X plane, Mx in the Y plane
 };
@@ -58,6 +60,9 @@ struct Iteration {
     std::optional<RecordedIteration> best;
 };
 
+// Whether a sub-segment's flexibility runs along it, or is one value.
+enum class FlexibilityAlong { Tilted, Constant };
+
 struct WorkArea {
     std::array<Section, kMaxSections> sections;
     FixedList<Segment, kMaxSegments> segments;
@@ -66,6 +71,7 @@ struct WorkArea {
     int subSegmentCount = 0;
 
     Stage stage = Stage::FirstOrder;
+    FlexibilityAlong flexibilityAlong = FlexibilityAlong::Tilted;
     Iteration iteration;
     std::array<float, kMaxPoints> previousRatio{};  // the iteration does not go below these
     std::array<float, kMaxPoints> lastAcceptedRatio{};

@@ -260,6 +260,39 @@ TEST(KernelStability, AnUnstableCreepRunIsReported) {
 // M(x) = [M1·sin(k(L − x)) + M2·sin(kx)]/sin(kL), k = √(P/EI). With M2 = −M1/2 and kL = 2.3 the moment rises from
 // the head and turns 0.57 m below it, within the first of eight fields: 153.7 kNm between 150 at the head and 153.3
 // at the next point. The foot's moment acts at the head of a stub of 1 mm, as the analysis takes none at the last node.
+// A field whose flexibility runs linearly along it transfers as its two halves do, each with a constant flexibility:
+// with no tilt those halves carry every load of the field as the field itself, and under a moment without axial force
+// the field's ends turn and move as the linear course of the flexibility has them.
+TEST(KernelAnalysis, ATiltedFieldTransfersAsItsHalves) {
+    const Field field{.length = 1.7,
+                      .axialForce = -2500,
+                      .stiffness = kEI,
+                      .imposedCurvature = 2e-3,
+                      .inclination = 4e-3,
+                      .preCurvature = -1.5e-3,
+                      .lineLoadAtStart = 3,
+                      .lineLoadAtEnd = 11};
+    const Transfer whole = abma4(field);
+    Field barely = field;
+    barely.flexibilityTilt = 1e-300;
+    const Transfer halves = abma4(barely);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column <= kLoadColumn; ++column) {
+            EXPECT_NEAR(halves[row][column], whole[row][column], 1e-12 * (1 + std::abs(whole[row][column])))
+                << row << ", " << column;
+        }
+    }
+
+    // The moment at the start is carried along unchanged; per unit of it the linear course 1 + t·(x/l − 1/2) of
+    // the flexibility turns the end by ∫ f dx = l/EI and moves it by ∫ f·(l − x) dx = (1/2 − t/12)·l²/EI.
+    constexpr double kTilt = 1.2;
+    const Field bent{.length = 2, .stiffness = kEI, .flexibilityTilt = kTilt};
+    const Transfer tilted = abma4(bent);
+    EXPECT_NEAR(tilted[1][3], -bent.length / kEI, 1e-12 * bent.length / kEI);
+    const double movement = (0.5 - kTilt / 12) * bent.length * bent.length / kEI;
+    EXPECT_NEAR(tilted[0][3], -movement, 1e-12 * movement);
+}
+
 TEST(KernelAnalysis, TheMomentAlongAFieldPeaksWhereTheClosedFormDoes) {
     constexpr double kLength = 6;
     constexpr int kFields = 8;

@@ -216,19 +216,15 @@ struct Shortfall {
 
 const Shortfall kShortfalls[] = {
     {"angle, cantilever 5 m, nu 0.4, Hx 25", 0,
-     "0.285 % where 0.295 % holds (0.966); with it the column finds no equilibrium beyond 0.994 of its load"},
-    {"angle, cantilever 4 m, nu 0.7, Hy 15", 0,
-     "0.0862 % where 0.087 % holds (0.996); with it the moments reach 1.0003 of the resistance"},
-    {"angle, braced 7.2 m, nu 0.3, My 120", 0,
-     "0.0947 % where 0.097 % holds (0.976); with it the column finds no equilibrium beyond 0.996 of its load"},
+     "0.287 % where 0.295 % holds (0.972); with it the column finds no equilibrium beyond 0.994 of its load"},
     {"angle, braced 7.2 m, nu 0.3, My 120, 5 sub-segments", 0,
-     "0.0900 % where 0.097 % holds (0.926); with it the column finds no equilibrium beyond 0.992 of its load"},
+     "0.0967 % where 0.097 % holds (0.997); with it the column finds no equilibrium beyond 0.998 of its load"},
     {"angle, braced 5 m, nu 0.7, My 100", 0,
-     "0.0935 % where 0.094 % holds (0.991); with it the moments reach 1.0006 of the resistance"},
+     "0.0936 % where 0.094 % holds (0.992); with it the moments reach 1.0004 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80", 0,
-     "0.1446 % where 0.148 % holds (0.974); with it the moments reach 1.0033 of the resistance"},
+     "0.1462 % where 0.148 % holds (0.984); with it the moments reach 1.0018 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80, 5 sub-segments", 0,
-     "0.1441 % where 0.148 % holds (0.970); with it the moments reach 1.0038 of the resistance"},
+     "0.1474 % where 0.148 % holds (0.993); with it the moments reach 1.0006 of the resistance"},
 };
 
 const char* ShortfallOf(const Row& row) {
@@ -291,21 +287,24 @@ TEST(SkewFibreModelAgainstKernel, DesignedSteelHolds) {
 
 // An angle braced over 7.2 m, bent about the axis of its legs, at the limit of its load: the moment peaks at
 // mid-height, and next to the peak the sections soften many times faster than the moment grows. Its ends alone left
-// the two sub-segments there too stiff, and the column got 0.929 of the least steel.
+// the two sub-segments there too stiff, and the column got 0.929 of the least steel; with five sub-segments, as a new
+// segment has, one flexibility along each left it 0.926.
 TEST(SkewFibreModelAgainstKernel, AnAngleAtTheLimitOfItsLoadGetsTheLeastSteelWithinTheKernelsTolerance) {
     const TemporaryWorkingFolder folder;
     WriteTestCatalog();
-    Row row = kRows[0];
-    for (const Row& candidate : kRows) {
-        if (std::string(candidate.name) == "angle, braced 7.2 m, nu 0.3, My 120") row = candidate;
+    for (const std::string name :
+         {"angle, braced 7.2 m, nu 0.3, My 120", "angle, braced 7.2 m, nu 0.3, My 120, 5 sub-segments"}) {
+        SCOPED_TRACE(name);
+        const auto found = std::ranges::find_if(kRows, [&](const Row& candidate) { return candidate.name == name; });
+        ASSERT_NE(found, std::end(kRows));
+        Row row = *found;
+        row.fctm = 0;
+        const RowRun run = RunOf(row);
+        const auto least =
+            fibremodel::LeastRatio(run.column, run.section, MaterialsOf(row), 0.5, kLargestRatio, kSearchTolerance);
+        ASSERT_TRUE(least);
+        EXPECT_GE(run.kernel, (1 - kKernelShortfall) * *least) << "least " << *least << " %";
     }
-    ASSERT_EQ(std::string(row.name), "angle, braced 7.2 m, nu 0.3, My 120");
-    row.fctm = 0;
-    const RowRun run = RunOf(row);
-    const auto least =
-        fibremodel::LeastRatio(run.column, run.section, MaterialsOf(row), 0.5, kLargestRatio, kSearchTolerance);
-    ASSERT_TRUE(least);
-    EXPECT_GE(run.kernel, (1 - kKernelShortfall) * *least) << "least " << *least << " %";
 }
 
 // The table as the figures of the shortfalls above come from: the kernel's steel, the least steel of the fibre model,
