@@ -117,11 +117,11 @@ private:
         const auto failed = [](const PolygonStrains& s) { return s.outcome == StrainOutcome::Failed; };
         if (failed(strains) || (atCracking && failed(*atCracking))) result.status = StiffnessStatus::Failed;
 
-        double carriedFraction = 1;
-        if (kCapacityAllowance * strains.carriedFraction <= 1) {
-            result.status = StiffnessStatus::AtCapacity;
-            carriedFraction = strains.carriedFraction;
-        }
+        // A moment above the capacity bends the section with the capacity's secant: its curvature, which the strain
+        // plane of the capacity fixes, grows with the moment. Taken with the whole moment instead, the secant would
+        // stiffen as the moment rises, up to the allowance.
+        const double carriedFraction = std::min(strains.carriedFraction, 1.0);
+        if (kCapacityAllowance * strains.carriedFraction <= 1) result.status = StiffnessStatus::AtCapacity;
 
         double curvature = 0;
         if (strains.effectiveDepth > 0) {

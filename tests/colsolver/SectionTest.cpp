@@ -272,6 +272,21 @@ TEST(KernelStiffness, RectangleBeyondItsCapacity) {
     EXPECT_NEAR(capacity / 457, 1, kStiffnessTolerance);
 }
 
+// Up to the allowance above its capacity a rectangle still counts as found, and bends with the capacity's secant: the
+// capacity's strain plane fixes its curvature, which then grows with the moment. Taken with the whole moment, the
+// secant stiffened as the moment rose, and a braced 30/50 found an equilibrium that its own law does not have.
+TEST(KernelStiffness, ARectangleJustAboveItsCapacityBendsWithTheCapacitysSecant) {
+    const SectionStiffness beyond = StiffnessOfRectangle(2000);
+    ASSERT_EQ(beyond.status, StiffnessStatus::AtCapacity);
+    const double capacity = beyond.stiffness.y * (beyond.steelStrain - beyond.concreteStrain) / 0.55;
+    const SectionStiffness atCapacity = StiffnessOfRectangle(1.005 * capacity);
+    const SectionStiffness above = StiffnessOfRectangle(1.02 * capacity);
+    EXPECT_EQ(atCapacity.status, StiffnessStatus::Found);
+    EXPECT_EQ(above.status, StiffnessStatus::Found);
+    EXPECT_NEAR(above.concreteStrain, -2.2e-3, 1e-9);
+    EXPECT_NEAR(above.stiffness.y / atCapacity.stiffness.y, 1, 1e-6);
+}
+
 TEST(KernelStiffness, CircleStrainsGiveBackTheLoadInAFibreModel) {
     const Section section = CircleSection({0.2, 0, 0.15});
     for (const SectionLaws& laws : EveryLaw()) {

@@ -216,9 +216,7 @@ struct Shortfall {
 
 const Shortfall kShortfalls[] = {
     {"angle, cantilever 5 m, nu 0.4, Hx 25", 0,
-     "0.287 % where 0.295 % holds (0.972); with it the column finds no equilibrium beyond 0.994 of its load"},
-    {"angle, braced 7.2 m, nu 0.3, My 120, 5 sub-segments", 0,
-     "0.0967 % where 0.097 % holds (0.997); with it the column finds no equilibrium beyond 0.998 of its load"},
+     "0.293 % where 0.295 % holds (0.992); with it the column finds no equilibrium beyond 0.998 of its load"},
     {"angle, braced 5 m, nu 0.7, My 100", 0,
      "0.0936 % where 0.094 % holds (0.992); with it the moments reach 1.0004 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80", 0,
