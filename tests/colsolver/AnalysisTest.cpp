@@ -312,11 +312,11 @@ TEST(KernelAnalysis, ATiltedFieldTransfersAsItsHalves) {
 }
 
 // A pre-deformation whose curvature rises along a field acts as it does when the field is cut into many short pieces,
-// each with the chord of its part of the bulge and that part's mean curvature: at the ends of the field, and in the
-// slope of the moment there, on which the design finds a peak of the moment between two points.
+// each with the chord of its part of the bulge and that part's mean curvature: at the ends of a cantilever, and in the
+// slope of the moment at the field's ends, on which the design finds a peak of the moment between two points.
 TEST(KernelAnalysis, APreDeformationWhoseCurvatureRisesActsAsItsPieces) {
     constexpr double kFieldLength = 1.7;
-    constexpr int kMembers = kMaxSegments - 1;  // and a stub, as the analysis takes no load at the last node
+    constexpr int kMembers = kMaxSegments - 1;  // and a stub at the clamped foot
     constexpr int kPieces = kMembers * kMaxDivisions;
     const Field field{.length = kFieldLength,
                       .axialForce = -2500,
@@ -330,12 +330,12 @@ TEST(KernelAnalysis, APreDeformationWhoseCurvatureRisesActsAsItsPieces) {
     const auto bulge = [&](double x) {
         return startCurvature * x * x / 2 + field.preCurvatureRise * x * x * x / (6 * kFieldLength) + startSlope * x;
     };
+    // A cantilever under a force across its free head, clamped at the foot of the stub.
     const auto solved = [&](int members, int fieldsEach, const auto& fieldAt) {
         PlaneSystem system;
-        system.nodes.Add({.translation = {.support = kRigidSupport}, .rotation = {.load = 50}});
-        for (int i = 1; i < members; ++i) system.nodes.Add({});
-        system.nodes.Add({.rotation = {.load = -30}});
-        system.nodes.Add({.translation = {.support = kRigidSupport}});
+        system.nodes.Add({.translation = {.load = 10}});
+        for (int i = 0; i < members; ++i) system.nodes.Add({});
+        system.nodes.Add({.translation = {.support = kRigidSupport}, .rotation = {.support = kRigidSupport}});
         for (int i = 0; i < members; ++i) {
             Member& member = system.members.Add();
             for (int j = 0; j < fieldsEach; ++j) member.fields.Add(fieldAt(i * fieldsEach + j));
@@ -358,10 +358,12 @@ TEST(KernelAnalysis, APreDeformationWhoseCurvatureRisesActsAsItsPieces) {
     });
     ASSERT_EQ(whole.fields.size(), 2);
     ASSERT_EQ(pieces.fields.size(), kPieces + 1);
-    const PointResult& wholeEnd = whole.points[1];
-    const PointResult& piecesEnd = pieces.points[kPieces + kMembers - 1];
-    EXPECT_NEAR(piecesEnd.moment, wholeEnd.moment, 1e-6 * std::abs(wholeEnd.moment));
-    EXPECT_NEAR(piecesEnd.deflection, wholeEnd.deflection, 1e-9);
+    // The head moves and the foot bends by the deflection along the whole field: without the rise of the curvature
+    // the head's movement differs by 1.5·10⁻⁴ of it.
+    const PointResult& wholeFoot = whole.points[1];
+    const PointResult& piecesFoot = pieces.points[kPieces + kMembers - 1];
+    EXPECT_NEAR(pieces.points[0].deflection, whole.points[0].deflection, 1e-6 * std::abs(whole.points[0].deflection));
+    EXPECT_NEAR(piecesFoot.moment, wholeFoot.moment, 1e-6 * std::abs(wholeFoot.moment));
     // The slope of the moment per metre at the start and the end of the field. The pieces' own bulges, each of one
     // curvature, put it N·preCurvatureRise·step²/(12·l) = 7·10⁻⁵ off; one curvature along the whole field, 0.85.
     constexpr double kSlopeTolerance = 2e-4;
