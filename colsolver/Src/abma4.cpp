@@ -39,13 +39,18 @@ Transfer Uniform(const Field& field) {
     const double q = field.lineLoadAtStart;
     const double rise = field.lineLoadAtEnd - q;
     const double psi = field.inclination;
-    const double kappa = field.imposedCurvature + field.preCurvature;
-    const double bulge = BulgeSlope(field);
-    const double deflection =
-        l2 * l2 * (c5 * q + c6 * rise) * flexibility + (1 - c2) * l * psi + c3 * l2 * kappa + l * c2 * bulge;
-    const double slope = l3 * (c4 * q + c5 * rise) * flexibility + c2 * l * kappa + (1 - c1) * psi + (c1 + 1) * bulge;
+    // The curvature that no moment explains, at the start and its rise along the field.
+    const double kappa = field.imposedCurvature + field.preCurvature - field.preCurvatureRise / 2;
+    const double kappaRise = field.preCurvatureRise;
+    const double bulge = StartBulgeSlope(field);
+    const double endBulge = EndBulgeSlope(field);
+    const double deflection = l2 * l2 * (c5 * q + c6 * rise) * flexibility + (1 - c2) * l * psi +
+                              l2 * (c3 * kappa + c4 * kappaRise) + l * c2 * bulge;
+    const double slope = l3 * (c4 * q + c5 * rise) * flexibility + l * (c2 * kappa + c3 * kappaRise) + (1 - c1) * psi +
+                         c1 * bulge - endBulge;
     const double force = -l * (q + rise / 2);
-    const double moment = n * (c2 * l * psi - c3 * l2 * kappa - l * c2 * bulge) - l2 * (c3 * q + c4 * rise);
+    const double moment =
+        n * (c2 * l * psi - l2 * (c3 * kappa + c4 * kappaRise) - l * c2 * bulge) - l2 * (c3 * q + c4 * rise);
 
     return {{{1, l * c2, -l3 * c4 * flexibility, -l2 * c3 * flexibility, deflection},
              {0, c1, -l2 * c3 * flexibility, -l * c2 * flexibility, slope},
@@ -64,11 +69,15 @@ Transfer abma4(const Field& field) {
     first.stiffness = field.stiffness / (1 - kHalfTilt * field.flexibilityTilt);
     second.stiffness = field.stiffness / (1 + kHalfTilt * field.flexibilityTilt);
     first.lineLoadAtEnd = second.lineLoadAtStart = (field.lineLoadAtStart + field.lineLoadAtEnd) / 2;
-    // Halfway the pre-deformation's bulge lies preCurvature·length²/8 off the field's chord, so that the chord of
-    // each half leans by a quarter of preCurvature·length; within each half the bulge keeps its curvature.
+    // Halfway the pre-deformation's bulge lies preCurvature·length²/8 off the field's chord, as the rise of its
+    // curvature bends it the other way on either side of the middle; so the chord of each half leans by a quarter of
+    // preCurvature·length. Within each half the bulge keeps the curvature of its part of the field.
     const double lean = field.preCurvature * field.length / 4;
     first.inclination += lean;
     second.inclination -= lean;
+    first.preCurvatureRise = second.preCurvatureRise = field.preCurvatureRise / 2;
+    first.preCurvature -= field.preCurvatureRise / 4;
+    second.preCurvature += field.preCurvatureRise / 4;
     return matrm4(Uniform(second), Uniform(first));
 }
 

@@ -34,7 +34,12 @@ public:
 
 private:
     struct GroupMember {
-        std::pair<int, int> group;  // section and group number
+        struct Group {
+            int section;
+            int number;
+            auto operator<=>(const Group&) const = default;
+        };
+        Group group;
         int point;
     };
 

@@ -150,9 +150,8 @@ private:
 
     // The inclinations give the pre-deformation as a polygon through its ordinates at the points, but the shape that it
     // stands for (the first-order deflection, the creep deflection, a bow) is smooth, and the axial force acts on its
-    // bulge over each chord too. Its curvature at an inner point is the polygon's kink there over the mean length of
-    // the fields beside it, at the head and the foot it is extrapolated along the column, and each field takes the
-    // mean of its ends. A cubic line has these curvatures exactly.
+    // bulge over each chord too. Its curvature runs linearly along each field, as a cubic's does, so that a cubic line
+    // is met exactly whatever the lengths of the fields.
     void AddPreDeformationCurvature() {
         constexpr int kMaxFields = kMaxSegments * kMaxDivisions;
         Field* fields[kMaxFields];  // every entry that is read is written first
@@ -161,22 +160,33 @@ private:
             for (Field& field : member.fields) fields[count++] = &field;
         }
         if (count < 2) return;
-        double curvature[kMaxFields + 1];
         double position[kMaxFields + 1];
         position[0] = 0;
         for (int j = 1; j <= count; ++j) position[j] = position[j - 1] + fields[j - 1]->length;
+        // The kink over the mean length is the second divided difference of the ordinates: a cubic's curvature at the
+        // mean position of the three points, which lies off the inner point where the fields beside it differ.
+        double curvature[kMaxFields];
+        double at[kMaxFields];
         for (int j = 1; j < count; ++j) {
             const double span = (fields[j - 1]->length + fields[j]->length) / 2;
             curvature[j] = (fields[j - 1]->inclination - fields[j]->inclination) / span;
+            at[j] = (position[j - 1] + position[j] + position[j + 1]) / 3;
         }
-        const auto extrapolated = [&](int end, int near, int far) {
-            if (near == far) return curvature[near];
-            const double rise = (curvature[far] - curvature[near]) / (position[far] - position[near]);
-            return curvature[near] + rise * (position[end] - position[near]);
-        };
-        curvature[0] = extrapolated(0, 1, std::min(2, count - 1));
-        curvature[count] = extrapolated(count, count - 1, std::max(count - 2, 1));
-        for (int j = 0; j < count; ++j) fields[j]->preCurvature = (curvature[j] + curvature[j + 1]) / 2;
+        // Each field takes the curvature at its middle, on the line through the two nearest of these; a cubic's
+        // curvature is linear, and its mean over a field is the value halfway.
+        int below = 1;
+        for (int j = 0; j < count; ++j) {
+            if (count == 2) {
+                fields[j]->preCurvature = curvature[1];
+                fields[j]->preCurvatureRise = 0;
+                continue;
+            }
+            const double middle = (position[j] + position[j + 1]) / 2;
+            while (below + 2 < count && at[below + 1] < middle) ++below;
+            const double rise = (curvature[below + 1] - curvature[below]) / (at[below + 1] - at[below]);
+            fields[j]->preCurvature = curvature[below] + rise * (middle - at[below]);
+            fields[j]->preCurvatureRise = rise * fields[j]->length;
+        }
     }
 
     const ColumnKernelBlock& block_;

@@ -106,7 +106,7 @@ MomentCourse CourseOf(const Field& field, const Vector4& start, const Vector4& e
     const auto slope = [&](const Vector4& state, double bulge) {
         return -(state[2] - compression * (state[1] + bulge - field.inclination)) * field.length;
     };
-    return {-start[3], -end[3], slope(start, BulgeSlope(field)), slope(end, -BulgeSlope(field))};
+    return {-start[3], -end[3], slope(start, StartBulgeSlope(field)), slope(end, EndBulgeSlope(field))};
 }
 
 double PreDeformationOfHead(const PlaneSystem& system) {

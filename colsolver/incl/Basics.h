@@ -8,8 +8,12 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <numbers>
+#include <type_traits>
 
 namespace colsolver {
 
@@ -80,25 +84,38 @@ struct MomentCourse {
     }
 };
 
-// A list with a fixed capacity, so that a run allocates nothing.
+// A list with a fixed capacity, so that a run allocates nothing. Its free places are left as they are: a plane's
+// system and its solution are built anew for every analysis, and clearing their whole capacity each time cost more
+// than filling the places that are used.
 template <class T, int Capacity>
 class FixedList {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
 public:
     T& Add(const T& item = T{}) {
         assert(size_ < Capacity);
-        return items_[size_++] = item;
+        return *std::construct_at(data() + size_++, item);
     }
 
     int size() const { return size_; }
-    T& operator[](int index) { return items_[index]; }
-    const T& operator[](int index) const { return items_[index]; }
-    T* begin() { return items_.data(); }
-    T* end() { return items_.data() + size_; }
-    const T* begin() const { return items_.data(); }
-    const T* end() const { return items_.data() + size_; }
+    T& operator[](int index) {
+        assert(index >= 0 && index < size_);
+        return data()[index];
+    }
+    const T& operator[](int index) const {
+        assert(index >= 0 && index < size_);
+        return data()[index];
+    }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
 
 private:
-    std::array<T, Capacity> items_{};
+    T* data() { return std::launder(reinterpret_cast<T*>(storage_)); }
+    const T* data() const { return std::launder(reinterpret_cast<const T*>(storage_)); }
+
+    alignas(T) std::byte storage_[sizeof(T) * Capacity];
     int size_ = 0;
 };
 

@@ -27,7 +27,10 @@ struct Field {
     double flexibilityTilt = 0;
     double inclination = 0;  // of the pre-deformation; positive when the upper end leans out
     // Of the pre-deformation's bulge over the chord that the inclination gives: it stays 0 at both ends of the field.
+    // The curvature runs linearly along the field, from preCurvature − preCurvatureRise/2 to preCurvature +
+    // preCurvatureRise/2.
     double preCurvature = 0;
+    double preCurvatureRise = 0;
     double lineLoadAtStart = 0;
     double lineLoadAtEnd = 0;
 };
@@ -80,9 +83,14 @@ inline constexpr int kLoadColumn = 4;
 // Transfer over one field, exact for a constant compression. Tension is taken as no axial force.
 Transfer abma4(const Field& field);
 
-// The slope of the field's pre-deformation bulge at its start; at its end the negative. The elastic line carries the
-// bulge inside the field, so that its slope there is the state's plus this at the start and minus it at the end.
-inline double BulgeSlope(const Field& field) { return -field.preCurvature * field.length / 2; }
+// The slopes of the field's pre-deformation bulge at its start and its end. The elastic line carries the bulge inside
+// the field, so that its slope there is the state's plus these.
+inline double StartBulgeSlope(const Field& field) {
+    return (-field.preCurvature / 2 + field.preCurvatureRise / 12) * field.length;
+}
+inline double EndBulgeSlope(const Field& field) {
+    return (field.preCurvature / 2 + field.preCurvatureRise / 12) * field.length;
+}
 
 // The transfer over `first` and then over `second`.
 Transfer matrm4(const Transfer& second, const Transfer& first);

@@ -149,6 +149,23 @@ TEST(KernelAnalysis, ABowActsWithItsCurvatureBetweenThePoints) {
     EXPECT_TRUE(IsClose(run.resMx[run.Second(4)], 8 * kBow * kEI / (kLength * kLength) * (1 / std::cos(half) - 1)));
 }
 
+// The imperfection of a cantilever under a force at its head is a cubic, whose curvature runs linearly along the
+// column. Given as the chords between the points and the curvature of the shape along each chord, it acts alike
+// however the sub-segments divide the column: eight of 0.5 m, or one of 3 m and eight of 0.125 m. Taken as a constant
+// curvature along each chord, or as the kink at a point over the mean length of the sub-segments beside it, the long
+// sub-segment's bulge came out short.
+TEST(KernelAnalysis, ACubicPreDeformationActsAlikeWhateverTheSubSegments) {
+    const auto loaded = [](KernelColumn column) {
+        return Solve(column.Cantilever().Plane('X').Imperfection(0.05f).HeadLoad("V ", 0, 2000).HeadLoad("H ", 10, 0));
+    };
+    const auto even = loaded(Elastic(4, 8));
+    const auto uneven = loaded(Elastic(3, 1).Segment(1, 8));
+    ASSERT_TRUE(IsClose(even.resWvx[0], 0.05));
+    ASSERT_TRUE(IsClose(uneven.resWvx[0], 0.05));
+    EXPECT_NEAR(uneven.resMy[uneven.Second(uneven.Foot())], even.resMy[even.Second(even.Foot())], 1e-3);
+    EXPECT_NEAR(uneven.resWx[uneven.Second(0)], even.resWx[even.Second(0)], 1e-6);
+}
+
 TEST(KernelAnalysis, ImperfectionIsAffineToTheFirstOrderDeflection) {
     const auto run = Solve(Elastic(4, 2).Cantilever().Plane('S').Imperfection(0.05f).HeadLoad("H ", 3e-10f, -4e-10f));
     EXPECT_TRUE(IsClose(run.resWvx[0], 0.03));
@@ -270,6 +287,7 @@ TEST(KernelAnalysis, ATiltedFieldTransfersAsItsHalves) {
                       .imposedCurvature = 2e-3,
                       .inclination = 4e-3,
                       .preCurvature = -1.5e-3,
+                      .preCurvatureRise = 2.4e-3,
                       .lineLoadAtStart = 3,
                       .lineLoadAtEnd = 11};
     const Transfer whole = abma4(field);
@@ -291,6 +309,66 @@ TEST(KernelAnalysis, ATiltedFieldTransfersAsItsHalves) {
     EXPECT_NEAR(tilted[1][3], -bent.length / kEI, 1e-12 * bent.length / kEI);
     const double movement = (0.5 - kTilt / 12) * bent.length * bent.length / kEI;
     EXPECT_NEAR(tilted[0][3], -movement, 1e-12 * movement);
+}
+
+// A pre-deformation whose curvature rises along a field acts as it does when the field is cut into many short pieces,
+// each with the chord of its part of the bulge and that part's mean curvature: at the ends of a cantilever, and in the
+// slope of the moment at the field's ends, on which the design finds a peak of the moment between two points.
+TEST(KernelAnalysis, APreDeformationWhoseCurvatureRisesActsAsItsPieces) {
+    constexpr double kFieldLength = 1.7;
+    constexpr int kMembers = kMaxSegments - 1;  // and a stub at the clamped foot
+    constexpr int kPieces = kMembers * kMaxDivisions;
+    const Field field{.length = kFieldLength,
+                      .axialForce = -2500,
+                      .stiffness = kEI,
+                      .inclination = 4e-3,
+                      .preCurvature = -1.5e-3,
+                      .preCurvatureRise = 2.4e-3};
+    // The bulge: nothing at both ends, its curvature preCurvature + preCurvatureRise·(x/l − 1/2).
+    const double startCurvature = field.preCurvature - field.preCurvatureRise / 2;
+    const double startSlope = -startCurvature * kFieldLength / 2 - field.preCurvatureRise * kFieldLength / 6;
+    const auto bulge = [&](double x) {
+        return startCurvature * x * x / 2 + field.preCurvatureRise * x * x * x / (6 * kFieldLength) + startSlope * x;
+    };
+    // A cantilever under a force across its free head, clamped at the foot of the stub.
+    const auto solved = [&](int members, int fieldsEach, const auto& fieldAt) {
+        PlaneSystem system;
+        system.nodes.Add({.translation = {.load = 10}});
+        for (int i = 0; i < members; ++i) system.nodes.Add({});
+        system.nodes.Add({.translation = {.support = kRigidSupport}, .rotation = {.support = kRigidSupport}});
+        for (int i = 0; i < members; ++i) {
+            Member& member = system.members.Add();
+            for (int j = 0; j < fieldsEach; ++j) member.fields.Add(fieldAt(i * fieldsEach + j));
+        }
+        system.members.Add().fields.Add({.length = 1e-3, .axialForce = field.axialForce, .stiffness = kEI});
+        const auto solution = schnlo(system);
+        EXPECT_TRUE(solution);
+        return solution.value_or(PlaneSolution{});
+    };
+    const PlaneSolution whole = solved(1, 1, [&](int) { return field; });
+    constexpr double kStep = kFieldLength / kPieces;
+    const PlaneSolution pieces = solved(kMembers, kMaxDivisions, [&](int i) {
+        const double start = i * kStep;
+        Field piece = field;
+        piece.length = kStep;
+        piece.inclination = field.inclination - (bulge(start + kStep) - bulge(start)) / kStep;
+        piece.preCurvature = field.preCurvature + field.preCurvatureRise * ((start + kStep / 2) / kFieldLength - 0.5);
+        piece.preCurvatureRise = 0;
+        return piece;
+    });
+    ASSERT_EQ(whole.fields.size(), 2);
+    ASSERT_EQ(pieces.fields.size(), kPieces + 1);
+    // The head moves and the foot bends by the deflection along the whole field: without the rise of the curvature
+    // the head's movement differs by 1.5·10⁻⁴ of it.
+    const PointResult& wholeFoot = whole.points[1];
+    const PointResult& piecesFoot = pieces.points[kPieces + kMembers - 1];
+    EXPECT_NEAR(pieces.points[0].deflection, whole.points[0].deflection, 1e-6 * std::abs(whole.points[0].deflection));
+    EXPECT_NEAR(piecesFoot.moment, wholeFoot.moment, 1e-6 * std::abs(wholeFoot.moment));
+    // The slope of the moment per metre at the start and the end of the field. The pieces' own bulges, each of one
+    // curvature, put it N·preCurvatureRise·step²/(12·l) = 7·10⁻⁵ off; one curvature along the whole field, 0.85.
+    constexpr double kSlopeTolerance = 2e-4;
+    EXPECT_NEAR(pieces.fields[0].startSlope / kStep, whole.fields[0].startSlope / kFieldLength, kSlopeTolerance);
+    EXPECT_NEAR(pieces.fields[kPieces - 1].endSlope / kStep, whole.fields[0].endSlope / kFieldLength, kSlopeTolerance);
 }
 
 TEST(KernelAnalysis, TheMomentAlongAFieldPeaksWhereTheClosedFormDoes) {

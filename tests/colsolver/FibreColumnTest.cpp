@@ -423,6 +423,10 @@ const Row kFurther[] = {
     // along a long sub-segment.
     {"tee, braced 15.67 m, ±250 kNm, 5 sub-segments", 'T', kPinned, 15.67, 0.9, 0, 250, -250, 0, kBild41, nullptr,
      Excess::None, 5},
+    // A tee in double curvature whose moment peaks near each end, inside the sub-segment next to it, where the
+    // imperfection bends most steeply and beside the short segment that carries the foot's moment.
+    {"tee, braced 8.71 m, ±250 kNm, 5 sub-segments", 'T', kPinned, 8.71, 0.7, 0, 250, -250, 0, kParabola, nullptr,
+     Excess::None, 5},
     // Symmetric sections in double curvature at λ 140: on its way the iteration turns into single curvature, which the
     // column need not, and would keep the steel of that shape.
     {"braced 40/40, opposite end moments, λ 140", 'R', kPinned, 16.16, 0.3, 0, 120, -120, 0, kBild41},
