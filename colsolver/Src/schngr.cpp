@@ -172,15 +172,16 @@ private:
             curvature[j] = (fields[j - 1]->inclination - fields[j]->inclination) / span;
             at[j] = (position[j - 1] + position[j] + position[j + 1]) / 3;
         }
-        // Each field takes the curvature at its middle, on the line through the two nearest of these; a cubic's
-        // curvature is linear, and its mean over a field is the value halfway.
+        // With two fields there is one such value, and both take it.
+        if (count == 2) {
+            for (Field* field : {fields[0], fields[1]}) field->preCurvature = curvature[1];
+            return;
+        }
+        // Each field takes the curvature at its middle, on the line through the two of these either side of it (the
+        // first or last two at the column's ends); a cubic's curvature is linear, and its mean over a field is the
+        // value halfway.
         int below = 1;
         for (int j = 0; j < count; ++j) {
-            if (count == 2) {
-                fields[j]->preCurvature = curvature[1];
-                fields[j]->preCurvatureRise = 0;
-                continue;
-            }
             const double middle = (position[j] + position[j + 1]) / 2;
             while (below + 2 < count && at[below + 1] < middle) ++below;
             const double rise = (curvature[below + 1] - curvature[below]) / (at[below + 1] - at[below]);
