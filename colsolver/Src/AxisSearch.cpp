@@ -48,7 +48,10 @@ std::optional<double> AxisSearch::FindUniformStrain() const {
     };
     const double peak = laws_.concrete.PeakStrain();
     if (excess(-peak) >= 0 || excess(laws_.steelLimit) <= 0) return std::nullopt;
-    if (axialForce_ > 0) return axialForce_ / (steelArea_ * laws_.steel.modulus);
+    if (axialForce_ > 0) {
+        const double concrete = laws_.concrete.linearTension ? section_.area * laws_.concrete.modulus : 0;
+        return axialForce_ / (concrete + steelArea_ * laws_.steel.modulus);
+    }
 
     RootGuess guess{0, section_.area * laws_.concrete.modulus + steelArea_ * laws_.steel.modulus};
     FindRoot(excess, {-peak, 0, 1e-4 * forceTolerance_, 1e-15}, guess);
@@ -99,6 +102,7 @@ bool AxisSearch::RepeatsSearchOf(const CapacityMemo& memo) const {
     const bool sameLaws = laws.concrete.law == laws_.concrete.law &&
                           SameBits(laws.concrete.strength, laws_.concrete.strength) &&
                           SameBits(laws.concrete.modulus, laws_.concrete.modulus) &&
+                          laws.concrete.linearTension == laws_.concrete.linearTension &&
                           SameBits(laws.steel.strength, laws_.steel.strength) &&
                           SameBits(laws.steel.characteristicStrength, laws_.steel.characteristicStrength) &&
                           SameBits(laws.steel.modulus, laws_.steel.modulus) &&

@@ -23,6 +23,8 @@ PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double
             .carriedFraction = carriedFraction,
             .steelStrain = search.State().steelStrain,
             .edgeStrain = search.State().edgeStrain,
+            .farEdgeStrain = search.State().farEdgeStrain,
+            .curvature = search.State().curvature,
             .axisAngle = angle == -180 ? 180 : angle,
             .effectiveDepth = search.Frame().deepestBar,
             .straight = StraightMoments(search)};
@@ -35,7 +37,9 @@ PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double st
     AxisSearch search(section, laws, steelArea, load);
     if (!search.CarriesAxialForce()) return {.outcome = StrainOutcome::AxialForceTooLarge, .carriedFraction = 0};
     if (IsCentric(load, search)) {
-        return {.steelStrain = search.UniformStrain(), .edgeStrain = std::min(search.UniformStrain(), 0.0)};
+        return {.steelStrain = search.UniformStrain(),
+                .edgeStrain = std::min(search.UniformStrain(), 0.0),
+                .farEdgeStrain = search.UniformStrain()};
     }
 
     const double asked = search.MomentAsked();

@@ -60,6 +60,8 @@ struct SectionState {
     double relativeDepth = 0;  // raised to where every bar yields in tension, since nothing changes beyond
     double steelStrain = 0;    // of the deepest bar
     double edgeStrain = 0;     // of the compressed edge; 0 when the whole section is in tension
+    double farEdgeStrain = 0;  // of the edge across from it
+    double curvature = 0;
 };
 
 // Nothing when the non-linear law is strained up to its pole.

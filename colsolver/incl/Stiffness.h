@@ -229,6 +229,8 @@ struct PolygonStrains {
     double carriedFraction = 1;  // of the moment; the strains of a section beyond its capacity belong to this
     double steelStrain = 0;
     double edgeStrain = 0;
+    double farEdgeStrain = 0;  // of the edge across from the compressed one
+    double curvature = 0;
     double axisAngle = 0;
     double effectiveDepth = 0;  // 0 when the strain is uniform or unknown
     // The moments under which the section stays straight under the axial force: of its bars, where they lie off the
