@@ -5,6 +5,7 @@
 #include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Design.h"
 #include "colsolver/incl/Stiffness.h"
+#include "tests/colsolver/FibreColumn.h"
 #include "tests/colsolver/KernelRun.h"
 
 namespace colsolver {
@@ -261,6 +262,50 @@ TEST(KernelStiffness, StronglyCompressedSectionsAreNotLinear) {
         const double eta = ParabolaShortening(compression, area, 0.02 * area);
         EXPECT_NEAR(result.stiffness.y / (2e7 * (1 - eta) * kPi * std::pow(0.2, 4) / 4 + 2e8 * ring), 1, 0.01)
             << compression;
+    }
+}
+
+// With the concrete's tension a rectangle bends as a fibre model of the same laws does: uncracked under the concrete
+// law in compression and linear tension, and between the cracks κ = ζ·κII + (1 − ζ)·κI. Stepped finely through
+// cracking up to near its capacity, under little and under much compression, it keeps within 1 % of the fibre model,
+// and its curvature does not fall as the moment rises beyond what the strain-plane search leaves, which finds the
+// moments to 0.2 %. Under an elastic check of cracking and the strain plane without tension beyond 0.4·fc, it lay up
+// to a quarter off, and where both rules met, the curvature fell as the moment rose.
+TEST(KernelStiffness, ARectangleBendsThroughCrackingAsAFibreModelDoes) {
+    std::vector<std::array<double, 3>> bars;
+    for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
+        bars.push_back({-0.15, y, 1});
+        bars.push_back({0.15, y, 1});
+    }
+    bars.push_back({0, -0.25, 1});
+    bars.push_back({0, 0.25, 1});
+    const auto fibreSection = fibremodel::Section::Rectangle(0.4, 0.6, bars, 320);
+    const fibremodel::SectionLaws fibreLaws(fibreSection, fibremodel::Materials{}, 1);
+    const Section rectangle = RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4});
+    constexpr double kAgreement = 0.01;
+    constexpr double kSearchNoise = 0.006;
+    constexpr double kStep = 0.25;  // [kNm]
+    // Nine tenths of the moments that the kernel's section carries under each compression.
+    for (const auto& [compression, largest] :
+         {std::pair{300.0, 295.0}, {1000.0, 385.0}, {1800.0, 415.0}, {3000.0, 375.0}}) {
+        SCOPED_TRACE(testing::Message() << compression << " kN");
+        fibremodel::FibreSection fibre(fibreLaws);
+        fibre.StartLoadStep(-compression);
+        double deviation = 0;
+        double fall = 0;
+        double last = 0;
+        for (double moment = kStep; moment <= largest; moment += kStep) {
+            const SectionStiffness result = steirp({rectangle, Laws(0), 2900, {-compression, moment, 0}, 1});
+            ASSERT_EQ(result.status, StiffnessStatus::Found) << moment << " kNm";
+            const double curvature = moment / result.stiffness.y;
+            const auto expected = fibre.At(-compression, moment, 0);
+            ASSERT_TRUE(expected) << moment << " kNm";
+            deviation = std::max(deviation, std::abs(curvature / expected->k - 1));
+            if (last > 0) fall = std::max(fall, 1 - curvature / last);
+            last = curvature;
+        }
+        EXPECT_LT(deviation, kAgreement);
+        EXPECT_LT(fall, kSearchNoise);
     }
 }
 
