@@ -269,8 +269,8 @@ TEST(KernelStiffness, StronglyCompressedSectionsAreNotLinear) {
 // law in compression and linear tension, and between the cracks κ = ζ·κII + (1 − ζ)·κI. Stepped finely through
 // cracking up to near its capacity, under little and under much compression, it keeps within 1 % of the fibre model,
 // and its curvature does not fall as the moment rises beyond what the strain-plane search leaves, which finds the
-// moments to 0.2 %. Under an elastic check of cracking and the strain plane without tension beyond 0.4·fc, it lay up
-// to a quarter off, and where both rules met, the curvature fell as the moment rose.
+// moments to 0.2 %. Under an elastic check of cracking, the strain plane without tension beyond 0.4·fc and the mean
+// steel strain in a crack, it lay up to 39 % off, and its curvature fell by up to 10 % from one step to the next.
 TEST(KernelStiffness, ARectangleBendsThroughCrackingAsAFibreModelDoes) {
     std::vector<std::array<double, 3>> bars;
     for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
