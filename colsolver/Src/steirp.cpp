@@ -33,7 +33,6 @@ public:
     SectionStiffness Run() {
         if (task_.tensileStrength <= 0) return Cracked();
         AddBarsToUncrackedSection();
-        if (const auto linear = LinearUncracked()) return *linear;
         const PolygonStrains uncracked = UncrackedPlane(1);
         if (uncracked.outcome == StrainOutcome::Failed || uncracked.outcome == StrainOutcome::AxialForceTooLarge) {
             return Cracked();
@@ -79,69 +78,6 @@ private:
     }
 
     double Doubling(Plane plane) const { return task_.doubled[plane] ? 2 : 1; }
-
-    // The stresses are those of the initial modulus; their shape is kept around the mean strain.
-    SectionStiffness Uncracked(const ElasticStresses& stresses, const UncrackedConcrete& concrete) const {
-        const double meanStress = task_.load.n / uncracked_.area;
-        const auto strain = [&](double stress) {
-            return concrete.meanStrain + (stress - meanStress) / concrete.modulus;
-        };
-        SectionStiffness result{.steelStrain = strain(stresses.largest),
-                                .concreteStrain = strain(stresses.smallest),
-                                .axisAngle = stresses.direction};
-        // The bars keep their own modulus where the concrete softens.
-        const double softening = 1 - concrete.modulus / laws_.concrete.modulus;
-        const PerPlane<double> straight = UncrackedStraightMoments(concrete.meanStrain);
-        for (Plane plane : {Plane::X, Plane::Y}) {
-            const double stiffness = UncrackedStiffness(plane) * concrete.modulus / laws_.concrete.modulus +
-                                     laws_.steel.modulus * steelInertia_[plane] * softening;
-            result.stiffness[plane] = stiffness * Doubling(plane);
-            // Bent from the state in which it stays straight: the offset carries that state's curvature.
-            if (straight[plane] != 0) {
-                const double offset = -straight[plane] / stiffness;
-                // The analysis of the Y plane counts moments and curvatures the other way round.
-                result.curvatureOffset[plane] = plane == Plane::X ? offset : -offset;
-            }
-        }
-        return result;
-    }
-
-    // Under the uniform strain that carries the axial force, bars off the centroid carry more than the concrete they
-    // displace there, so that the uncracked section, too, stays straight only under the moment of that excess.
-    // Bent from no moment, a tee of the tests pinned at both ends under 0.4 of its axial capacity and next to no moment
-    // took a third of the bow that a fibre model gives it.
-    PerPlane<double> UncrackedStraightMoments(double meanStrain) const {
-        const PerPlane<bool> off = BarsOffCentre();
-        if (!off.x && !off.y) return {};
-        // In tension the uncracked concrete stays linear.
-        const double concrete =
-            meanStrain > 0 ? laws_.concrete.modulus * meanStrain : laws_.concrete.Stress(meanStrain);
-        const double excess = laws_.steel.Stress(meanStrain) - concrete;
-        PerPlane<double> straight{};
-        for (const Bar& bar : section_.bars) {
-            const double force = excess * bar.share * steelArea_;
-            straight.x -= force * bar.position.x;
-            straight.y += force * bar.position.y;
-        }
-        return {off.x ? straight.x : 0, off.y ? straight.y : 0};
-    }
-
-    // Where the elastic stresses of the transformed section stay within fctm and the near-linear range of the
-    // concrete, the closed form of the uncracked state, which its strain plane hardly differs from.
-    std::optional<SectionStiffness> LinearUncracked() const {
-        const Forces& load = task_.load;
-        const auto concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, load.n);
-        if (!concrete) return std::nullopt;
-        // Bars off the centroid keep the uncracked section straight only under a moment of their own; its stresses
-        // are those of its bending from there, as is its curvature.
-        const PerPlane<double> straight = UncrackedStraightMoments(concrete->meanStrain);
-        const ElasticStresses stresses =
-            spanni(uncracked_, section_.outline, {load.n, load.mx - straight.y, load.my - straight.x});
-        if (stresses.largest > task_.tensileStrength || !StaysLinear(stresses.smallest, laws_.concrete)) {
-            return std::nullopt;
-        }
-        return Uncracked(stresses, *concrete);
-    }
 
     double CrackingStrain() const { return task_.tensileStrength / laws_.concrete.modulus; }
 
