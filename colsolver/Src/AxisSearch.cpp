@@ -66,10 +66,17 @@ Forces AxisSearch::BendingOf(const Forces& forces) const {
     return {0, forces.mx - uniformForces_.mx, forces.my - uniformForces_.my};
 }
 
-bool AxisSearch::MatchAxialForce(double scale) {
+bool AxisSearch::MatchAxialForce(double scale, std::optional<double> farEdgeStrain) {
     const auto excessCompression = [&](double position) {
         if (++evaluations_ > kMaxEvaluations) return kTrialFailed;
-        const auto state = StateOf(section_, laws_, steelArea_, frame_, {RelativeDepthAt(position), scale});
+        StrainPlane plane{RelativeDepthAt(position), scale};
+        if (farEdgeStrain) {
+            // An axis beyond the far edge compresses it, and the section more than any plane that elongates it.
+            const double perScale = FarEdgeStrain(laws_, frame_, {plane.relativeDepth, 1});
+            if (!(perScale > 0)) return kBeyondRoot;
+            plane.scale = *farEdgeStrain / perScale;
+        }
+        const auto state = StateOf(section_, laws_, steelArea_, frame_, plane);
         if (!state) return kTrialFailed;
         state_ = *state;
         return axialForce_ - state_.forces.n;
@@ -77,11 +84,15 @@ bool AxisSearch::MatchAxialForce(double scale) {
     return FindRoot(excessCompression, {-1, 2, forceTolerance_, 1e-9}, depthGuess_) != RootOutcome::Failed;
 }
 
-std::optional<double> AxisSearch::MomentAt(double scale) {
+std::optional<double> AxisSearch::MomentAt(double scale) { return MomentReached(scale, std::nullopt); }
+
+std::optional<double> AxisSearch::MomentAtFarEdge(double strain) { return MomentReached(1, strain); }
+
+std::optional<double> AxisSearch::MomentReached(double scale, std::optional<double> farEdgeStrain) {
     const auto directionError = [&](double turn) {
         const double angle = direction_ + turn;
         if (angle != frame_.angle) frame_.Turn(section_, angle);
-        if (!MatchAxialForce(scale)) return kTrialFailed;
+        if (!MatchAxialForce(scale, farEdgeStrain)) return kTrialFailed;
         const Forces reached = BendingOf(state_.forces);
         // A section that carries no moment at all has no direction to match.
         const double moment = reached.Moment();

@@ -104,6 +104,15 @@ private:
 
 }  // namespace
 
+double FarEdgeStrain(const SectionLaws& laws, const AxisFrame& frame, StrainPlane plane) {
+    double relativeDepth = plane.relativeDepth;
+    if (relativeDepth < 0 && !laws.concrete.linearTension) {
+        relativeDepth = std::max(relativeDepth, TensionLimit(laws, frame, plane.scale));
+    }
+    const double curvature = plane.scale * UltimateCurvature(laws, frame, relativeDepth);
+    return curvature * (frame.edge + frame.depth - frame.AxisAt(relativeDepth));
+}
+
 std::optional<SectionState> innsch(const Section& section, const SectionLaws& laws, double steelArea,
                                    const AxisFrame& frame, StrainPlane plane) {
     double relativeDepth = plane.relativeDepth;

@@ -8,9 +8,6 @@ namespace {
 constexpr double kFailedStiffnessFactor = 0.3;
 // Bars whose share-weighted mean lies closer to the centroid than this share of the section's extent lie about it.
 constexpr double kCentredBars = 1e-6;
-// The share of the moments at which a section cracks is found to this share of the cracking strain, or to this share.
-constexpr double kCrackingTolerance = 1e-3;
-constexpr double kShareResolution = 1e-4;
 
 class PolygonStiffness {
 public:
@@ -50,7 +47,7 @@ public:
         PerPlane<double> curvatures = Curvatures(cracked, CrackedCurvature(cracked));
         if (carried.outcome != StrainOutcome::Failed && carried.outcome != StrainOutcome::AxialForceTooLarge &&
             carriedFraction > 0) {
-            const double share = std::min(CrackingShare(uncracked) / carriedFraction, 1.0);
+            const double share = std::min(CrackingShare() / carriedFraction, 1.0);
             const double zeta = 1 - Square(share);
             const PerPlane<double> uncrackedCurvatures = Curvatures(carried, carried.curvature);
             for (Plane plane : {Plane::X, Plane::Y}) {
@@ -88,24 +85,22 @@ private:
                       &uncrackedCapacity_);
     }
 
-    // The share of the moments at which the uncracked plane reaches the cracking strain, from that of the whole
-    // moments, which lies beyond it.
-    double CrackingShare(const PolygonStrains& uncracked) {
-        const double cracking = CrackingStrain();
-        const double straight = UncrackedPlane(0).farEdgeStrain - cracking;
-        if (straight >= 0) return 0;
-        const double atLoad = uncracked.farEdgeStrain - cracking;
-        const auto excess = [&](double share) {
-            const PolygonStrains plane = UncrackedPlane(share);
-            if (plane.outcome == StrainOutcome::Failed) return kTrialFailed;
-            return plane.farEdgeStrain - cracking;
-        };
-        RootGuess guess{-straight / (atLoad - straight), atLoad - straight};
-        // Without it, the plane without tension alone.
-        if (FindRoot(excess, {0, 1, kCrackingTolerance * cracking, kShareResolution}, guess) == RootOutcome::Failed) {
-            return 0;
-        }
-        return guess.argument;
+    // The share of the moments at which the uncracked plane reaches the cracking strain under the same axial force.
+    // Its plane is found with that strain at its tension edge, bent from the state in which the section stays straight
+    // in the direction of the load's bending from there; where bars off the centroid give that state a moment, the
+    // share is taken of the moments along the load's. None where the axial force alone cracks the section.
+    double CrackingShare() const {
+        AxisSearch search(section_, uncrackedLaws_, steelArea_, task_.load);
+        if (!search.CarriesAxialForce() || search.UniformStrain() >= CrackingStrain()) return 0;
+        const auto bending = search.MomentAtFarEdge(CrackingStrain());
+        const double asked = search.MomentAsked();
+        if (!bending || !(asked > 0)) return 0;
+        const Forces& load = task_.load;
+        const Forces& straight = search.StraightForces();
+        const double share = *bending / asked;
+        const double mx = straight.mx + share * (load.mx - straight.mx);
+        const double my = straight.my + share * (load.my - straight.my);
+        return std::clamp((mx * load.mx + my * load.my) / (Square(load.mx) + Square(load.my)), 0.0, 1.0);
     }
 
     // A strain plane's curvature in both planes of bending.

@@ -51,6 +51,8 @@ public:
 
     // The moment reached; nothing when the section cannot be evaluated or the evaluations are used up.
     std::optional<double> MomentAt(double scale);
+    // The moment reached by the plane whose edge across from the compressed one has this elongation.
+    std::optional<double> MomentAtFarEdge(double strain);
     // MomentAt(1), taken from the memo when it holds the same search, and kept there otherwise.
     std::optional<double> Capacity(CapacityMemo* memo);
 
@@ -63,7 +65,9 @@ private:
 
     Forces UniformForces(double strain) const;
     std::optional<double> FindUniformStrain() const;
-    bool MatchAxialForce(double scale);
+    // The scale of the ultimate strains, or with farEdgeStrain that which gives the far edge this elongation.
+    bool MatchAxialForce(double scale, std::optional<double> farEdgeStrain = std::nullopt);
+    std::optional<double> MomentReached(double scale, std::optional<double> farEdgeStrain);
     Forces BendingOf(const Forces& forces) const;
     bool RepeatsSearchOf(const CapacityMemo& memo) const;
 

@@ -68,6 +68,9 @@ struct SectionState {
 std::optional<SectionState> innsch(const Section& section, const SectionLaws& laws, double steelArea,
                                    const AxisFrame& frame, StrainPlane plane);
 
+// The strain of the edge across from the compressed one under the plane, as innsch takes it.
+double FarEdgeStrain(const SectionLaws& laws, const AxisFrame& frame, StrainPlane plane);
+
 // The same for a polygon, whose bars are checked: also nothing when one lies outside across the axis.
 std::optional<SectionState> innsgr(const Section& section, const SectionLaws& laws, double steelArea,
                                    const AxisFrame& frame, StrainPlane plane);
