@@ -265,13 +265,15 @@ TEST(KernelStiffness, StronglyCompressedSectionsAreNotLinear) {
     }
 }
 
-// With the concrete's tension a rectangle bends as a fibre model of the same laws does: uncracked under the concrete
-// law in compression and linear tension, and between the cracks κ = ζ·κII + (1 − ζ)·κI. Stepped finely through
-// cracking up to near its capacity, under little and under much compression, it keeps within 1 % of the fibre model,
-// and its curvature does not fall as the moment rises beyond what the strain-plane search leaves, which finds the
-// moments to 0.2 %. Under an elastic check of cracking, the strain plane without tension beyond 0.4·fc and the mean
-// steel strain in a crack, it lay up to 39 % off, and its curvature fell by up to 10 % from one step to the next.
-TEST(KernelStiffness, ARectangleBendsThroughCrackingAsAFibreModelDoes) {
+// With the concrete's tension a section bends as a fibre model of the same laws does: uncracked under the concrete law
+// in compression and linear tension, and between the cracks κ = ζ·κII + (1 − ζ)·κI. Stepped finely through cracking up
+// to near its capacity, under little and under much compression, a rectangle keeps within 1 % of the fibre model, and
+// its curvature does not fall as the moment rises beyond what the strain-plane search leaves, which finds the moments
+// to 0.2 %; a circle, whose planes are found closely, keeps within 0.5 % and does not fall at all. Under an elastic
+// check of cracking, the strain plane without tension beyond 0.4·fc and the mean steel strain in a crack, the
+// rectangle lay up to 39 % off and its curvature fell by up to 10 % from one step to the next, the circle 31 % and 1.2
+// %.
+TEST(KernelStiffness, SectionsBendThroughCrackingAsAFibreModelDoes) {
     std::vector<std::array<double, 3>> bars;
     for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
         bars.push_back({-0.15, y, 1});
@@ -279,33 +281,56 @@ TEST(KernelStiffness, ARectangleBendsThroughCrackingAsAFibreModelDoes) {
     }
     bars.push_back({0, -0.25, 1});
     bars.push_back({0, 0.25, 1});
-    const auto fibreSection = fibremodel::Section::Rectangle(0.4, 0.6, bars, 320);
-    const fibremodel::SectionLaws fibreLaws(fibreSection, fibremodel::Materials{}, 1);
-    const Section rectangle = RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4});
-    constexpr double kAgreement = 0.01;
-    constexpr double kSearchNoise = 0.006;
+    struct Case {
+        const char* name;
+        Section section;
+        fibremodel::Section fibreSection;
+        double ratio;
+        double agreement;
+        double searchNoise;
+        // Compressions and nine tenths of the moments that the kernel's section carries under them.
+        std::vector<std::pair<double, double>> loads;
+    };
+    const Case cases[] = {
+        {"40/60",
+         RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4}),
+         fibremodel::Section::Rectangle(0.4, 0.6, bars, 320),
+         1,
+         0.01,
+         0.006,
+         {{300, 295}, {1000, 385}, {1800, 415}, {3000, 375}}},
+        {"D 50",
+         CircleSection({0.25, 0, 0.2}),
+         fibremodel::Section::Circle(0.25, 0, 0.2, 400, 48),
+         2,
+         0.005,
+         0,
+         {{300, 270}, {1500, 270}, {3000, 225}}},
+    };
     constexpr double kStep = 0.25;  // [kNm]
-    // Nine tenths of the moments that the kernel's section carries under each compression.
-    for (const auto& [compression, largest] :
-         {std::pair{300.0, 295.0}, {1000.0, 385.0}, {1800.0, 415.0}, {3000.0, 375.0}}) {
-        SCOPED_TRACE(testing::Message() << compression << " kN");
-        fibremodel::FibreSection fibre(fibreLaws);
-        fibre.StartLoadStep(-compression);
-        double deviation = 0;
-        double fall = 0;
-        double last = 0;
-        for (double moment = kStep; moment <= largest; moment += kStep) {
-            const SectionStiffness result = steirp({rectangle, Laws(0), 2900, {-compression, moment, 0}, 1});
-            ASSERT_EQ(result.status, StiffnessStatus::Found) << moment << " kNm";
-            const double curvature = moment / result.stiffness.y;
-            const auto expected = fibre.At(-compression, moment, 0);
-            ASSERT_TRUE(expected) << moment << " kNm";
-            deviation = std::max(deviation, std::abs(curvature / expected->k - 1));
-            if (last > 0) fall = std::max(fall, 1 - curvature / last);
-            last = curvature;
+    for (const Case& c : cases) {
+        const fibremodel::SectionLaws fibreLaws(c.fibreSection, fibremodel::Materials{}, c.ratio);
+        for (const auto& [compression, largest] : c.loads) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << compression << " kN");
+            fibremodel::FibreSection fibre(fibreLaws);
+            fibre.StartLoadStep(-compression);
+            double deviation = 0;
+            double fall = 0;
+            double last = 0;
+            for (double moment = kStep; moment <= largest; moment += kStep) {
+                const SectionStiffness result =
+                    StiffnessOf({c.section, Laws(0), 2900, {-compression, moment, 0}, c.ratio});
+                ASSERT_EQ(result.status, StiffnessStatus::Found) << moment << " kNm";
+                const double curvature = moment / result.stiffness.y;
+                const auto expected = fibre.At(-compression, moment, 0);
+                ASSERT_TRUE(expected) << moment << " kNm";
+                deviation = std::max(deviation, std::abs(curvature / expected->k - 1));
+                if (last > 0) fall = std::max(fall, 1 - curvature / last);
+                last = curvature;
+            }
+            EXPECT_LT(deviation, c.agreement);
+            EXPECT_LE(fall, c.searchNoise);
         }
-        EXPECT_LT(deviation, kAgreement);
-        EXPECT_LT(fall, kSearchNoise);
     }
 }
 
