@@ -12,14 +12,12 @@ public:
           laws_(task.laws),
           steelArea_(task.section.SteelArea(task.ratio)),
           load_{task.load.n, task.load.Moment()},
-          area_(task.section.area),
           inertia_(task.section.ix) {
         if (load_.n >= 0) laws_.steel.strength = laws_.steel.characteristicStrength = kNoYield;
         uncrackedLaws_ = laws_;
         uncrackedLaws_.concrete.linearTension = true;
         if (task.tensileStrength > 0) {
             const double addedArea = (laws_.steel.modulus / laws_.concrete.modulus - 1) * steelArea_;
-            area_ += addedArea;
             inertia_ += addedArea * Square(circle_.ringRadius) / 2;
         }
     }
@@ -117,8 +115,7 @@ private:
     SectionLaws uncrackedLaws_;
     double steelArea_;
     Resultant load_;
-    double area_;  // of the uncracked section
-    double inertia_;
+    double inertia_;  // of the uncracked section
     SectionStiffness result_;
 };
 
