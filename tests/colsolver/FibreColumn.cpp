@@ -155,6 +155,17 @@ Section Section::Rectangle(double width, double depth, const std::vector<std::ar
                    bars, strips);
 }
 
+Section Section::FortyBySixty(int strips) {
+    std::vector<std::array<double, 3>> bars;
+    for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
+        bars.push_back({-0.15, y, 1});
+        bars.push_back({0.15, y, 1});
+    }
+    bars.push_back({0, -0.25, 1});
+    bars.push_back({0, 0.25, 1});
+    return Rectangle(0.4, 0.6, bars, strips);
+}
+
 Section Section::Circle(double radius, double innerRadius, double ringRadius, int strips, int ringBars) {
     Section section = Strips(CircleCorners(radius), innerRadius > 0 ? CircleCorners(innerRadius) : Corners{}, strips);
     std::vector<std::array<double, 3>> bars;

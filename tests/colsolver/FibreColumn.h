@@ -64,6 +64,8 @@ struct Section {
     static Section Rectangle(double width, double depth, const std::vector<std::array<double, 3>>& bars, int strips);
     // A circle, or an annulus when the inner radius is above 0, with its steel as a thin ring of this radius.
     static Section Circle(double radius, double innerRadius, double ringRadius, int strips, int ringBars);
+    // The 40/60 of the kernel's worked examples, its bars in 3 × 4 on 30/50.
+    static Section FortyBySixty(int strips);
 };
 
 // Resultants and their derivatives by the strain at y = 0 (e0) and by the curvature (k).

@@ -130,14 +130,7 @@ TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
 // the same moment the tension edge stays below fctm, but the compressed one lies beyond 0.4·fc: the cracked plane,
 // without the concrete's tension.
 TEST(FibreModel, TakesTheKernelsTensionStiffeningAsItsStatementSays) {
-    std::vector<std::array<double, 3>> bars;
-    for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
-        bars.push_back({-0.15, y, 1});
-        bars.push_back({0.15, y, 1});
-    }
-    bars.push_back({0, -0.25, 1});
-    bars.push_back({0, 0.25, 1});
-    const auto section = fibremodel::Section::Rectangle(0.4, 0.6, bars, 4 * kStrips);
+    const auto section = fibremodel::Section::FortyBySixty(4 * kStrips);
     Materials materials;
     materials.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
     materials.linearCompression = kLinearCompression;

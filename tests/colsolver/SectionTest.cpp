@@ -274,13 +274,6 @@ TEST(KernelStiffness, StronglyCompressedSectionsAreNotLinear) {
 // rectangle lay up to 39 % off and its curvature fell by up to 10 % from one step to the next, the circle 31 % and 1.2
 // %.
 TEST(KernelStiffness, SectionsBendThroughCrackingAsAFibreModelDoes) {
-    std::vector<std::array<double, 3>> bars;
-    for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
-        bars.push_back({-0.15, y, 1});
-        bars.push_back({0.15, y, 1});
-    }
-    bars.push_back({0, -0.25, 1});
-    bars.push_back({0, 0.25, 1});
     struct Case {
         const char* name;
         Section section;
@@ -294,7 +287,7 @@ TEST(KernelStiffness, SectionsBendThroughCrackingAsAFibreModelDoes) {
     const Case cases[] = {
         {"40/60",
          RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4}),
-         fibremodel::Section::Rectangle(0.4, 0.6, bars, 320),
+         fibremodel::Section::FortyBySixty(320),
          1,
          0.01,
          0.006,
