@@ -525,8 +525,8 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
 // The tee's bars lie off its centroid: under its axial force alone it curves, wholly compressed and so uncracked
 // whether the concrete carries tension or not. Pinned at both ends under next to no moment, with the same steel and no
 // imperfection, the kernel's column bows as the fibre model's does. Bent from no moment, its uncracked section gave a
-// third of the fibre model's moment with fctm = 2.9. In the uncracked section the bars displace their concrete, which
-// they do not in the fibre model: 4 % less.
+// third of the fibre model's moment with fctm = 2.9, and while its bars displaced their concrete, which they do not in
+// the fibre model, 4 % less; now 0.3 % less.
 TEST(FibreModelAgainstKernel, AnUncrackedTeeBowsUnderItsAxialForceAsTheFibreModelDoes) {
     const TemporaryWorkingFolder folder;
     WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));
