@@ -81,8 +81,8 @@ private:
     // The uncracked state under this share of the moments.
     PolygonStrains UncrackedPlane(double share) {
         const Forces& load = task_.load;
-        return denwpo(section_, uncrackedLaws_, steelArea_, {load.n, share * load.mx, share * load.my},
-                      &uncrackedCapacity_);
+        CapacityMemo* memo = task_.uncrackedCapacities != nullptr ? task_.uncrackedCapacities : &uncrackedCapacity_;
+        return denwpo(section_, uncrackedLaws_, steelArea_, {load.n, share * load.mx, share * load.my}, memo);
     }
 
     // The share of the moments at which the uncracked plane reaches the cracking strain under the same axial force.

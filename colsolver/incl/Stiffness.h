@@ -21,8 +21,10 @@ struct StiffnessTask {
     // compression.
     bool steelYields = true;
     PerPlane<bool> doubled{};  // rectangles and polygons: stiffens a plane that was unstable
-    // Rectangles and polygons: the capacity of the section under the load, when it was found for the same inputs.
+    // Rectangles and polygons: the capacity of the section under the load, when it was found for the same inputs, and
+    // that of its uncracked state.
     CapacityMemo* capacities = nullptr;
+    CapacityMemo* uncrackedCapacities = nullptr;
 };
 
 enum class StiffnessStatus { Found, AtCapacity, Failed };
