@@ -390,13 +390,13 @@ TEST(KernelStiffness, CircleFromUncrackedToItsCapacity) {
     const auto under = [&](double mx, double tensileStrength) {
         return steikr({section, Laws(0), tensileStrength, {-10, mx, 0}, 2});
     };
-    const double steelArea = section.SteelArea(2);
-    const double eta = ParabolaShortening(10, section.area - steelArea, steelArea);
-    const double ring = steelArea * Square(0.15) / 2;
-    const double uncracked = 2e7 * (1 - eta) * (section.ix + 9 * ring) + 2e8 * eta * ring;
-    EXPECT_NEAR(under(20, 2900).stiffness.y, uncracked, 1e-3);
-    EXPECT_LT(under(30, 2900).stiffness.y, uncracked);
-    EXPECT_GT(under(30, 2900).stiffness.y, 1.05 * under(30, 0).stiffness.y);
+    // By hand, in 4000 strips and a ring of 2000 bars, under the laws of the 40/60 above: under 10 kN the uncracked
+    // plane reaches the cracking strain at its tension edge under 22.67 kNm. Under 20 kNm the circle bends with that
+    // plane, 30,480 kNm² (while its ring displaced concrete, 1 % less). Under 30 kNm f = 0.756 and ζ = 0.429, and it
+    // bends between the plane without tension, 11,085 kNm², and the uncracked one, 30,340 kNm², with 17,390 kNm².
+    EXPECT_NEAR(under(20, 2900).stiffness.y / 30480, 1, kPlaneTolerance);
+    EXPECT_NEAR(under(30, 2900).stiffness.y / 17390, 1, kPlaneTolerance);
+    EXPECT_NEAR(under(30, 0).stiffness.y / 11085, 1, kPlaneTolerance);
 
     const SectionStiffness overloaded = under(400, 0);
     EXPECT_EQ(overloaded.status, StiffnessStatus::AtCapacity);
