@@ -28,8 +28,6 @@ constexpr double kKeptStart = 0.01;
 // The least steel is sought to within this share.
 constexpr double kSearchTolerance = 0.004;
 constexpr double kLargestRatio = 8;  // [%], the kernel's maximum
-// The kernel's uncracked section ends where its most compressed corner passes this share of fck/γc.
-constexpr double kLinearCompression = 0.4;
 
 const std::vector<std::array<double, 3>> kCornerBars{
     {-0.15, -0.15, 1}, {0.15, -0.15, 1}, {0.15, 0.15, 1}, {-0.15, 0.15, 1}};
@@ -125,40 +123,26 @@ TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
     }
 }
 
-// The kernel's worked example of its tension stiffening (KernelStiffness.CrackedRectangleWithTensionStiffening): a
-// 40/60 section with 1 % in 3 × 4 bars on 30/50 under 1000 kN and 200 kNm has 109,000 kNm² by hand. Under 1800 kN and
-// the same moment the tension edge stays below fctm, but the compressed one lies beyond 0.4·fc: the cracked plane,
-// without the concrete's tension.
-TEST(FibreModel, TakesTheKernelsTensionStiffeningAsItsStatementSays) {
+// The kernel's worked examples of its stiffness (KernelStiffness.UncrackedRectangle and
+// CrackedRectangleWithTensionStiffening): by hand, the 40/60 with 1 % in 3 × 4 bars on 30/50 under 1000 kN reaches the
+// cracking strain at its tension edge under 174.3 kNm, bends with its uncracked plane under 150 kNm, 148,340 kNm², and
+// between its states under 200 kNm, 133,100 kNm².
+TEST(FibreModel, InterpolatesTheCurvatureAsItsStatementSays) {
     const auto section = fibremodel::Section::FortyBySixty(4 * kStrips);
-    Materials materials;
-    materials.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
-    materials.linearCompression = kLinearCompression;
-    const fibremodel::SectionLaws laws(section, materials, 1);
+    const fibremodel::SectionLaws laws(section, Materials{}, 1);
     fibremodel::FibreSection response(laws);
+    EXPECT_NEAR(response.CrackingMoment(-1000, 1) / 174.27, 1, 0.01);
+    response.StartLoadStep(-1000);
+    const auto uncracked = response.At(-1000, 150, 0);
     const auto cracked = response.At(-1000, 200, 0);
-    ASSERT_TRUE(cracked);
-    EXPECT_NEAR(200 / cracked->k / 109000, 1, 0.01);
-    // Below the cracked plane's curvature, and rising faster with the moment, as the steel strain at cracking counts
-    // for less.
-    const auto plane = response.Solve(-1000, 200, fibremodel::SectionLaws::State::Cracked, {});
-    const auto above = response.Solve(-1000, 201, fibremodel::SectionLaws::State::Cracked, {});
-    const auto below = response.Solve(-1000, 199, fibremodel::SectionLaws::State::Cracked, {});
-    ASSERT_TRUE(plane && above && below);
-    EXPECT_LT(cracked->k, plane->k);
-    EXPECT_GT(cracked->dk, (above->k - below->k) / 2);
-    const auto next = response.At(-1000, 201, 0);
-    ASSERT_TRUE(next);
-    EXPECT_NEAR(next->k - cracked->k, cracked->dk, 0.01 * cracked->dk);
-
-    const auto compressed = response.At(-1800, 200, 1);
-    const auto withoutTension = response.Solve(-1800, 200, fibremodel::SectionLaws::State::Cracked, {});
-    ASSERT_TRUE(compressed && withoutTension);
-    EXPECT_DOUBLE_EQ(compressed->k, withoutTension->k);
-    materials.linearCompression = 0;
-    const fibremodel::SectionLaws linear(section, materials, 1);
-    fibremodel::FibreSection uncracked(linear);
-    EXPECT_LT(uncracked.At(-1800, 200, 1)->k, compressed->k);
+    ASSERT_TRUE(uncracked && cracked);
+    EXPECT_NEAR(150 / uncracked->k / 148340, 1, 0.01);
+    EXPECT_NEAR(200 / cracked->k / 133100, 1, 0.01);
+    // Its derivative by the moment, as the column's Newton steps take it.
+    const auto above = response.At(-1000, 201, 0);
+    const auto below = response.At(-1000, 199, 0);
+    ASSERT_TRUE(above && below);
+    EXPECT_NEAR((above->k - below->k) / 2, cracked->dk, 0.01 * cracked->dk);
 }
 
 // The measurement of docs/engineering.md ("General method: deflection and steel"), without concrete in tension:
