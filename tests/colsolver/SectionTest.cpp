@@ -261,8 +261,8 @@ TEST(KernelStiffness, UncrackedRectangle) {
 }
 
 TEST(KernelStiffness, StronglyCompressedSectionsAreNotLinear) {
-    // Below fctm at every edge, but compressed beyond 0.4·fc: the strain plane, whose secant under a small moment is
-    // the tangent of the parabola at the centroid's shortening, with the bars at their own modulus.
+    // Wholly compressed, far from cracking: the uncracked plane, whose secant under a small moment is the tangent of
+    // the parabola at the centroid's shortening, with the bars at their own modulus.
     const Section rectangle = RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4});
     const double bars = 2.4e-4 * (6 * Square(0.25) + 4 * Square(0.25 / 3));
     for (double compression : {1800.0, 3000.0}) {
