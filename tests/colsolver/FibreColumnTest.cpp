@@ -178,7 +178,7 @@ enum class Excess {
     KeptSteel,  // the kernel, started from the least steel, is held to it: the rest is steel that a step added and
                 // kept
     KeptSteelOfASofterAnalysis,  // the kernel's analysis lies softer than the fibre model's, within kKernelShortfall:
-                                 // started from that least steel the design adds steel and keeps it, far more than
+                                 // started from the least steel the design adds steel and keeps it, far more than
                                  // the excess allows (held so until mended), and started that much above it, it keeps
                                  // its start
 };
