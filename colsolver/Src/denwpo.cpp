@@ -21,6 +21,7 @@ PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double
     const double angle = WrappedAngle(search.Frame().angle);
     return {.outcome = outcome,
             .carriedFraction = carriedFraction,
+            .uniformStrain = search.UniformStrain(),
             .steelStrain = search.State().steelStrain,
             .edgeStrain = search.State().edgeStrain,
             .farEdgeStrain = search.State().farEdgeStrain,
@@ -37,7 +38,8 @@ PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double st
     AxisSearch search(section, laws, steelArea, load);
     if (!search.CarriesAxialForce()) return {.outcome = StrainOutcome::AxialForceTooLarge, .carriedFraction = 0};
     if (IsCentric(load, search)) {
-        return {.steelStrain = search.UniformStrain(),
+        return {.uniformStrain = search.UniformStrain(),
+                .steelStrain = search.UniformStrain(),
                 .edgeStrain = std::min(search.UniformStrain(), 0.0),
                 .farEdgeStrain = search.UniformStrain()};
     }

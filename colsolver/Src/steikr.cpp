@@ -38,6 +38,7 @@ public:
         if (uncracked.outcome != StrainOutcome::Found) {
             Crack(std::nullopt);
         } else if (uncracked.strain.At(-circle_.radius) <= CrackingStrain()) {
+            KeepUnbent(uncracked.strain.centre, uncrackedLaws_.concrete);
             result_.steelStrain = uncracked.strain.At(-circle_.radius);
             result_.concreteStrain = uncracked.strain.Edge(circle_);
             Bend(1, uncracked.strain.curvature);
@@ -77,7 +78,11 @@ private:
         const CircleStrains strains = dehnnw(circle_, laws_, steelArea_, load_);
         result_.steelStrain = strains.strain.FarSteel(circle_);
         result_.concreteStrain = strains.strain.Edge(circle_);
-        if (strains.outcome == StrainOutcome::Failed) result_.status = StiffnessStatus::Failed;
+        if (strains.outcome == StrainOutcome::Failed) {
+            result_.status = StiffnessStatus::Failed;
+        } else if (uncracked) {
+            KeepUnbent(strains.strain.centre, laws_.concrete);
+        }
 
         double carriedFraction = 1;
         // A circle's capacity is found closely, so any moment beyond it counts.
@@ -86,7 +91,8 @@ private:
             carriedFraction = strains.moment / std::max(load_.m, 1e-8);
         }
         double curvature = CircleStrain::Through(circle_, result_.concreteStrain, result_.steelStrain).curvature;
-        if (uncracked && carriedFraction > 0) {
+        // Without a cracked plane there is nothing to bend between.
+        if (uncracked && carriedFraction > 0 && strains.outcome != StrainOutcome::Failed) {
             // Beyond its capacity the circle bends as at it, its uncracked state too.
             const CircleStrains carried =
                 carriedFraction < 1 ? dehnnw(circle_, uncrackedLaws_, steelArea_, {load_.n, carriedFraction * load_.m})
@@ -97,6 +103,17 @@ private:
             }
         }
         Bend(carriedFraction, curvature);
+    }
+
+    // A plane without a moment bends with the slope of the moment by the curvature at the strain of the centre,
+    // however strongly the circle is compressed; nothing is changed where nothing is left of it.
+    void KeepUnbent(double centreStrain, const Concrete& concrete) {
+        const double concreteTangent =
+            centreStrain >= 0 && !concrete.linearTension ? 0 : concrete.Tangent(centreStrain);
+        const double steelTangent = std::abs(centreStrain) < laws_.steel.YieldStrain() ? laws_.steel.modulus : 0;
+        const double tangent =
+            concreteTangent * task_.section.ix + steelTangent * steelArea_ * Square(circle_.ringRadius) / 2;
+        if (tangent > 0) result_.stiffness = {tangent, tangent};
     }
 
     void Bend(double carriedFraction, double curvature) {

@@ -35,7 +35,8 @@ public:
             return Cracked();
         }
         if (uncracked.farEdgeStrain <= CrackingStrain()) {
-            SectionStiffness result = FromStrains(uncracked, Curvatures(uncracked, uncracked.curvature));
+            SectionStiffness result =
+                FromStrains(uncracked, Curvatures(uncracked, uncracked.curvature), &uncrackedLaws_.concrete);
             result.steelStrain = uncracked.farEdgeStrain;
             return result;
         }
@@ -45,8 +46,9 @@ public:
         const double carriedFraction = std::min(cracked.carriedFraction, 1.0);
         const PolygonStrains carried = carriedFraction < 1 ? UncrackedPlane(carriedFraction) : uncracked;
         PerPlane<double> curvatures = Curvatures(cracked, CrackedCurvature(cracked));
-        if (carried.outcome != StrainOutcome::Failed && carried.outcome != StrainOutcome::AxialForceTooLarge &&
-            carriedFraction > 0) {
+        // Without a cracked plane there is nothing to bend between: the section keeps what a failed one keeps.
+        if (cracked.outcome != StrainOutcome::Failed && carried.outcome != StrainOutcome::Failed &&
+            carried.outcome != StrainOutcome::AxialForceTooLarge && carriedFraction > 0) {
             const double share = std::min(CrackingShare() / carriedFraction, 1.0);
             const double zeta = 1 - Square(share);
             const PerPlane<double> uncrackedCurvatures = Curvatures(carried, carried.curvature);
@@ -54,7 +56,7 @@ public:
                 curvatures[plane] = zeta * curvatures[plane] + (1 - zeta) * uncrackedCurvatures[plane];
             }
         }
-        return FromStrains(cracked, curvatures);
+        return FromStrains(cracked, curvatures, &laws_.concrete);
     }
 
 private:
@@ -121,7 +123,9 @@ private:
         return FromStrains(strains, Curvatures(strains, CrackedCurvature(strains)));
     }
 
-    SectionStiffness FromStrains(const PolygonStrains& strains, const PerPlane<double>& curvatures) const {
+    // With the concrete law of the strains where the section has the concrete's tension.
+    SectionStiffness FromStrains(const PolygonStrains& strains, const PerPlane<double>& curvatures,
+                                 const Concrete* concrete = nullptr) const {
         SectionStiffness result{
             .steelStrain = strains.steelStrain, .concreteStrain = strains.edgeStrain, .axisAngle = strains.axisAngle};
         if (strains.outcome == StrainOutcome::Failed) result.status = StiffnessStatus::Failed;
@@ -138,9 +142,20 @@ private:
         const PerPlane<double> moments{carriedFraction * task_.load.my, carriedFraction * task_.load.mx};
         const double leastFraction = LeastSecantFraction(moments, curvatures);
         for (Plane plane : {Plane::X, Plane::Y}) {
-            Linearise(plane, straight[plane], bending[plane], curvatures[plane], leastFraction, result);
+            const double unbent = concrete != nullptr ? StraightTangent(plane, strains.uniformStrain, *concrete) : 0;
+            Linearise(plane, straight[plane], bending[plane], curvatures[plane], leastFraction, unbent, result);
         }
         return result;
+    }
+
+    // The slope of the moment by the curvature at the uniform strain that carries the axial force: what a plane
+    // without a moment bends with, however strongly the section is compressed. Nothing where nothing is left of it.
+    double StraightTangent(Plane plane, double uniformStrain, const Concrete& concrete) const {
+        const double concreteTangent =
+            uniformStrain >= 0 && !concrete.linearTension ? 0 : concrete.Tangent(uniformStrain);
+        const double steelTangent = std::abs(uniformStrain) < laws_.steel.YieldStrain() ? laws_.steel.modulus : 0;
+        const double inertia = plane == Plane::X ? section_.iy : section_.ix;
+        return concreteTangent * inertia + steelTangent * steelInertia_[plane];
     }
 
     // Those of the strain-plane search, in the planes in which the bars lie off the centroid: elsewhere what is left
@@ -175,13 +190,15 @@ private:
     // moment itself, as for a section that is straight under no moment: judged on the bending, a plane that the other
     // plane's moment bends a little sideways switched between its secant and its uncracked stiffness from step to
     // step, where its moment lay 0.05 kNm from that state.
-    void Linearise(Plane plane, double straight, double bending, double curvature, double leastFraction,
+    void Linearise(Plane plane, double straight, double bending, double curvature, double leastFraction, double unbent,
                    SectionStiffness& result) const {
         double stiffness = UncrackedStiffness(plane);
         if (HasSecant(straight + bending, curvature) && bending / curvature > 0) {
             stiffness = std::max(bending / curvature, leastFraction * stiffness);
         } else if (result.status == StiffnessStatus::Failed) {
             stiffness *= kFailedStiffnessFactor;
+        } else if (unbent > 0) {
+            stiffness = unbent;
         }
         stiffness *= Doubling(plane);
         result.stiffness[plane] = stiffness;

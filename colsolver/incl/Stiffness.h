@@ -197,6 +197,7 @@ enum class StrainOutcome { Found, AxialForceTooLarge, MomentTooLarge, Failed };
 struct PolygonStrains {
     StrainOutcome outcome = StrainOutcome::Found;
     double carriedFraction = 1;  // of the moment; the strains of a section beyond its capacity belong to this
+    double uniformStrain = 0;    // that carries the axial force alone
     double steelStrain = 0;
     double edgeStrain = 0;
     double farEdgeStrain = 0;  // of the edge across from the compressed one

@@ -200,6 +200,24 @@ constexpr double kStiffnessTolerance = 0.03;  // relative
 // its uncracked concrete linear in tension with E0 and without a limit, the bars elastic and not displacing concrete.
 // Under 1000 kN its uncracked plane reaches the cracking strain fctm/E0 = 0.145 ‰ at its tension edge under 174.3 kNm.
 
+// The shortening η = -ε/2 ‰ at which concrete under the parabola of fc = 20 N/mm² and elastic bars of 200,000 N/mm²
+// carry a compression: fc·Ac·(2η - η²) + Es·As·0.002·η = -N.
+double ParabolaShortening(double compression, double concreteArea, double steelArea) {
+    const double a = 20000 * concreteArea;
+    const double b = 2 * a + 2e8 * steelArea * 0.002;
+    return (b - std::sqrt(b * b - 4 * a * compression)) / (2 * a);
+}
+
+// With no moment about y, the X plane has no secant. It bends with the slope of the moment by the curvature at the
+// uniform shortening that carries the 1000 kN: the parabola's tangent E0·(1 - η) times the concrete's 0.0032 m⁴, and
+// the eight bars of 2.4 cm² at x = ±0.15 with their own modulus, 66,293 kNm². The transformed section's 71,776 kNm²,
+// which it took before, is the concrete's initial modulus, 8 % stiffer under this compression and more under higher
+// ones.
+double UnbentStiffness() {
+    const double tangent = 2e7 * (1 - ParabolaShortening(1000, 0.24, 10 * 2.4e-4));
+    return tangent * 0.0032 + 2e8 * 8 * 2.4e-4 * Square(0.15);
+}
+
 // The strain planes of the kernel find their moments to some tenths of a per cent, and their strains so to 0.002 ‰.
 constexpr double kPlaneTolerance = 0.005;  // relative
 constexpr double kPlaneStrainTolerance = 2e-6;
@@ -214,7 +232,7 @@ TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
     EXPECT_NEAR(result.steelStrain / 0.357e-3, 1, kStiffnessTolerance);
     EXPECT_NEAR(result.concreteStrain / -0.723e-3, 1, kStiffnessTolerance);
     EXPECT_NEAR(result.stiffness.y / 133100, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.stiffness.x / 71800, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.stiffness.x, UnbentStiffness(), 1);
     EXPECT_NEAR(result.curvatureOffset.y, 0, 1e-12);
 
     // The offset of a doubled plane makes up for the curvature that the doubling takes away.
@@ -222,14 +240,6 @@ TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
     EXPECT_EQ(doubled.stiffness.x, result.stiffness.x);
     EXPECT_EQ(doubled.stiffness.y, 2 * result.stiffness.y);
     EXPECT_NEAR(doubled.curvatureOffset.y, -100 / result.stiffness.y, 1e-12);
-}
-
-// The shortening η = -ε/2 ‰ at which concrete under the parabola of fc = 20 N/mm² and elastic bars of 200,000 N/mm²
-// carry a compression: fc·Ac·(2η - η²) + Es·As·0.002·η = -N.
-double ParabolaShortening(double compression, double concreteArea, double steelArea) {
-    const double a = 20000 * concreteArea;
-    const double b = 2 * a + 2e8 * steelArea * 0.002;
-    return (b - std::sqrt(b * b - 4 * a * compression)) / (2 * a);
 }
 
 // Below the cracking moment of 174.3 kNm the section bends with its uncracked plane, its tension edge elongated or not,
@@ -244,15 +254,12 @@ TEST(KernelStiffness, UncrackedRectangle) {
         {20, 149040, -0.1582e-3, -0.2387e-3},
         {150, 148340, 0.0975e-3, -0.5092e-3},
     };
-    // Ten bars of 2.4 cm², counted nine times more as concrete; eight of them at x = ±0.15. With no moment about y, the
-    // X plane has no secant and takes the transformed section.
-    const double inertiaAboutY = 0.0032 + 9 * 2.4e-4 * 8 * Square(0.15);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.moment << " kNm");
         const SectionStiffness result = StiffnessOfRectangle(c.moment);
         EXPECT_EQ(result.status, StiffnessStatus::Found);
         EXPECT_NEAR(result.stiffness.y / c.stiffness, 1, kPlaneTolerance);
-        EXPECT_NEAR(result.stiffness.x, 2e7 * inertiaAboutY, 1);
+        EXPECT_NEAR(result.stiffness.x, UnbentStiffness(), 1);
         EXPECT_NEAR(result.steelStrain, c.tensionEdge, kPlaneStrainTolerance);
         EXPECT_NEAR(result.concreteStrain, c.compressedEdge, kPlaneStrainTolerance);
         EXPECT_EQ(result.curvatureOffset.x, 0);
