@@ -705,7 +705,12 @@ std::optional<double> LeastRatio(const std::function<bool(double)>& holds, doubl
         low = guess / kWiden;
         while (holds(low)) {
             high = low;
-            if (low < 0.01) return holds(0) ? 0 : high;
+            // Below this, bisected from no steel on.
+            if (low < 0.01) {
+                if (holds(0)) return 0;
+                low = 0;
+                break;
+            }
             low /= kWiden;
         }
     } else {
