@@ -13,17 +13,27 @@ double RelativeDepthAt(double position) {
     return position > 1 ? 1 / (2 - position) : position;
 }
 
+// The same bits of every input that the search reads from the laws.
+bool SameLaws(const SectionLaws& a, const SectionLaws& b) {
+    return a.concrete.law == b.concrete.law && SameBits(a.concrete.strength, b.concrete.strength) &&
+           SameBits(a.concrete.modulus, b.concrete.modulus) && a.concrete.linearTension == b.concrete.linearTension &&
+           SameBits(a.steel.strength, b.steel.strength) &&
+           SameBits(a.steel.characteristicStrength, b.steel.characteristicStrength) &&
+           SameBits(a.steel.modulus, b.steel.modulus) && SameBits(a.edgeLimit, b.edgeLimit) &&
+           SameBits(a.steelLimit, b.steelLimit);
+}
+
 }  // namespace
 
-AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load)
+AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load,
+                       CapacityMemo* memo)
     : section_(section),
       laws_(laws),
       steelArea_(steelArea),
       axialForce_(load.n),
-      forceTolerance_(5e-6 * section.area * laws.concrete.strength),
-      uniformStrain_(FindUniformStrain()) {
+      forceTolerance_(5e-6 * section.area * laws.concrete.strength) {
+    FindUniformState(memo);
     if (!uniformStrain_) return;
-    uniformForces_ = UniformForces(*uniformStrain_);
     bending_ = BendingOf(load);
     direction_ = bending_.Direction();
     // The error left in the axial force must not drown a small moment.
@@ -33,6 +43,29 @@ AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double s
     const double elasticAngle = fnatan(bending_.my * Square(section.depth), bending_.mx * Square(section.width));
     turnGuess_ = {WrappedAngle(elasticAngle - direction_), 1};
     depthGuess_ = {0.5, section.area * laws.concrete.strength};
+}
+
+void AxisSearch::FindUniformState(CapacityMemo* memo) {
+    if (memo != nullptr) {
+        const CapacityMemo::Uniform& kept = memo->uniform;
+        if (kept.kept && kept.section == &section_ && SameLaws(kept.laws, laws_) &&
+            SameBits(kept.steelArea, steelArea_) && SameBits(kept.axialForce, axialForce_)) {
+            uniformStrain_ = kept.strain;
+            uniformForces_ = kept.forces;
+            return;
+        }
+    }
+    uniformStrain_ = FindUniformStrain();
+    if (uniformStrain_) uniformForces_ = UniformForces(*uniformStrain_);
+    if (memo != nullptr) {
+        memo->uniform = {.kept = true,
+                         .section = &section_,
+                         .laws = laws_,
+                         .steelArea = steelArea_,
+                         .axialForce = axialForce_,
+                         .strain = uniformStrain_,
+                         .forces = uniformForces_};
+    }
 }
 
 Forces AxisSearch::UniformForces(double strain) const {
@@ -109,15 +142,7 @@ std::optional<double> AxisSearch::MomentReached(double scale, std::optional<doub
 }
 
 bool AxisSearch::RepeatsSearchOf(const CapacityMemo& memo) const {
-    const SectionLaws& laws = memo.laws;
-    const bool sameLaws = laws.concrete.law == laws_.concrete.law &&
-                          SameBits(laws.concrete.strength, laws_.concrete.strength) &&
-                          SameBits(laws.concrete.modulus, laws_.concrete.modulus) &&
-                          laws.concrete.linearTension == laws_.concrete.linearTension &&
-                          SameBits(laws.steel.strength, laws_.steel.strength) &&
-                          SameBits(laws.steel.characteristicStrength, laws_.steel.characteristicStrength) &&
-                          SameBits(laws.steel.modulus, laws_.steel.modulus) &&
-                          SameBits(laws.edgeLimit, laws_.edgeLimit) && SameBits(laws.steelLimit, laws_.steelLimit);
+    const bool sameLaws = SameLaws(memo.laws, laws_);
     // The uniform strain and its forces follow from these, and the search starts from the same guesses. It takes the
     // same trials as long as none of them counts as a section without moment, neither then nor now.
     return memo.kept && memo.section == &section_ && sameLaws && SameBits(memo.steelArea, steelArea_) &&

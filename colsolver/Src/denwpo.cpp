@@ -35,7 +35,7 @@ PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double
 
 PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load,
                       CapacityMemo* capacities) {
-    AxisSearch search(section, laws, steelArea, load);
+    AxisSearch search(section, laws, steelArea, load, capacities);
     if (!search.CarriesAxialForce()) return {.outcome = StrainOutcome::AxialForceTooLarge, .carriedFraction = 0};
     if (IsCentric(load, search)) {
         return {.uniformStrain = search.UniformStrain(),

@@ -80,19 +80,23 @@ private:
 
     double CrackingStrain() const { return task_.tensileStrength / laws_.concrete.modulus; }
 
+    CapacityMemo* UncrackedMemo() {
+        return task_.uncrackedCapacities != nullptr ? task_.uncrackedCapacities : &uncrackedCapacity_;
+    }
+
     // The uncracked state under this share of the moments.
     PolygonStrains UncrackedPlane(double share) {
         const Forces& load = task_.load;
-        CapacityMemo* memo = task_.uncrackedCapacities != nullptr ? task_.uncrackedCapacities : &uncrackedCapacity_;
-        return denwpo(section_, uncrackedLaws_, steelArea_, {load.n, share * load.mx, share * load.my}, memo);
+        return denwpo(section_, uncrackedLaws_, steelArea_, {load.n, share * load.mx, share * load.my},
+                      UncrackedMemo());
     }
 
     // The share of the moments at which the uncracked plane reaches the cracking strain under the same axial force.
     // Its plane is found with that strain at its tension edge, bent from the state in which the section stays straight
     // in the direction of the load's bending from there; where bars off the centroid give that state a moment, the
     // share is taken of the moments along the load's. None where the axial force alone cracks the section.
-    double CrackingShare() const {
-        AxisSearch search(section_, uncrackedLaws_, steelArea_, task_.load);
+    double CrackingShare() {
+        AxisSearch search(section_, uncrackedLaws_, steelArea_, task_.load, UncrackedMemo());
         if (!search.CarriesAxialForce() || search.UniformStrain() >= CrackingStrain()) return 0;
         const auto bending = search.MomentAtFarEdge(CrackingStrain());
         const double asked = search.MomentAsked();

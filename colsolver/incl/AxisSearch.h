@@ -9,6 +9,19 @@ namespace colsolver {
 // the search. The two ends of a sub-segment carry the same steel, and under the same axial force and direction of the
 // moment they have the same capacity: the search with the same inputs takes it over instead of repeating it.
 struct CapacityMemo {
+    // The uniform strain that carries the axial force, and its forces, which every search of the same section under
+    // the same laws, steel and axial force finds alike, whatever its moment.
+    struct Uniform {
+        bool kept = false;
+        const Section* section = nullptr;
+        SectionLaws laws;
+        double steelArea = 0;
+        double axialForce = 0;
+        std::optional<double> strain;
+        Forces forces;
+    };
+    Uniform uniform;
+
     bool kept = false;
 
     const Section* section = nullptr;
@@ -38,7 +51,9 @@ struct CapacityMemo {
 // have a bracket and cannot lose their root.
 class AxisSearch {
 public:
-    AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load);
+    // The uniform strain is taken from the memo when it holds that of the same inputs, and kept there otherwise.
+    AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load,
+               CapacityMemo* memo = nullptr);
 
     // False when no uniform strain within the limits carries the axial force; nothing else may be called then.
     bool CarriesAxialForce() const { return uniformStrain_.has_value(); }
@@ -70,6 +85,7 @@ private:
     std::optional<double> MomentReached(double scale, std::optional<double> farEdgeStrain);
     Forces BendingOf(const Forces& forces) const;
     bool RepeatsSearchOf(const CapacityMemo& memo) const;
+    void FindUniformState(CapacityMemo* memo);
 
     const Section& section_;
     const SectionLaws& laws_;
