@@ -13,17 +13,27 @@ double RelativeDepthAt(double position) {
     return position > 1 ? 1 / (2 - position) : position;
 }
 
+// The same bits of every input that the search reads from the laws.
+bool SameLaws(const SectionLaws& a, const SectionLaws& b) {
+    return a.concrete.law == b.concrete.law && SameBits(a.concrete.strength, b.concrete.strength) &&
+           SameBits(a.concrete.modulus, b.concrete.modulus) && a.concrete.linearTension == b.concrete.linearTension &&
+           SameBits(a.steel.strength, b.steel.strength) &&
+           SameBits(a.steel.characteristicStrength, b.steel.characteristicStrength) &&
+           SameBits(a.steel.modulus, b.steel.modulus) && SameBits(a.edgeLimit, b.edgeLimit) &&
+           SameBits(a.steelLimit, b.steelLimit);
+}
+
 }  // namespace
 
-AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load)
+AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load,
+                       CapacityMemo* memo)
     : section_(section),
       laws_(laws),
       steelArea_(steelArea),
       axialForce_(load.n),
-      forceTolerance_(5e-6 * section.area * laws.concrete.strength),
-      uniformStrain_(FindUniformStrain()) {
+      forceTolerance_(5e-6 * section.area * laws.concrete.strength) {
+    FindUniformState(memo);
     if (!uniformStrain_) return;
-    uniformForces_ = UniformForces(*uniformStrain_);
     bending_ = BendingOf(load);
     direction_ = bending_.Direction();
     // The error left in the axial force must not drown a small moment.
@@ -33,6 +43,29 @@ AxisSearch::AxisSearch(const Section& section, const SectionLaws& laws, double s
     const double elasticAngle = fnatan(bending_.my * Square(section.depth), bending_.mx * Square(section.width));
     turnGuess_ = {WrappedAngle(elasticAngle - direction_), 1};
     depthGuess_ = {0.5, section.area * laws.concrete.strength};
+}
+
+void AxisSearch::FindUniformState(CapacityMemo* memo) {
+    if (memo != nullptr) {
+        const CapacityMemo::Uniform& kept = memo->uniform;
+        if (kept.kept && kept.section == &section_ && SameLaws(kept.laws, laws_) &&
+            SameBits(kept.steelArea, steelArea_) && SameBits(kept.axialForce, axialForce_)) {
+            uniformStrain_ = kept.strain;
+            uniformForces_ = kept.forces;
+            return;
+        }
+    }
+    uniformStrain_ = FindUniformStrain();
+    if (uniformStrain_) uniformForces_ = UniformForces(*uniformStrain_);
+    if (memo != nullptr) {
+        memo->uniform = {.kept = true,
+                         .section = &section_,
+                         .laws = laws_,
+                         .steelArea = steelArea_,
+                         .axialForce = axialForce_,
+                         .strain = uniformStrain_,
+                         .forces = uniformForces_};
+    }
 }
 
 Forces AxisSearch::UniformForces(double strain) const {
@@ -48,7 +81,10 @@ std::optional<double> AxisSearch::FindUniformStrain() const {
     };
     const double peak = laws_.concrete.PeakStrain();
     if (excess(-peak) >= 0 || excess(laws_.steelLimit) <= 0) return std::nullopt;
-    if (axialForce_ > 0) return axialForce_ / (steelArea_ * laws_.steel.modulus);
+    if (axialForce_ > 0) {
+        const double concrete = laws_.concrete.linearTension ? section_.area * laws_.concrete.modulus : 0;
+        return axialForce_ / (concrete + steelArea_ * laws_.steel.modulus);
+    }
 
     RootGuess guess{0, section_.area * laws_.concrete.modulus + steelArea_ * laws_.steel.modulus};
     FindRoot(excess, {-peak, 0, 1e-4 * forceTolerance_, 1e-15}, guess);
@@ -63,10 +99,17 @@ Forces AxisSearch::BendingOf(const Forces& forces) const {
     return {0, forces.mx - uniformForces_.mx, forces.my - uniformForces_.my};
 }
 
-bool AxisSearch::MatchAxialForce(double scale) {
+bool AxisSearch::MatchAxialForce(double scale, std::optional<double> farEdgeStrain) {
     const auto excessCompression = [&](double position) {
         if (++evaluations_ > kMaxEvaluations) return kTrialFailed;
-        const auto state = StateOf(section_, laws_, steelArea_, frame_, {RelativeDepthAt(position), scale});
+        StrainPlane plane{RelativeDepthAt(position), scale};
+        if (farEdgeStrain) {
+            // An axis beyond the far edge compresses it, and the section more than any plane that elongates it.
+            const double perScale = FarEdgeStrain(laws_, frame_, {plane.relativeDepth, 1});
+            if (!(perScale > 0)) return kBeyondRoot;
+            plane.scale = *farEdgeStrain / perScale;
+        }
+        const auto state = StateOf(section_, laws_, steelArea_, frame_, plane);
         if (!state) return kTrialFailed;
         state_ = *state;
         return axialForce_ - state_.forces.n;
@@ -74,11 +117,15 @@ bool AxisSearch::MatchAxialForce(double scale) {
     return FindRoot(excessCompression, {-1, 2, forceTolerance_, 1e-9}, depthGuess_) != RootOutcome::Failed;
 }
 
-std::optional<double> AxisSearch::MomentAt(double scale) {
+std::optional<double> AxisSearch::MomentAt(double scale) { return MomentReached(scale, std::nullopt); }
+
+std::optional<double> AxisSearch::MomentAtFarEdge(double strain) { return MomentReached(1, strain); }
+
+std::optional<double> AxisSearch::MomentReached(double scale, std::optional<double> farEdgeStrain) {
     const auto directionError = [&](double turn) {
         const double angle = direction_ + turn;
         if (angle != frame_.angle) frame_.Turn(section_, angle);
-        if (!MatchAxialForce(scale)) return kTrialFailed;
+        if (!MatchAxialForce(scale, farEdgeStrain)) return kTrialFailed;
         const Forces reached = BendingOf(state_.forces);
         // A section that carries no moment at all has no direction to match.
         const double moment = reached.Moment();
@@ -95,14 +142,7 @@ std::optional<double> AxisSearch::MomentAt(double scale) {
 }
 
 bool AxisSearch::RepeatsSearchOf(const CapacityMemo& memo) const {
-    const SectionLaws& laws = memo.laws;
-    const bool sameLaws = laws.concrete.law == laws_.concrete.law &&
-                          SameBits(laws.concrete.strength, laws_.concrete.strength) &&
-                          SameBits(laws.concrete.modulus, laws_.concrete.modulus) &&
-                          SameBits(laws.steel.strength, laws_.steel.strength) &&
-                          SameBits(laws.steel.characteristicStrength, laws_.steel.characteristicStrength) &&
-                          SameBits(laws.steel.modulus, laws_.steel.modulus) &&
-                          SameBits(laws.edgeLimit, laws_.edgeLimit) && SameBits(laws.steelLimit, laws_.steelLimit);
+    const bool sameLaws = SameLaws(memo.laws, laws_);
     // The uniform strain and its forces follow from these, and the search starts from the same guesses. It takes the
     // same trials as long as none of them counts as a section without moment, neither then nor now.
     return memo.kept && memo.section == &section_ && sameLaws && SameBits(memo.steelArea, steelArea_) &&

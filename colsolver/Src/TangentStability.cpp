@@ -129,6 +129,7 @@ private:
     SectionStiffness Evaluate(const Segment& segment, const Forces& load, float ratio) const {
         StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio);
         task.capacities = &capacities_;
+        task.uncrackedCapacities = &uncrackedCapacities_;
         return StiffnessOf(task);
     }
 
@@ -174,6 +175,7 @@ private:
     FixedList<Plane, 2> checked_;  // the planes whose first mode the imperfection does not excite
     PerPlane<double> largestMoment_{};
     mutable CapacityMemo capacities_;
+    mutable CapacityMemo uncrackedCapacities_;
 };
 
 }  // namespace

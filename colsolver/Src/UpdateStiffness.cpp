@@ -218,6 +218,7 @@ private:
         StiffnessTask task = PointStiffnessTask(block_, work_.SectionOf(segment), laws_, load, ratio);
         task.doubled = iteration_.unstable;
         task.capacities = &capacities_;
+        task.uncrackedCapacities = &uncrackedCapacities_;
         if (IsHeldBack(point)) {
             task.laws.steelLimit = std::min(task.laws.steelLimit, kHeldBackSteelLimit);
             task.steelYields = false;
@@ -297,6 +298,7 @@ private:
     double changeSum_ = 0;
     LastEvaluation last_;
     CapacityMemo capacities_;
+    CapacityMemo uncrackedCapacities_;
 };
 
 }  // namespace

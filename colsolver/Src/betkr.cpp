@@ -13,6 +13,20 @@ std::array<double, 4> StripIntegrals(const Arc& arc) {
 
 }  // namespace
 
+Resultant LinearTension(double radius, const Concrete& concrete, CircleStrain strain) {
+    if (strain.curvature <= kUniformCurvature) {
+        return {strain.centre > 0 ? kPi * Square(radius) * concrete.modulus * strain.centre : 0, 0};
+    }
+    // Elongated from the strip at R·cos φ = centre/curvature on to φ = π.
+    const auto whole = StripIntegrals(Arc(-1));
+    const auto compressed = StripIntegrals(Arc(strain.centre / (strain.curvature * radius)));
+    const auto elongated = [&](int n) { return whole[n] - compressed[n]; };
+    const double scale = 2 * Square(radius) * concrete.modulus;
+    const double curved = strain.curvature * radius;
+    return {scale * (strain.centre * elongated(0) - curved * elongated(1)),
+            -scale * radius * (strain.centre * elongated(1) - curved * elongated(2))};
+}
+
 Resultant betkr(double radius, const Concrete& concrete, CircleStrain strain) {
     if (strain.At(radius) >= 0) return {};
     if (strain.curvature <= kUniformCurvature) return {kPi * Square(radius) * concrete.Stress(strain.centre), 0};

@@ -3,9 +3,17 @@
 namespace colsolver {
 
 CircleResultants betsta(const Circle& circle, const SectionLaws& laws, CircleStrain strain) {
-    const auto disc = laws.concrete.law == ConcreteLaw::NonLinear ? betec2 : betkr;
-    const Resultant full = disc(circle.radius, laws.concrete, strain);
-    const Resultant hole = circle.innerRadius > 0 ? disc(circle.innerRadius, laws.concrete, strain) : Resultant{};
+    const auto compressed = laws.concrete.law == ConcreteLaw::NonLinear ? betec2 : betkr;
+    const auto disc = [&](double radius) {
+        Resultant forces = compressed(radius, laws.concrete, strain);
+        if (laws.concrete.linearTension) {
+            const Resultant tension = LinearTension(radius, laws.concrete, strain);
+            forces = {forces.n + tension.n, forces.m + tension.m};
+        }
+        return forces;
+    };
+    const Resultant full = disc(circle.radius);
+    const Resultant hole = circle.innerRadius > 0 ? disc(circle.innerRadius) : Resultant{};
     return {{full.n - hole.n, full.m - hole.m}, stahl(circle.ringRadius, laws.steel, strain)};
 }
 

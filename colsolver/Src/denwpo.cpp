@@ -21,8 +21,11 @@ PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double
     const double angle = WrappedAngle(search.Frame().angle);
     return {.outcome = outcome,
             .carriedFraction = carriedFraction,
+            .uniformStrain = search.UniformStrain(),
             .steelStrain = search.State().steelStrain,
             .edgeStrain = search.State().edgeStrain,
+            .farEdgeStrain = search.State().farEdgeStrain,
+            .curvature = search.State().curvature,
             .axisAngle = angle == -180 ? 180 : angle,
             .effectiveDepth = search.Frame().deepestBar,
             .straight = StraightMoments(search)};
@@ -32,10 +35,13 @@ PolygonStrains StrainsOf(const AxisSearch& search, StrainOutcome outcome, double
 
 PolygonStrains denwpo(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load,
                       CapacityMemo* capacities) {
-    AxisSearch search(section, laws, steelArea, load);
+    AxisSearch search(section, laws, steelArea, load, capacities);
     if (!search.CarriesAxialForce()) return {.outcome = StrainOutcome::AxialForceTooLarge, .carriedFraction = 0};
     if (IsCentric(load, search)) {
-        return {.steelStrain = search.UniformStrain(), .edgeStrain = std::min(search.UniformStrain(), 0.0)};
+        return {.uniformStrain = search.UniformStrain(),
+                .steelStrain = search.UniformStrain(),
+                .edgeStrain = std::min(search.UniformStrain(), 0.0),
+                .farEdgeStrain = search.UniformStrain()};
     }
 
     const double asked = search.MomentAsked();

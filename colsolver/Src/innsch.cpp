@@ -45,6 +45,7 @@ public:
 
     // False when the law cannot be integrated.
     bool AddEdge(Corner a, Corner b) {
+        if (concrete_.linearTension) AddTension(a, b);
         if (a.eta <= 0 && b.eta <= 0) return true;
         if (a.eta < 0) a = Between(a, b, 0);
         if (b.eta < 0) b = Between(a, b, 0);
@@ -70,6 +71,17 @@ public:
     }
 
 private:
+    // The elongated part of the edge, whose stress is linear in the strain: σ/fc = η·E·εc1/fc.
+    void AddTension(Corner a, Corner b) {
+        if (a.eta >= 0 && b.eta >= 0) return;
+        const Corner from = a;
+        if (a.eta > 0) a = Between(from, b, 0);
+        if (b.eta > 0) b = Between(from, b, 0);
+        const double slope = concrete_.modulus * concrete_.PeakStrain() / concrete_.strength;
+        const double rise = b.eta - a.eta;
+        AddStretch(a, b, {slope * (a.eta + rise / 2), slope * (a.eta / 2 + rise / 3), slope * (a.eta / 3 + rise / 4)});
+    }
+
     void AddParabolaOrPlateau(const Corner& a, const Corner& b) {
         AddStretch(a, b, a.eta + b.eta < 2 ? schbe1(a.eta, b.eta) : schbe2());
     }
@@ -92,10 +104,22 @@ private:
 
 }  // namespace
 
+double FarEdgeStrain(const SectionLaws& laws, const AxisFrame& frame, StrainPlane plane) {
+    double relativeDepth = plane.relativeDepth;
+    if (relativeDepth < 0 && !laws.concrete.linearTension) {
+        relativeDepth = std::max(relativeDepth, TensionLimit(laws, frame, plane.scale));
+    }
+    const double curvature = plane.scale * UltimateCurvature(laws, frame, relativeDepth);
+    return curvature * (frame.edge + frame.depth - frame.AxisAt(relativeDepth));
+}
+
 std::optional<SectionState> innsch(const Section& section, const SectionLaws& laws, double steelArea,
                                    const AxisFrame& frame, StrainPlane plane) {
     double relativeDepth = plane.relativeDepth;
-    if (relativeDepth < 0) relativeDepth = std::max(relativeDepth, TensionLimit(laws, frame, plane.scale));
+    // Concrete that carries tension changes beyond that depth.
+    if (relativeDepth < 0 && !laws.concrete.linearTension) {
+        relativeDepth = std::max(relativeDepth, TensionLimit(laws, frame, plane.scale));
+    }
     const double curvature = plane.scale * UltimateCurvature(laws, frame, relativeDepth);
     const double axis = frame.AxisAt(relativeDepth);
     const auto strainAt = [&](double v) { return curvature * (v - axis); };
@@ -121,7 +145,9 @@ std::optional<SectionState> innsch(const Section& section, const SectionLaws& la
     return SectionState{.forces = forces,
                         .relativeDepth = relativeDepth,
                         .steelStrain = strainAt(frame.edge + frame.deepestBar),
-                        .edgeStrain = std::min(strainAt(frame.edge), 0.0)};
+                        .edgeStrain = std::min(strainAt(frame.edge), 0.0),
+                        .farEdgeStrain = strainAt(frame.edge + frame.depth),
+                        .curvature = curvature};
 }
 
 }  // namespace colsolver

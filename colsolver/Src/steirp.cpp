@@ -1,3 +1,4 @@
+#include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Stiffness.h"
 
 namespace colsolver {
@@ -17,32 +18,45 @@ public:
           steelArea_(section_.SteelArea(task.ratio)),
           uncracked_{section_.area, section_.ix, section_.iy, section_.ixy} {
         if (!task.steelYields) laws_.steel.strength = kNoYield;
+        uncrackedLaws_ = laws_;
+        uncrackedLaws_.concrete.linearTension = true;
     }
 
+    // With the concrete's tension the section is uncracked while the strain plane of its uncracked state, under the
+    // concrete law in compression and linear in tension, keeps its tension edge within the cracking strain. Beyond,
+    // it bends between the cracks as EC2 7.4.3 (7.18) has it: κ = ζ·κII + (1 − ζ)·κI, ζ = 1 − f², with κII of the
+    // plane without tension and κI of the uncracked one under the same moments, f the share of the moments (under the
+    // same axial force) at which the uncracked plane cracks. A section that the axial force alone cracks takes κII.
     SectionStiffness Run() {
-        if (task_.tensileStrength <= 0) return Cracked(std::nullopt);
+        if (task_.tensileStrength <= 0) return Cracked();
         AddBarsToUncrackedSection();
-        const Forces& load = task_.load;
-        // Bars off the centroid keep the uncracked section straight only under a moment of their own; its stresses,
-        // which tell whether it cracks, are those of its bending from there, as is its curvature.
-        std::optional<UncrackedConcrete> concrete;
-        PerPlane<double> straight{};
-        if (const PerPlane<bool> off = BarsOffCentre(); off.x || off.y) {
-            concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, load.n);
-            if (concrete) straight = UncrackedStraightMoments(concrete->meanStrain);
+        const PolygonStrains uncracked = UncrackedPlane(1);
+        if (uncracked.outcome == StrainOutcome::Failed || uncracked.outcome == StrainOutcome::AxialForceTooLarge) {
+            return Cracked();
         }
-        const ElasticStresses stresses =
-            spanni(uncracked_, section_.outline, {load.n, load.mx - straight.y, load.my - straight.x});
-        if (stresses.largest <= task_.tensileStrength) {
-            if (StaysLinear(stresses.smallest, laws_.concrete)) {
-                if (!concrete) concrete = UncrackedUnder(laws_, section_.area - steelArea_, steelArea_, load.n);
-                if (concrete) return Uncracked(stresses, *concrete);
-            }
-            return Cracked(std::nullopt);
+        if (uncracked.farEdgeStrain <= CrackingStrain()) {
+            SectionStiffness result =
+                FromStrains(uncracked, Curvatures(uncracked, uncracked.curvature), &uncrackedLaws_.concrete);
+            result.steelStrain = uncracked.farEdgeStrain;
+            return result;
         }
 
-        const double factor = task_.tensileStrength / stresses.largest;
-        return Cracked(denwpo(section_, laws_, steelArea_, {factor * load.n, factor * load.mx, factor * load.my}));
+        const PolygonStrains cracked = denwpo(section_, laws_, steelArea_, task_.load, task_.capacities);
+        // Beyond its capacity the section bends as at it (see FromStrains): so does its uncracked state.
+        const double carriedFraction = std::min(cracked.carriedFraction, 1.0);
+        const PolygonStrains carried = carriedFraction < 1 ? UncrackedPlane(carriedFraction) : uncracked;
+        PerPlane<double> curvatures = Curvatures(cracked, CrackedCurvature(cracked));
+        // Without a cracked plane there is nothing to bend between: the section keeps what a failed one keeps.
+        if (cracked.outcome != StrainOutcome::Failed && carried.outcome != StrainOutcome::Failed &&
+            carried.outcome != StrainOutcome::AxialForceTooLarge && carriedFraction > 0) {
+            const double share = std::min(CrackingShare() / carriedFraction, 1.0);
+            const double zeta = 1 - Square(share);
+            const PerPlane<double> uncrackedCurvatures = Curvatures(carried, carried.curvature);
+            for (Plane plane : {Plane::X, Plane::Y}) {
+                curvatures[plane] = zeta * curvatures[plane] + (1 - zeta) * uncrackedCurvatures[plane];
+            }
+        }
+        return FromStrains(cracked, curvatures, &laws_.concrete);
     }
 
 private:
@@ -64,58 +78,61 @@ private:
 
     double Doubling(Plane plane) const { return task_.doubled[plane] ? 2 : 1; }
 
-    // The stresses are those of the initial modulus; their shape is kept around the mean strain.
-    SectionStiffness Uncracked(const ElasticStresses& stresses, const UncrackedConcrete& concrete) const {
-        const double meanStress = task_.load.n / uncracked_.area;
-        const auto strain = [&](double stress) {
-            return concrete.meanStrain + (stress - meanStress) / concrete.modulus;
-        };
-        SectionStiffness result{.steelStrain = strain(stresses.largest),
-                                .concreteStrain = strain(stresses.smallest),
-                                .axisAngle = stresses.direction};
-        // The bars keep their own modulus where the concrete softens.
-        const double softening = 1 - concrete.modulus / laws_.concrete.modulus;
-        const PerPlane<double> straight = UncrackedStraightMoments(concrete.meanStrain);
-        for (Plane plane : {Plane::X, Plane::Y}) {
-            const double stiffness = UncrackedStiffness(plane) * concrete.modulus / laws_.concrete.modulus +
-                                     laws_.steel.modulus * steelInertia_[plane] * softening;
-            result.stiffness[plane] = stiffness * Doubling(plane);
-            // Bent from the state in which it stays straight: the offset carries that state's curvature.
-            if (straight[plane] != 0) {
-                const double offset = -straight[plane] / stiffness;
-                // The analysis of the Y plane counts moments and curvatures the other way round.
-                result.curvatureOffset[plane] = plane == Plane::X ? offset : -offset;
-            }
-        }
-        return result;
+    double CrackingStrain() const { return task_.tensileStrength / laws_.concrete.modulus; }
+
+    CapacityMemo* UncrackedMemo() {
+        return task_.uncrackedCapacities != nullptr ? task_.uncrackedCapacities : &uncrackedCapacity_;
     }
 
-    // Under the uniform strain that carries the axial force, bars off the centroid carry more than the concrete they
-    // displace there, so that the uncracked section, too, stays straight only under the moment of that excess.
-    // Bent from no moment, a tee of the tests pinned at both ends under 0.4 of its axial capacity and next to no moment
-    // took a third of the bow that a fibre model gives it.
-    PerPlane<double> UncrackedStraightMoments(double meanStrain) const {
-        const PerPlane<bool> off = BarsOffCentre();
-        if (!off.x && !off.y) return {};
-        // In tension the uncracked concrete stays linear.
-        const double concrete =
-            meanStrain > 0 ? laws_.concrete.modulus * meanStrain : laws_.concrete.Stress(meanStrain);
-        const double excess = laws_.steel.Stress(meanStrain) - concrete;
-        PerPlane<double> straight{};
-        for (const Bar& bar : section_.bars) {
-            const double force = excess * bar.share * steelArea_;
-            straight.x -= force * bar.position.x;
-            straight.y += force * bar.position.y;
-        }
-        return {off.x ? straight.x : 0, off.y ? straight.y : 0};
+    // The uncracked state under this share of the moments.
+    PolygonStrains UncrackedPlane(double share) {
+        const Forces& load = task_.load;
+        return denwpo(section_, uncrackedLaws_, steelArea_, {load.n, share * load.mx, share * load.my},
+                      UncrackedMemo());
     }
 
-    SectionStiffness Cracked(const std::optional<PolygonStrains>& atCracking) const {
+    // The share of the moments at which the uncracked plane reaches the cracking strain under the same axial force.
+    // Its plane is found with that strain at its tension edge, bent from the state in which the section stays straight
+    // in the direction of the load's bending from there; where bars off the centroid give that state a moment, the
+    // share is taken of the moments along the load's. None where the axial force alone cracks the section.
+    double CrackingShare() {
+        AxisSearch search(section_, uncrackedLaws_, steelArea_, task_.load, UncrackedMemo());
+        if (!search.CarriesAxialForce() || search.UniformStrain() >= CrackingStrain()) return 0;
+        const auto bending = search.MomentAtFarEdge(CrackingStrain());
+        const double asked = search.MomentAsked();
+        if (!bending || !(asked > 0)) return 0;
+        const Forces& load = task_.load;
+        const Forces& straight = search.StraightForces();
+        const double share = *bending / asked;
+        const double mx = straight.mx + share * (load.mx - straight.mx);
+        const double my = straight.my + share * (load.my - straight.my);
+        return std::clamp((mx * load.mx + my * load.my) / (Square(load.mx) + Square(load.my)), 0.0, 1.0);
+    }
+
+    // A strain plane's curvature in both planes of bending.
+    static PerPlane<double> Curvatures(const PolygonStrains& strains, double curvature) {
+        if (strains.effectiveDepth <= 0) return {};
+        const double angle = strains.axisAngle * kDegree;
+        return {curvature * std::sin(angle), curvature * std::cos(angle)};
+    }
+
+    // That of the cracked plane, from its deepest bar to its compressed edge.
+    static double CrackedCurvature(const PolygonStrains& strains) {
+        if (strains.effectiveDepth <= 0) return 0;
+        return (strains.steelStrain - strains.edgeStrain) / strains.effectiveDepth;
+    }
+
+    SectionStiffness Cracked() const {
         const PolygonStrains strains = denwpo(section_, laws_, steelArea_, task_.load, task_.capacities);
+        return FromStrains(strains, Curvatures(strains, CrackedCurvature(strains)));
+    }
+
+    // With the concrete law of the strains where the section has the concrete's tension.
+    SectionStiffness FromStrains(const PolygonStrains& strains, const PerPlane<double>& curvatures,
+                                 const Concrete* concrete = nullptr) const {
         SectionStiffness result{
             .steelStrain = strains.steelStrain, .concreteStrain = strains.edgeStrain, .axisAngle = strains.axisAngle};
-        const auto failed = [](const PolygonStrains& s) { return s.outcome == StrainOutcome::Failed; };
-        if (failed(strains) || (atCracking && failed(*atCracking))) result.status = StiffnessStatus::Failed;
+        if (strains.outcome == StrainOutcome::Failed) result.status = StiffnessStatus::Failed;
 
         // A moment above the capacity bends the section with the capacity's secant: its curvature, which the strain
         // plane of the capacity fixes, grows with the moment. Taken with the whole moment instead, the secant would
@@ -123,22 +140,26 @@ private:
         const double carriedFraction = std::min(strains.carriedFraction, 1.0);
         if (kCapacityAllowance * strains.carriedFraction <= 1) result.status = StiffnessStatus::AtCapacity;
 
-        double curvature = 0;
-        if (strains.effectiveDepth > 0) {
-            if (atCracking) result.steelStrain = Stiffened(strains.steelStrain, atCracking->steelStrain);
-            curvature = (result.steelStrain - result.concreteStrain) / strains.effectiveDepth;
-        }
-        const double angle = strains.axisAngle * kDegree;
         const PerPlane<double> straight = OffCentreStraightMoments(strains);
         const PerPlane<double> bending{carriedFraction * (task_.load.my - straight.x),
                                        carriedFraction * (task_.load.mx - straight.y)};
-        const PerPlane<double> curvatures{curvature * std::sin(angle), curvature * std::cos(angle)};
         const PerPlane<double> moments{carriedFraction * task_.load.my, carriedFraction * task_.load.mx};
         const double leastFraction = LeastSecantFraction(moments, curvatures);
         for (Plane plane : {Plane::X, Plane::Y}) {
-            Linearise(plane, straight[plane], bending[plane], curvatures[plane], leastFraction, result);
+            const double unbent = concrete != nullptr ? StraightTangent(plane, strains.uniformStrain, *concrete) : 0;
+            Linearise(plane, straight[plane], bending[plane], curvatures[plane], leastFraction, unbent, result);
         }
         return result;
+    }
+
+    // The slope of the moment by the curvature at the uniform strain that carries the axial force: what a plane
+    // without a moment bends with, however strongly the section is compressed. Nothing where nothing is left of it.
+    double StraightTangent(Plane plane, double uniformStrain, const Concrete& concrete) const {
+        const double concreteTangent =
+            uniformStrain >= 0 && !concrete.linearTension ? 0 : concrete.Tangent(uniformStrain);
+        const double steelTangent = std::abs(uniformStrain) < laws_.steel.YieldStrain() ? laws_.steel.modulus : 0;
+        const double inertia = plane == Plane::X ? section_.iy : section_.ix;
+        return concreteTangent * inertia + steelTangent * steelInertia_[plane];
     }
 
     // Those of the strain-plane search, in the planes in which the bars lie off the centroid: elsewhere what is left
@@ -169,22 +190,19 @@ private:
         return std::min(uncrackedWork / work, 1.0) / 2;
     }
 
-    double Stiffened(double steelStrain, double steelStrainAtCracking) const {
-        const double crackingStrain = task_.tensileStrength / laws_.concrete.modulus;
-        return MeanSteelStrain(steelStrain, steelStrainAtCracking, crackingStrain, laws_.steel.YieldStrain());
-    }
-
     // The secant is taken from the state in which the section stays straight. Whether there is one is judged on the
     // moment itself, as for a section that is straight under no moment: judged on the bending, a plane that the other
     // plane's moment bends a little sideways switched between its secant and its uncracked stiffness from step to
     // step, where its moment lay 0.05 kNm from that state.
-    void Linearise(Plane plane, double straight, double bending, double curvature, double leastFraction,
+    void Linearise(Plane plane, double straight, double bending, double curvature, double leastFraction, double unbent,
                    SectionStiffness& result) const {
         double stiffness = UncrackedStiffness(plane);
         if (HasSecant(straight + bending, curvature) && bending / curvature > 0) {
             stiffness = std::max(bending / curvature, leastFraction * stiffness);
         } else if (result.status == StiffnessStatus::Failed) {
             stiffness *= kFailedStiffnessFactor;
+        } else if (unbent > 0) {
+            stiffness = unbent;
         }
         stiffness *= Doubling(plane);
         result.stiffness[plane] = stiffness;
@@ -196,6 +214,8 @@ private:
     const StiffnessTask& task_;
     const Section& section_;
     SectionLaws laws_;
+    SectionLaws uncrackedLaws_;
+    CapacityMemo uncrackedCapacity_;
     double steelArea_;
     TransformedSection uncracked_;
     PerPlane<double> steelInertia_;  // of the bars alone, about the axis of each plane's bending

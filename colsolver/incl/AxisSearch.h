@@ -9,6 +9,19 @@ namespace colsolver {
 // the search. The two ends of a sub-segment carry the same steel, and under the same axial force and direction of the
 // moment they have the same capacity: the search with the same inputs takes it over instead of repeating it.
 struct CapacityMemo {
+    // The uniform strain that carries the axial force, and its forces, which every search of the same section under
+    // the same laws, steel and axial force finds alike, whatever its moment.
+    struct Uniform {
+        bool kept = false;
+        const Section* section = nullptr;
+        SectionLaws laws;
+        double steelArea = 0;
+        double axialForce = 0;
+        std::optional<double> strain;
+        Forces forces;
+    };
+    Uniform uniform;
+
     bool kept = false;
 
     const Section* section = nullptr;
@@ -38,7 +51,9 @@ struct CapacityMemo {
 // have a bracket and cannot lose their root.
 class AxisSearch {
 public:
-    AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load);
+    // The uniform strain is taken from the memo when it holds that of the same inputs, and kept there otherwise.
+    AxisSearch(const Section& section, const SectionLaws& laws, double steelArea, const Forces& load,
+               CapacityMemo* memo = nullptr);
 
     // False when no uniform strain within the limits carries the axial force; nothing else may be called then.
     bool CarriesAxialForce() const { return uniformStrain_.has_value(); }
@@ -51,6 +66,8 @@ public:
 
     // The moment reached; nothing when the section cannot be evaluated or the evaluations are used up.
     std::optional<double> MomentAt(double scale);
+    // The moment reached by the plane whose edge across from the compressed one has this elongation.
+    std::optional<double> MomentAtFarEdge(double strain);
     // MomentAt(1), taken from the memo when it holds the same search, and kept there otherwise.
     std::optional<double> Capacity(CapacityMemo* memo);
 
@@ -63,9 +80,12 @@ private:
 
     Forces UniformForces(double strain) const;
     std::optional<double> FindUniformStrain() const;
-    bool MatchAxialForce(double scale);
+    // The scale of the ultimate strains, or with farEdgeStrain that which gives the far edge this elongation.
+    bool MatchAxialForce(double scale, std::optional<double> farEdgeStrain = std::nullopt);
+    std::optional<double> MomentReached(double scale, std::optional<double> farEdgeStrain);
     Forces BendingOf(const Forces& forces) const;
     bool RepeatsSearchOf(const CapacityMemo& memo) const;
+    void FindUniformState(CapacityMemo* memo);
 
     const Section& section_;
     const SectionLaws& laws_;

@@ -54,6 +54,9 @@ Resultant betkr(double radius, const Concrete& concrete, CircleStrain strain);
 // A full circle of concrete under the non-linear law.
 Resultant betec2(double radius, const Concrete& concrete, CircleStrain strain);
 
+// The elongated part of a full circle of concrete whose tension is linear with its modulus.
+Resultant LinearTension(double radius, const Concrete& concrete, CircleStrain strain);
+
 // A thin steel ring, for each m² of its area.
 Resultant stahl(double radius, const Steel& steel, CircleStrain strain);
 

@@ -18,6 +18,9 @@ struct Concrete {
     ConcreteLaw law = ConcreteLaw::ParabolaRectangle;
     double strength = 0;
     double modulus = 0;  // of the uncracked section
+    // The uncracked section of the stiffness law: its concrete carries tension with the modulus, without limit. Off in
+    // the design and in a cracked section, whose concrete carries none.
+    bool linearTension = false;
 
     double PeakStrain() const { return law == ConcreteLaw::NonLinear ? kNonLinearPeak : kParabolaPeak; }
     // The factor k of σ/fc = (k·η - η²)/(1 + (k - 2)·η), EC2 4.2.1.3.3.
@@ -25,7 +28,7 @@ struct Concrete {
 
     double Stress(double strain) const {
         const double eta = -strain / PeakStrain();
-        if (eta <= 0) return 0;
+        if (eta <= 0) return linearTension ? modulus * strain : 0;
         if (law == ConcreteLaw::ParabolaRectangle) return eta < 1 ? -strength * eta * (2 - eta) : -strength;
         const double k = Plasticity();
         return eta < k ? -strength * eta * (k - eta) / (1 + (k - 2) * eta) : 0;

@@ -60,11 +60,16 @@ struct SectionState {
     double relativeDepth = 0;  // raised to where every bar yields in tension, since nothing changes beyond
     double steelStrain = 0;    // of the deepest bar
     double edgeStrain = 0;     // of the compressed edge; 0 when the whole section is in tension
+    double farEdgeStrain = 0;  // of the edge across from it
+    double curvature = 0;
 };
 
 // Nothing when the non-linear law is strained up to its pole.
 std::optional<SectionState> innsch(const Section& section, const SectionLaws& laws, double steelArea,
                                    const AxisFrame& frame, StrainPlane plane);
+
+// The strain of the edge across from the compressed one under the plane, as innsch takes it.
+double FarEdgeStrain(const SectionLaws& laws, const AxisFrame& frame, StrainPlane plane);
 
 // The same for a polygon, whose bars are checked: also nothing when one lies outside across the axis.
 std::optional<SectionState> innsgr(const Section& section, const SectionLaws& laws, double steelArea,

@@ -21,8 +21,10 @@ struct StiffnessTask {
     // compression.
     bool steelYields = true;
     PerPlane<bool> doubled{};  // rectangles and polygons: stiffens a plane that was unstable
-    // Rectangles and polygons: the capacity of the section under the load, when it was found for the same inputs.
+    // Rectangles and polygons: the capacity of the section under the load, when it was found for the same inputs, and
+    // that of its uncracked state.
     CapacityMemo* capacities = nullptr;
+    CapacityMemo* uncrackedCapacities = nullptr;
 };
 
 enum class StiffnessStatus { Found, AtCapacity, Failed };
@@ -170,40 +172,8 @@ inline double WeightedByMoments(double flexibility, const AlongSubSegment& flexi
 // A rectangle or polygon counts as within its capacity up to this multiple of it.
 inline constexpr double kCapacityAllowance = 1.03;
 
-// An uncracked section counts as linear elastic only while its most compressed fibre stays within this share of the
-// concrete's strength, where the tangent of the parabola is still 0.78 of its initial slope (of the non-linear law of
-// a C30/37, 0.69). A section compressed further is taken by its strain plane under the concrete law, without the
-// concrete's tension.
-inline constexpr double kLinearCompression = 0.4;
-
-// Whether an uncracked section, whose least elastic stress is this, stays in the near-linear range of its concrete.
-inline bool StaysLinear(double leastStress, const Concrete& concrete) {
-    return leastStress >= -kLinearCompression * concrete.strength;
-}
-
-// The concrete of an uncracked section under its axial force. Its modulus is the initial one of the stiffness law
-// scaled by the law's tangent at the uniform strain that carries the force, so that the stiffness falls as the
-// compression rises and meets that of the strain plane where the linear range ends.
-struct UncrackedConcrete {
-    double meanStrain = 0;
-    double modulus = 0;
-};
-
-// nullopt when the section cannot carry the compression within the peak strain of the law. The bars follow the steel
-// law.
-std::optional<UncrackedConcrete> UncrackedUnder(const SectionLaws& laws, double concreteArea, double steelArea,
-                                                double axialForce);
-
 // A smaller moment or curvature gives no usable secant.
 inline bool HasSecant(double moment, double curvature) { return std::abs(moment) > 0.05 && std::abs(curvature) > 1e-8; }
-
-// Tension stiffening (EC2 A4.3): the mean steel strain between the cracks, from the strain in a crack now and at the
-// cracking load. Steel beyond the yield strain gets no help.
-inline double MeanSteelStrain(double strain, double strainAtCracking, double concreteStrain, double yieldStrain) {
-    if (strain <= 0 || strain >= yieldStrain) return strain;
-    const double mean = strain * (1 - Square(std::min(strainAtCracking, yieldStrain) / strain)) + concreteStrain;
-    return mean > 0 && mean < strain ? mean : strain;
-}
 
 // Values of an uncracked section with its steel counted as concrete.
 struct TransformedSection {
@@ -227,8 +197,11 @@ enum class StrainOutcome { Found, AxialForceTooLarge, MomentTooLarge, Failed };
 struct PolygonStrains {
     StrainOutcome outcome = StrainOutcome::Found;
     double carriedFraction = 1;  // of the moment; the strains of a section beyond its capacity belong to this
+    double uniformStrain = 0;    // that carries the axial force alone
     double steelStrain = 0;
     double edgeStrain = 0;
+    double farEdgeStrain = 0;  // of the edge across from the compressed one
+    double curvature = 0;
     double axisAngle = 0;
     double effectiveDepth = 0;  // 0 when the strain is uniform or unknown
     // The moments under which the section stays straight under the axial force: of its bars, where they lie off the

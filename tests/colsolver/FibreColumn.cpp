@@ -26,8 +26,6 @@ constexpr double kLeastShare = 0.05;          // of a Newton step, before the pl
 constexpr double kSufficientDecrease = 1e-4;  // of the residual, per share of the step
 constexpr double kFirstLoadStep = 0.25;
 constexpr double kLeastLoadStep = 1e-3;  // the load factor of a column that fails is found to within this
-// The derivative of a mean curvature by its moment is taken over this share of the section's strength times its depth.
-constexpr double kMomentDifference = 1e-5;
 
 using Corners = std::vector<std::array<double, 2>>;
 
@@ -153,6 +151,17 @@ Section Section::Polygon(const Corners& corners, const std::vector<std::array<do
 Section Section::Rectangle(double width, double depth, const std::vector<std::array<double, 3>>& bars, int strips) {
     return Polygon({{-width / 2, -depth / 2}, {width / 2, -depth / 2}, {width / 2, depth / 2}, {-width / 2, depth / 2}},
                    bars, strips);
+}
+
+Section Section::FortyBySixty(int strips) {
+    std::vector<std::array<double, 3>> bars;
+    for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
+        bars.push_back({-0.15, y, 1});
+        bars.push_back({0.15, y, 1});
+    }
+    bars.push_back({0, -0.25, 1});
+    bars.push_back({0, 0.25, 1});
+    return Rectangle(0.4, 0.6, bars, strips);
 }
 
 Section Section::Circle(double radius, double innerRadius, double ringRadius, int strips, int ringBars) {
@@ -383,24 +392,6 @@ double FibreSection::CrackingMoment(double n, int sign) const {
     return r.m;
 }
 
-FibreSection::FibreSection(const SectionLaws& laws) : laws_(laws) {
-    const Section& shape = laws.Shape();
-    const double added = 1000 * laws.Material().Es / laws.StiffnessModulus() - 1;
-    transformedArea_ = shape.area;
-    for (const Fibre& fibre : shape.concrete) transformedInertia_ += fibre.area * fibre.y * fibre.y;
-    for (const Fibre& bar : shape.bars) {
-        transformedArea_ += added * bar.area * laws.SteelArea();
-        transformedInertia_ += added * bar.area * laws.SteelArea() * bar.y * bar.y;
-    }
-}
-
-FibreSection::ElasticStresses FibreSection::Elastic(double n, double m) const {
-    const Section& shape = laws_.Shape();
-    const double top = n / transformedArea_ - m * shape.top / transformedInertia_;
-    const double bottom = n / transformedArea_ - m * shape.bottom / transformedInertia_;
-    return {std::max(top, bottom), std::min(top, bottom)};
-}
-
 namespace {
 
 // The derivative of the moment by the curvature at constant N.
@@ -410,69 +401,6 @@ double TangentSlope(const SectionLaws& laws, FibreSection::Plane plane, SectionL
 }
 
 }  // namespace
-
-std::optional<double> FibreSection::MeanStrainCurvature(double n, double m, std::array<Plane, 3>& start) const {
-    const auto plane = Solve(n, m, SectionLaws::State::Cracked, start[1]);
-    if (!plane) return std::nullopt;
-    start[1] = *plane;
-    const double largest = Elastic(n, m).largest;
-    if (largest <= 0) return plane->k;
-    const double factor = 1000 * laws_.Material().fctm / largest;
-    const auto atCracking = Solve(factor * n, factor * m, SectionLaws::State::Cracked, start[2]);
-    if (atCracking) start[2] = *atCracking;
-
-    // The compressed edge, and the bar that is strained most across from it.
-    const Section& shape = laws_.Shape();
-    const int sign = m >= 0 ? 1 : -1;
-    const double edge = sign > 0 ? shape.top : shape.bottom;
-    double bar = edge;
-    for (const Fibre& b : shape.bars) bar = sign > 0 ? std::min(bar, b.y) : std::max(bar, b.y);
-    const double depth = sign * (edge - bar);
-    if (depth <= 0) return plane->k;
-    const auto strainAt = [](Plane p, double y) { return p.e0 - p.k * y; };
-    const double steel = strainAt(*plane, bar);
-    const double concrete = strainAt(*plane, edge);
-
-    const double modulus = 1000 * laws_.Material().Es;
-    const double yield = 1000 * laws_.Material().fyk / laws_.Material().gammaS;
-    double mean = steel;
-    if (atCracking && steel > 0 && modulus * steel < yield) {
-        const double atCrack = std::min(modulus * strainAt(*atCracking, bar), yield);
-        const double ratio = atCrack / (modulus * steel);
-        const double reduced = (1 - ratio * ratio) * steel + laws_.CrackingStrain();
-        if (reduced > 0 && reduced < steel) mean = reduced;
-    }
-    return sign * (mean - concrete) / depth;
-}
-
-std::optional<Curvature> FibreSection::WithMeanSteelStrain(double n, double m, std::array<Plane, 3>& start) {
-    const Materials& materials = laws_.Material();
-    const ElasticStresses stresses = Elastic(n, m);
-    if (stresses.largest <= 1000 * materials.fctm) {
-        const double fc = 1000 * materials.fck / materials.gammaCStiff;
-        const bool linear = materials.linearCompression <= 0 || stresses.smallest >= -materials.linearCompression * fc;
-        const auto state = linear ? SectionLaws::State::Uncracked : SectionLaws::State::Cracked;
-        Plane& from = start[linear ? 0 : 1];
-        const auto plane = Solve(n, m, state, from);
-        if (!plane) return std::nullopt;
-        from = *plane;
-        return Curvature{plane->k, 1 / TangentSlope(laws_, *plane, state)};
-    }
-    const auto curvature = MeanStrainCurvature(n, m, start);
-    if (!curvature) return std::nullopt;
-    // Within the cracked branch, by a central difference where both neighbours are found.
-    const Section& shape = laws_.Shape();
-    const double step =
-        kMomentDifference * 1000 * materials.fck / materials.gammaCStiff * shape.area * (shape.top - shape.bottom);
-    std::array<Plane, 3> neighbour = start;
-    const auto above = MeanStrainCurvature(n, m + step, neighbour);
-    neighbour = start;
-    const auto below = MeanStrainCurvature(n, m - step, neighbour);
-    if (above && below) return Curvature{*curvature, (*above - *below) / (2 * step)};
-    if (above) return Curvature{*curvature, (*above - *curvature) / step};
-    if (below) return Curvature{*curvature, (*curvature - *below) / step};
-    return std::nullopt;
-}
 
 void FibreSection::StartLoadStep(double n) {
     if (n == crackingForce_ || laws_.Material().fctm <= 0) return;
@@ -492,7 +420,6 @@ std::optional<Curvature> FibreSection::At(double n, double m, int node) {
         return Curvature{plane->k, 1 / slopeAt(*plane, SectionLaws::State::Cracked)};
     };
     if (laws_.Material().fctm <= 0) return cracked();
-    if (laws_.Material().stiffening == TensionStiffening::MeanSteelStrain) return WithMeanSteelStrain(n, m, start);
 
     const auto uncrackedPlane = Solve(n, m, SectionLaws::State::Uncracked, start[0]);
     if (!uncrackedPlane) return std::nullopt;
@@ -778,7 +705,12 @@ std::optional<double> LeastRatio(const std::function<bool(double)>& holds, doubl
         low = guess / kWiden;
         while (holds(low)) {
             high = low;
-            if (low < 0.01) return holds(0) ? 0 : high;
+            // Below this, bisected from no steel on.
+            if (low < 0.01) {
+                if (holds(0)) return 0;
+                low = 0;
+                break;
+            }
             low /= kWiden;
         }
     } else {

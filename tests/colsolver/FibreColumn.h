@@ -15,19 +15,6 @@ namespace fibremodel {
 
 enum class ConcreteLaw { ParabolaRectangle, Nonlinear };
 
-// What a cracked section keeps of the concrete's tension.
-enum class TensionStiffening {
-    // EC2 7.4.3 (7.18), κ = ζ·κII + (1 − ζ)·κI (FibreSection).
-    Curvature,
-    // The general method's own, from its statement in docs/engineering.md: the cracked strain plane without concrete
-    // tension, its steel strain in the crack εs taken down to εsm = (1 − (σsr/σs)²)·εs + εr where 0 < εsm < εs and
-    // σs = Es·εs lies below the yield stress, with εr = fctm/Ec and σsr the steel stress of the cracked plane under the
-    // load scaled by fctm over the largest elastic stress; the curvature (εsm − εc)/d, d from the compressed edge to
-    // the most strained bar. The section cracks where the elastic stress of its transformed section (the bars counted
-    // (Es/Ec − 1)-fold, Ec the initial modulus) exceeds fctm; below, it keeps state I.
-    MeanSteelStrain,
-};
-
 struct Materials {
     double fck = 30;
     double gammaC = 1.5;       // of the design
@@ -39,10 +26,6 @@ struct Materials {
     double gammaS = 1.15;
     double Es = 200000;
     double epsSu = 20e-3;  // the steel strain limit of the design
-    TensionStiffening stiffening = TensionStiffening::Curvature;
-    // With the mean steel strain, above 0: an uncracked section whose least elastic stress lies below this share of
-    // −fck/γc is taken by its cracked strain plane, without tension stiffening.
-    double linearCompression = 0;
 };
 
 struct Fibre {
@@ -64,6 +47,8 @@ struct Section {
     static Section Rectangle(double width, double depth, const std::vector<std::array<double, 3>>& bars, int strips);
     // A circle, or an annulus when the inner radius is above 0, with its steel as a thin ring of this radius.
     static Section Circle(double radius, double innerRadius, double ringRadius, int strips, int ringBars);
+    // The 40/60 of the kernel's worked examples, its bars in 3 × 4 on 30/50.
+    static Section FortyBySixty(int strips);
 };
 
 // Resultants and their derivatives by the strain at y = 0 (e0) and by the curvature (k).
@@ -141,7 +126,7 @@ private:
 // states use the non-linear law in compression. With fctm = 0 the section is always in state II.
 class FibreSection : public SectionResponse {
 public:
-    explicit FibreSection(const SectionLaws& laws);
+    explicit FibreSection(const SectionLaws& laws) : laws_(laws) {}
     std::optional<Curvature> At(double n, double m, int node) override;
     void StartLoadStep(double n) override;
 
@@ -155,20 +140,9 @@ public:
     double CrackingMoment(double n, int sign) const;
 
 private:
-    struct ElasticStresses {
-        double largest = 0, smallest = 0;  // [kN/m²]
-    };
-    ElasticStresses Elastic(double n, double m) const;
-    // The curvature of TensionStiffening::MeanSteelStrain in a cracked section; nothing when its plane is not found.
-    std::optional<double> MeanStrainCurvature(double n, double m, std::array<Plane, 3>& start) const;
-    std::optional<Curvature> WithMeanSteelStrain(double n, double m, std::array<Plane, 3>& start);
-
     const SectionLaws& laws_;
-    // The uncracked section's area and second moment with the bars counted (Es/Ec − 1)-fold, about y = 0.
-    double transformedArea_ = 0;
-    double transformedInertia_ = 0;
-    // The last planes of each node: uncracked, cracked, and cracked under the cracking load.
-    std::vector<std::array<Plane, 3>> starts_;
+    // The last planes of each node: uncracked and cracked.
+    std::vector<std::array<Plane, 2>> starts_;
     double crackingMoments_[2] = {0, 0};
     double crackingForce_ = 1e300;
 };

@@ -28,8 +28,6 @@ constexpr double kKeptStart = 0.01;
 // The least steel is sought to within this share.
 constexpr double kSearchTolerance = 0.004;
 constexpr double kLargestRatio = 8;  // [%], the kernel's maximum
-// The kernel's uncracked section ends where its most compressed corner passes this share of fck/γc.
-constexpr double kLinearCompression = 0.4;
 
 const std::vector<std::array<double, 3>> kCornerBars{
     {-0.15, -0.15, 1}, {0.15, -0.15, 1}, {0.15, 0.15, 1}, {-0.15, 0.15, 1}};
@@ -125,47 +123,26 @@ TEST(FibreModel, ElasticColumnsMatchEulerAndTheirMagnification) {
     }
 }
 
-// The kernel's worked example of its tension stiffening (KernelStiffness.CrackedRectangleWithTensionStiffening): a
-// 40/60 section with 1 % in 3 × 4 bars on 30/50 under 1000 kN and 200 kNm has 109,000 kNm² by hand. Under 1800 kN and
-// the same moment the tension edge stays below fctm, but the compressed one lies beyond 0.4·fc: the cracked plane,
-// without the concrete's tension.
-TEST(FibreModel, TakesTheKernelsTensionStiffeningAsItsStatementSays) {
-    std::vector<std::array<double, 3>> bars;
-    for (double y : {-0.25, -0.25 / 3, 0.25 / 3, 0.25}) {
-        bars.push_back({-0.15, y, 1});
-        bars.push_back({0.15, y, 1});
-    }
-    bars.push_back({0, -0.25, 1});
-    bars.push_back({0, 0.25, 1});
-    const auto section = fibremodel::Section::Rectangle(0.4, 0.6, bars, 4 * kStrips);
-    Materials materials;
-    materials.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
-    materials.linearCompression = kLinearCompression;
-    const fibremodel::SectionLaws laws(section, materials, 1);
+// The kernel's worked examples of its stiffness (KernelStiffness.UncrackedRectangle and
+// CrackedRectangleWithTensionStiffening): by hand, the 40/60 with 1 % in 3 × 4 bars on 30/50 under 1000 kN reaches the
+// cracking strain at its tension edge under 174.3 kNm, bends with its uncracked plane under 150 kNm, 148,340 kNm², and
+// between its states under 200 kNm, 133,100 kNm².
+TEST(FibreModel, InterpolatesTheCurvatureAsItsStatementSays) {
+    const auto section = fibremodel::Section::FortyBySixty(4 * kStrips);
+    const fibremodel::SectionLaws laws(section, Materials{}, 1);
     fibremodel::FibreSection response(laws);
+    EXPECT_NEAR(response.CrackingMoment(-1000, 1) / 174.27, 1, 0.01);
+    response.StartLoadStep(-1000);
+    const auto uncracked = response.At(-1000, 150, 0);
     const auto cracked = response.At(-1000, 200, 0);
-    ASSERT_TRUE(cracked);
-    EXPECT_NEAR(200 / cracked->k / 109000, 1, 0.01);
-    // Below the cracked plane's curvature, and rising faster with the moment, as the steel strain at cracking counts
-    // for less.
-    const auto plane = response.Solve(-1000, 200, fibremodel::SectionLaws::State::Cracked, {});
-    const auto above = response.Solve(-1000, 201, fibremodel::SectionLaws::State::Cracked, {});
-    const auto below = response.Solve(-1000, 199, fibremodel::SectionLaws::State::Cracked, {});
-    ASSERT_TRUE(plane && above && below);
-    EXPECT_LT(cracked->k, plane->k);
-    EXPECT_GT(cracked->dk, (above->k - below->k) / 2);
-    const auto next = response.At(-1000, 201, 0);
-    ASSERT_TRUE(next);
-    EXPECT_NEAR(next->k - cracked->k, cracked->dk, 0.01 * cracked->dk);
-
-    const auto compressed = response.At(-1800, 200, 1);
-    const auto withoutTension = response.Solve(-1800, 200, fibremodel::SectionLaws::State::Cracked, {});
-    ASSERT_TRUE(compressed && withoutTension);
-    EXPECT_DOUBLE_EQ(compressed->k, withoutTension->k);
-    materials.linearCompression = 0;
-    const fibremodel::SectionLaws linear(section, materials, 1);
-    fibremodel::FibreSection uncracked(linear);
-    EXPECT_LT(uncracked.At(-1800, 200, 1)->k, compressed->k);
+    ASSERT_TRUE(uncracked && cracked);
+    EXPECT_NEAR(150 / uncracked->k / 148340, 1, 0.01);
+    EXPECT_NEAR(200 / cracked->k / 133100, 1, 0.01);
+    // Its derivative by the moment, as the column's Newton steps take it.
+    const auto above = response.At(-1000, 201, 0);
+    const auto below = response.At(-1000, 199, 0);
+    ASSERT_TRUE(above && below);
+    EXPECT_NEAR((above->k - below->k) / 2, cracked->dk, 0.01 * cracked->dk);
 }
 
 // The measurement of docs/engineering.md ("General method: deflection and steel"), without concrete in tension:
@@ -194,15 +171,14 @@ TEST(FibreModel, TheLeastSteelDoesNotHangOnTheDiscretisation) {
     EXPECT_NEAR(*coarse, *fine, kAgreement * *fine);
 }
 
-// How the excess of a row with a known safe-side limit is measured all the same, against the least steel under the
-// kernel's own tension stiffening (fibremodel::TensionStiffening::MeanSteelStrain), within the same bounds.
+// How the excess of a row with a known safe-side limit is measured all the same, against the least steel of the
+// fibre model, within the same bounds.
 enum class Excess {
     None,       // a row without such a limit, held to the least steel of the fibre model
-    OwnLaw,     // the kernel's steel is held to that least steel
-    KeptSteel,  // the kernel, started from that least steel, is held to it: the rest is steel that a step added and
+    KeptSteel,  // the kernel, started from the least steel, is held to it: the rest is steel that a step added and
                 // kept
     KeptSteelOfASofterAnalysis,  // the kernel's analysis lies softer than the fibre model's, within kKernelShortfall:
-                                 // started from that least steel the design adds steel and keeps it, far more than
+                                 // started from the least steel the design adds steel and keeps it, far more than
                                  // the excess allows (held so until mended), and started that much above it, it keeps
                                  // its start
 };
@@ -338,19 +314,13 @@ constexpr const char* kStiffnessSteelKept =
     "steel that a step adds for the stiffness is never taken back, so a slender column with little steel by the "
     "design can end with far more";
 
-// Once cracked, a compressed section keeps only what the mean steel strain gives, and beyond 0.4·fc none of the
-// concrete's tension at all; the fibre model's interpolation of the curvature keeps more.
-constexpr const char* kTensionOfCompressedSections =
-    "a compressed section keeps little of the concrete's tension, less than the interpolated curvature of EC2 7.4.3";
-
 // The six columns of the report, with fctm = 2.9.
 const Row kReported[] = {
     {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 0, 2.9, kParabola},
     {"cantilever 40/40, 3 m", 'R', kCantilever, 3, 0.9, 10, 0, 0, 2.9, kParabola},
     {"braced 40/40, 9 m, 120 kNm", 'R', kPinned, 9, 0.8, 0, 120, 0, 2.9, kParabola},
     {"circle, cantilever 4 m", 'K', kCantilever, 4, 0.9, 10, 0, 0, 2.9, kParabola},
-    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 0, 2.9, kParabola, kTensionOfCompressedSections,
-     Excess::OwnLaw},
+    {"cantilever 40/40, 5 m", 'R', kCantilever, 5, 0.5, 13.5, 0, 0, 2.9, kParabola},
     {"circle, cantilever 5 m", 'K', kCantilever, 5, 0.7, 15, 0, 0, 2.9, kParabola},
 };
 
@@ -366,10 +336,8 @@ const Row kFurther[] = {
     {"cantilever 40/40, 5 m, 2025 kN", 'R', kCantilever, 5, 2025 / 2720.0, 13.5, 0, 0, 2.9, kBild41},
     {"circle, braced 8 m", 'K', kPinned, 8, 0.6, 0, 200, 0, 2.9, kBild41},
     {"circle, cantilever 7 m", 'K', kCantilever, 7, 0.3, 15, 0, 0, 0, kParabola},
-    // Within the bound of the least steel under the kernel's own tension stiffening, though most of its excess
-    // lies elsewhere.
     {"annulus, cantilever 5 m", 'A', kCantilever, 5, 0.5, 40, 0, 0, 2.9, kParabola, kStiffnessSteelKept,
-     Excess::OwnLaw},
+     Excess::KeptSteel},
     {"tee, cantilever 4 m, flange compressed", 'T', kCantilever, 4, 0.6, 100, 0, 0, 2.9, kParabola},
     {"tee, cantilever 4 m, web compressed", 'T', kCantilever, 4, 0.6, -70, 0, 0, 2.9, kParabola},
     {"tee, braced 10 m", 'T', kPinned, 10, 0.5, 0, 400, 0, 0, kBild41},
@@ -442,16 +410,12 @@ const Row kFurther[] = {
 TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
     const TemporaryWorkingFolder folder;
     WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));
-    std::printf("%-40s %4s %5s %5s  %7s %7s %7s %7s  %s\n", "column", "law", "fctm", "nu", "lambda", "kernel", "least",
-                "own law", "with the kernel's steel");
+    std::printf("%-40s %4s %5s %5s  %7s %7s %7s  %s\n", "column", "law", "fctm", "nu", "lambda", "kernel", "least",
+                "with the kernel's steel");
     std::vector<Row> rows(std::begin(kReported), std::end(kReported));
     // The same without concrete in tension.
     for (Row row : kReported) {
         row.fctm = 0;
-        if (row.safeSideLimit == kTensionOfCompressedSections) {
-            row.safeSideLimit = nullptr;
-            row.excess = Excess::None;
-        }
         rows.push_back(row);
     }
     rows.insert(rows.end(), std::begin(kFurther), std::end(kFurther));
@@ -475,54 +439,34 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
         const auto check = fibremodel::CheckColumn(column, section, materials, kernel);
         const auto least =
             fibremodel::LeastRatio(column, section, materials, std::max(kernel, 0.1), kLargestRatio, kSearchTolerance);
-        // The least steel under the kernel's own tension stiffening, where the row is measured against it.
-        std::optional<double> ownLeast;
-        if (row.excess != Excess::None) {
-            Materials own = materials;
-            own.stiffening = fibremodel::TensionStiffening::MeanSteelStrain;
-            own.linearCompression = kLinearCompression;
-            ownLeast = fibremodel::LeastRatio(column, section, own, kernel, kLargestRatio, kSearchTolerance);
-        }
         std::string outcome = "stands";
         if (!check.equilibrium.stands) {
             outcome = "no equilibrium (" + std::to_string(check.equilibrium.loadFactor).substr(0, 5) + ")";
         } else if (!check.resists) {
             outcome = "moments at " + std::to_string(check.utilisation).substr(0, 5) + " of the resistance";
         }
-        const std::string own = ownLeast ? std::to_string(*ownLeast).substr(0, 4) + "%" : "";
-        // The kernel started from the least steel under its own law, where the excess is said to be the kept steel's,
-        // and from the top of the band of kKernelShortfall above it, within which the kernel's analysis may lie softer
-        // than the fibre model's.
-        const bool kept =
-            (row.excess == Excess::KeptSteel || row.excess == Excess::KeptSteelOfASofterAnalysis) && ownLeast;
-        const double bandTop = kept ? (1 + kKernelShortfall) * *ownLeast : 0;
-        const double restarted = kept ? KernelRatio(row, *ownLeast) : 0;
+        // The kernel started from the least steel, where the excess is said to be the kept steel's, and from the top
+        // of the band of kKernelShortfall above it, within which the kernel's analysis may lie softer than the fibre
+        // model's.
+        const bool kept = row.excess != Excess::None && least;
+        const double bandTop = kept ? (1 + kKernelShortfall) * *least : 0;
+        const double restarted = kept ? KernelRatio(row, *least) : 0;
         const double fromBandTop = kept ? KernelRatio(row, bandTop) : 0;
         std::string allowance;
-        if (row.excess == Excess::OwnLaw) allowance = "; more steel allowed, within the bounds of the own law";
         if (kept) {
-            allowance = "; more steel allowed, from the own law's least " + std::to_string(restarted).substr(0, 4) +
+            allowance = "; more steel allowed, from the least " + std::to_string(restarted).substr(0, 4) +
                         "%, from 3 % above it " + std::to_string(fromBandTop).substr(0, 4) + "%";
         }
-        std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%% %7s  %s%s\n", row.name,
-                    row.law == kBild41 ? "4.1" : "PR", row.fctm, row.nu, Slenderness(row, section), kernel,
-                    least.value_or(-1), own.c_str(), outcome.c_str(), allowance.c_str());
+        std::printf("%-40s %4s %5.1f %5.2f  %7.1f %6.2f%% %6.2f%%  %s%s\n", row.name, row.law == kBild41 ? "4.1" : "PR",
+                    row.fctm, row.nu, Slenderness(row, section), kernel, least.value_or(-1), outcome.c_str(),
+                    allowance.c_str());
         ASSERT_TRUE(least);
         EXPECT_GE(kernel, (1 - kKernelShortfall) * *least) << outcome;
         switch (row.excess) {
             case Excess::None: EXPECT_LE(kernel, (1 + kKernelExcess) * *least); break;
-            case Excess::OwnLaw:
-                ASSERT_TRUE(ownLeast);
-                EXPECT_GE(kernel, (1 - kKernelShortfall) * *ownLeast);
-                EXPECT_LE(kernel, (1 + kKernelExcess) * *ownLeast);
-                break;
-            case Excess::KeptSteel:
-                ASSERT_TRUE(kept);
-                EXPECT_LE(restarted, (1 + kKernelExcess) * *ownLeast);
-                break;
+            case Excess::KeptSteel: EXPECT_LE(restarted, (1 + kKernelExcess) * *least); break;
             case Excess::KeptSteelOfASofterAnalysis:
-                ASSERT_TRUE(kept);
-                EXPECT_GT(restarted, (1 + kKernelExcess) * *ownLeast) << "keeps nearer its start now";
+                EXPECT_GT(restarted, (1 + kKernelExcess) * *least) << "keeps nearer its start now";
                 EXPECT_LE(fromBandTop, (1 + kKeptStart) * bandTop);
                 break;
         }
@@ -532,8 +476,8 @@ TEST(FibreModelAgainstKernel, DesignedSteelStandsAndIsNotFarAboveTheLeast) {
 // The tee's bars lie off its centroid: under its axial force alone it curves, wholly compressed and so uncracked
 // whether the concrete carries tension or not. Pinned at both ends under next to no moment, with the same steel and no
 // imperfection, the kernel's column bows as the fibre model's does. Bent from no moment, its uncracked section gave a
-// third of the fibre model's moment with fctm = 2.9. In the uncracked section the bars displace their concrete, which
-// they do not in the fibre model: 4 % less.
+// third of the fibre model's moment with fctm = 2.9, and while its bars displaced their concrete, which they do not in
+// the fibre model, 4 % less; now 0.3 % less.
 TEST(FibreModelAgainstKernel, AnUncrackedTeeBowsUnderItsAxialForceAsTheFibreModelDoes) {
     const TemporaryWorkingFolder folder;
     WriteCatalog(CatalogBytes({testsupport::TeePolygon()}));

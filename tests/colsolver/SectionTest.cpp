@@ -5,6 +5,7 @@
 #include "colsolver/incl/AxisSearch.h"
 #include "colsolver/incl/Design.h"
 #include "colsolver/incl/Stiffness.h"
+#include "tests/colsolver/FibreColumn.h"
 #include "tests/colsolver/KernelRun.h"
 
 namespace colsolver {
@@ -195,25 +196,9 @@ SectionStiffness StiffnessOfRectangle(double mx, PerPlane<bool> doubled = {}) {
 
 constexpr double kStiffnessTolerance = 0.03;  // relative
 
-TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
-    // By hand, in 3000 strips: the cracked strain plane has 0.357 ‰ in the deepest bar and -0.723 ‰ at the edge; under
-    // the load scaled to cracking, 0.803 of it, the bar has 0.278 ‰. Between the cracks the bar keeps
-    // 0.357·(1 - (0.278/0.357)²) + fctm/Ec = 0.141 + 2.9/20000 ‰ = 0.286 ‰, and 200 kNm over the curvature
-    // (0.286 + 0.723) ‰ / 0.55 m gives 109,000 kNm².
-    const SectionStiffness result = StiffnessOfRectangle(200);
-    EXPECT_EQ(result.status, StiffnessStatus::Found);
-    EXPECT_NEAR(result.steelStrain / 0.286e-3, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.concreteStrain / -0.723e-3, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.stiffness.y / 109000, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.stiffness.x / 71800, 1, kStiffnessTolerance);
-    EXPECT_NEAR(result.curvatureOffset.y, 0, 1e-12);
-
-    // The offset of a doubled plane makes up for the curvature that the doubling takes away.
-    const SectionStiffness doubled = StiffnessOfRectangle(200, {false, true});
-    EXPECT_EQ(doubled.stiffness.x, result.stiffness.x);
-    EXPECT_EQ(doubled.stiffness.y, 2 * result.stiffness.y);
-    EXPECT_NEAR(doubled.curvatureOffset.y, -100 / result.stiffness.y, 1e-12);
-}
+// The hand figures of the 40/60 below come from 3000 strips under the parabola of fc = 20 N/mm² with E0 = 20,000 N/mm²,
+// its uncracked concrete linear in tension with E0 and without a limit, the bars elastic and not displacing concrete.
+// Under 1000 kN its uncracked plane reaches the cracking strain fctm/E0 = 0.145 ‰ at its tension edge under 174.3 kNm.
 
 // The shortening η = -ε/2 ‰ at which concrete under the parabola of fc = 20 N/mm² and elastic bars of 200,000 N/mm²
 // carry a compression: fc·Ac·(2η - η²) + Es·As·0.002·η = -N.
@@ -223,29 +208,68 @@ double ParabolaShortening(double compression, double concreteArea, double steelA
     return (b - std::sqrt(b * b - 4 * a * compression)) / (2 * a);
 }
 
-TEST(KernelStiffness, UncrackedRectangle) {
-    const SectionStiffness result = StiffnessOfRectangle(20);
-    // Ten bars of 2.4 cm², counted nine times more as concrete; eight of them at x = ±0.15.
-    const double bars = 2.4e-4 * (6 * Square(0.25) + 4 * Square(0.25 / 3));
-    const double barsAboutY = 2.4e-4 * 8 * Square(0.15);
-    const double inertia = 0.0072 + 9 * bars;
-    const double inertiaAboutY = 0.0032 + 9 * barsAboutY;
-    // Under 1000 kN the concrete's tangent has fallen by η; the bars keep their modulus.
-    const double eta = ParabolaShortening(1000, 0.24 - 24e-4, 24e-4);
-    const double tangent = 2e7 * (1 - eta);
-    EXPECT_NEAR(eta, 0.1001, 1e-4);
+// With no moment about y, the X plane has no secant. It bends with the slope of the moment by the curvature at the
+// uniform shortening that carries the 1000 kN: the parabola's tangent E0·(1 - η) times the concrete's 0.0032 m⁴, and
+// the eight bars of 2.4 cm² at x = ±0.15 with their own modulus, 66,293 kNm². The transformed section's 71,776 kNm²,
+// which it took before, is the concrete's initial modulus, 8 % stiffer under this compression and more under higher
+// ones.
+double UnbentStiffness() {
+    const double tangent = 2e7 * (1 - ParabolaShortening(1000, 0.24, 10 * 2.4e-4));
+    return tangent * 0.0032 + 2e8 * 8 * 2.4e-4 * Square(0.15);
+}
+
+// The strain planes of the kernel find their moments to some tenths of a per cent, and their strains so to 0.002 ‰.
+constexpr double kPlaneTolerance = 0.005;  // relative
+constexpr double kPlaneStrainTolerance = 2e-6;
+
+TEST(KernelStiffness, CrackedRectangleWithTensionStiffening) {
+    // By hand, under 200 kNm: the plane without the concrete's tension has 0.357 ‰ in the deepest bar and -0.723 ‰ at
+    // the edge, κII = 1.964·10⁻³/m; the uncracked plane has κI = 1.357·10⁻³/m (0.196 ‰ at its tension edge, beyond
+    // the cracking strain). Between the cracks f = 174.3/200 = 0.871, ζ = 1 - f² = 0.241 and
+    // κ = ζ·κII + (1 - ζ)·κI = 1.503·10⁻³/m: 200 kNm over it give 133,100 kNm².
+    const SectionStiffness result = StiffnessOfRectangle(200);
     EXPECT_EQ(result.status, StiffnessStatus::Found);
-    EXPECT_NEAR(result.stiffness.y, tangent * inertia + 2e8 * eta * bars, 1);
-    EXPECT_NEAR(result.stiffness.x, tangent * inertiaAboutY + 2e8 * eta * barsAboutY, 1);
-    EXPECT_NEAR(result.concreteStrain, -0.002 * eta - 20 * 0.3 / inertia / tangent, 1e-9);
-    EXPECT_NEAR(result.steelStrain, -0.002 * eta + 20 * 0.3 / inertia / tangent, 1e-9);
-    EXPECT_EQ(result.curvatureOffset.x, 0);
-    EXPECT_EQ(result.curvatureOffset.y, 0);
+    EXPECT_NEAR(result.steelStrain / 0.357e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.concreteStrain / -0.723e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.stiffness.y / 133100, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.stiffness.x, UnbentStiffness(), 1);
+    EXPECT_NEAR(result.curvatureOffset.y, 0, 1e-12);
+
+    // The offset of a doubled plane makes up for the curvature that the doubling takes away.
+    const SectionStiffness doubled = StiffnessOfRectangle(200, {false, true});
+    EXPECT_EQ(doubled.stiffness.x, result.stiffness.x);
+    EXPECT_EQ(doubled.stiffness.y, 2 * result.stiffness.y);
+    EXPECT_NEAR(doubled.curvatureOffset.y, -100 / result.stiffness.y, 1e-12);
+}
+
+// Below the cracking moment of 174.3 kNm the section bends with its uncracked plane, its tension edge elongated or not,
+// and reports that plane's strains, the steel's being that of its tension edge. Under 150 kNm the elastic stresses of
+// the section with its bars counted as concrete stay below fctm while its compressed corner lies beyond 0.4·fc, where
+// the rectangle used to take the plane without the concrete's tension, 130,900 kNm².
+TEST(KernelStiffness, UncrackedRectangle) {
+    const struct {
+        double moment;
+        double stiffness, tensionEdge, compressedEdge;  // by hand: the moment over κI, and the plane's edge strains
+    } cases[] = {
+        {20, 149040, -0.1582e-3, -0.2387e-3},
+        {150, 148340, 0.0975e-3, -0.5092e-3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moment << " kNm");
+        const SectionStiffness result = StiffnessOfRectangle(c.moment);
+        EXPECT_EQ(result.status, StiffnessStatus::Found);
+        EXPECT_NEAR(result.stiffness.y / c.stiffness, 1, kPlaneTolerance);
+        EXPECT_NEAR(result.stiffness.x, UnbentStiffness(), 1);
+        EXPECT_NEAR(result.steelStrain, c.tensionEdge, kPlaneStrainTolerance);
+        EXPECT_NEAR(result.concreteStrain, c.compressedEdge, kPlaneStrainTolerance);
+        EXPECT_EQ(result.curvatureOffset.x, 0);
+        EXPECT_EQ(result.curvatureOffset.y, 0);
+    }
 }
 
 TEST(KernelStiffness, StronglyCompressedSectionsAreNotLinear) {
-    // Below fctm at every edge, but compressed beyond 0.4·fc: the strain plane, whose secant under a small moment is
-    // the tangent of the parabola at the centroid's shortening, with the bars at their own modulus.
+    // Wholly compressed, far from cracking: the uncracked plane, whose secant under a small moment is the tangent of
+    // the parabola at the centroid's shortening, with the bars at their own modulus.
     const Section rectangle = RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4});
     const double bars = 2.4e-4 * (6 * Square(0.25) + 4 * Square(0.25 / 3));
     for (double compression : {1800.0, 3000.0}) {
@@ -264,23 +288,88 @@ TEST(KernelStiffness, StronglyCompressedSectionsAreNotLinear) {
     }
 }
 
+// With the concrete's tension a section bends as a fibre model of the same laws does: uncracked under the concrete law
+// in compression and linear tension, and between the cracks κ = ζ·κII + (1 − ζ)·κI. Stepped finely through cracking up
+// to near its capacity, under little and under much compression, a rectangle keeps within 1 % of the fibre model, and
+// its curvature does not fall as the moment rises beyond what the strain-plane search leaves, which finds the moments
+// to 0.2 %; a circle, whose planes are found closely, keeps within 0.5 % and does not fall at all. Under an elastic
+// check of cracking, the strain plane without tension beyond 0.4·fc and the mean steel strain in a crack, the
+// rectangle lay up to 39 % off and its curvature fell by up to 10 % from one step to the next, the circle 31 % and 1.2
+// %.
+TEST(KernelStiffness, SectionsBendThroughCrackingAsAFibreModelDoes) {
+    struct Case {
+        const char* name;
+        Section section;
+        fibremodel::Section fibreSection;
+        double ratio;
+        double agreement;
+        double searchNoise;
+        // Compressions and nine tenths of the moments that the kernel's section carries under them.
+        std::vector<std::pair<double, double>> loads;
+    };
+    const Case cases[] = {
+        {"40/60",
+         RectangleSection(0.4, 0.6, {0.3, 0.5, 3, 4}),
+         fibremodel::Section::FortyBySixty(320),
+         1,
+         0.01,
+         0.006,
+         {{300, 295}, {1000, 385}, {1800, 415}, {3000, 375}}},
+        {"D 50",
+         CircleSection({0.25, 0, 0.2}),
+         fibremodel::Section::Circle(0.25, 0, 0.2, 400, 48),
+         2,
+         0.005,
+         0,
+         {{300, 270}, {1500, 270}, {3000, 225}}},
+    };
+    constexpr double kStep = 0.25;  // [kNm]
+    for (const Case& c : cases) {
+        const fibremodel::SectionLaws fibreLaws(c.fibreSection, fibremodel::Materials{}, c.ratio);
+        for (const auto& [compression, largest] : c.loads) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << compression << " kN");
+            fibremodel::FibreSection fibre(fibreLaws);
+            fibre.StartLoadStep(-compression);
+            double deviation = 0;
+            double fall = 0;
+            double last = 0;
+            for (double moment = kStep; moment <= largest; moment += kStep) {
+                const SectionStiffness result =
+                    StiffnessOf({c.section, Laws(0), 2900, {-compression, moment, 0}, c.ratio});
+                ASSERT_EQ(result.status, StiffnessStatus::Found) << moment << " kNm";
+                const double curvature = moment / result.stiffness.y;
+                const auto expected = fibre.At(-compression, moment, 0);
+                ASSERT_TRUE(expected) << moment << " kNm";
+                deviation = std::max(deviation, std::abs(curvature / expected->k - 1));
+                if (last > 0) fall = std::max(fall, 1 - curvature / last);
+                last = curvature;
+            }
+            EXPECT_LT(deviation, c.agreement);
+            EXPECT_LE(fall, c.searchNoise);
+        }
+    }
+}
+
+// By hand: under 1000 kN the plane without tension with -2.2 ‰ at the edge carries 456.8 kNm, with 2.984 ‰ in the
+// deepest bar, κII = 9.426·10⁻³/m; the uncracked plane under that moment has κI = 3.297·10⁻³/m. With f = 174.3/456.8 =
+// 0.382, ζ = 0.854 and κ = 8.534·10⁻³/m, the capacity bends with 456.8/κ = 53,500 kNm².
+constexpr double kCapacity = 456.8;  // [kNm]
+
 TEST(KernelStiffness, RectangleBeyondItsCapacity) {
     const SectionStiffness result = StiffnessOfRectangle(2000);
     EXPECT_EQ(result.status, StiffnessStatus::AtCapacity);
     EXPECT_NEAR(result.concreteStrain, -2.2e-3, 1e-9);
-    const double capacity = result.stiffness.y * (result.steelStrain - result.concreteStrain) / 0.55;
-    EXPECT_NEAR(capacity / 457, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.steelStrain / 2.984e-3, 1, kStiffnessTolerance);
+    EXPECT_NEAR(result.stiffness.y / 53500, 1, kStiffnessTolerance);
 }
 
 // Up to the allowance above its capacity a rectangle still counts as found, and bends with the capacity's secant: the
-// capacity's strain plane fixes its curvature, which then grows with the moment. Taken with the whole moment, the
-// secant stiffened as the moment rose, and a braced 30/50 found an equilibrium that its own law does not have.
+// capacity's strain plane fixes its curvature, which then grows with the moment, and so does the uncracked plane under
+// the capacity, between which two it bends. Taken with the whole moment, the secant stiffened as the moment rose, and a
+// braced 30/50 found an equilibrium that its own law does not have.
 TEST(KernelStiffness, ARectangleJustAboveItsCapacityBendsWithTheCapacitysSecant) {
-    const SectionStiffness beyond = StiffnessOfRectangle(2000);
-    ASSERT_EQ(beyond.status, StiffnessStatus::AtCapacity);
-    const double capacity = beyond.stiffness.y * (beyond.steelStrain - beyond.concreteStrain) / 0.55;
-    const SectionStiffness atCapacity = StiffnessOfRectangle(1.005 * capacity);
-    const SectionStiffness above = StiffnessOfRectangle(1.02 * capacity);
+    const SectionStiffness atCapacity = StiffnessOfRectangle(1.005 * kCapacity);
+    const SectionStiffness above = StiffnessOfRectangle(1.02 * kCapacity);
     EXPECT_EQ(atCapacity.status, StiffnessStatus::Found);
     EXPECT_EQ(above.status, StiffnessStatus::Found);
     EXPECT_NEAR(above.concreteStrain, -2.2e-3, 1e-9);
@@ -308,13 +397,13 @@ TEST(KernelStiffness, CircleFromUncrackedToItsCapacity) {
     const auto under = [&](double mx, double tensileStrength) {
         return steikr({section, Laws(0), tensileStrength, {-10, mx, 0}, 2});
     };
-    const double steelArea = section.SteelArea(2);
-    const double eta = ParabolaShortening(10, section.area - steelArea, steelArea);
-    const double ring = steelArea * Square(0.15) / 2;
-    const double uncracked = 2e7 * (1 - eta) * (section.ix + 9 * ring) + 2e8 * eta * ring;
-    EXPECT_NEAR(under(20, 2900).stiffness.y, uncracked, 1e-3);
-    EXPECT_LT(under(30, 2900).stiffness.y, uncracked);
-    EXPECT_GT(under(30, 2900).stiffness.y, 1.05 * under(30, 0).stiffness.y);
+    // By hand, in 4000 strips and a ring of 2000 bars, under the laws of the 40/60 above: under 10 kN the uncracked
+    // plane reaches the cracking strain at its tension edge under 22.67 kNm. Under 20 kNm the circle bends with that
+    // plane, 30,480 kNm² (while its ring displaced concrete, 1 % less). Under 30 kNm f = 0.756 and ζ = 0.429, and it
+    // bends between the plane without tension, 11,085 kNm², and the uncracked one, 30,340 kNm², with 17,390 kNm².
+    EXPECT_NEAR(under(20, 2900).stiffness.y / 30480, 1, kPlaneTolerance);
+    EXPECT_NEAR(under(30, 2900).stiffness.y / 17390, 1, kPlaneTolerance);
+    EXPECT_NEAR(under(30, 0).stiffness.y / 11085, 1, kPlaneTolerance);
 
     const SectionStiffness overloaded = under(400, 0);
     EXPECT_EQ(overloaded.status, StiffnessStatus::AtCapacity);

@@ -109,7 +109,7 @@ private:
 // curvature vector, κ = ζ·κII + (1 − ζ)·κI with ζ = 1 − (Mcr/M)², where state I keeps the concrete linear in tension,
 // state II carries none, and Mcr/M is the factor on the moments (at their N) at which state I's largest tensile
 // strain reaches fctm/Ec; below it the section is in state I. Both states use the non-linear law in compression. With
-// fctm = 0 the section is always in state II. (The kernel's own mean steel strain is not modelled here.)
+// fctm = 0 the section is always in state II.
 class SkewFibreSection : public SkewResponse {
 public:
     explicit SkewFibreSection(const SkewLaws& laws) : laws_(laws) {}

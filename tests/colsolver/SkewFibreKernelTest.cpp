@@ -204,10 +204,10 @@ const Row kRows[] = {
     {"tee, braced 10 m, nu 0.3, Mx 150, My 60", Shape::Tee, kPinned, 10, 0.3, {}, {150, 60}, 2.9},
 };
 
-// Where the steel of today's kernel does not hold in the fibre model: all without concrete in tension. The figures are
-// those of MeasuresTheTableWhereAsked (the least steel sought to within 0.4 %): the kernel's steel, the least, their
-// ratio, and what the kernel's steel does. Where it ends just short of the resistance, its design met the moments that
-// it found, and the fibre model's lie a little above them.
+// Where the steel of today's kernel does not hold in the fibre model, all but two within the kernel's tolerance of
+// the least. The figures are those of MeasuresTheTableWhereAsked (the least steel sought to within 0.4 %): the kernel's
+// steel, the least, their ratio, and what the kernel's steel does. Where it ends just short of the resistance, its
+// design met the moments that it found, and the fibre model's lie a little above them.
 struct Shortfall {
     const char* row;
     double fctm;
@@ -223,6 +223,20 @@ const Shortfall kShortfalls[] = {
      "0.1462 % where 0.148 % holds (0.984); with it the moments reach 1.0018 of the resistance"},
     {"tee, braced 8 m, nu 0.5, Mx -200, My 80, 5 sub-segments", 0,
      "0.1474 % where 0.148 % holds (0.993); with it the moments reach 1.0006 of the resistance"},
+    {"angle, cantilever 5 m, nu 0.4, Hx 25", 2.9,
+     "0.201 % where 0.204 % holds (0.985); with it the moments reach 1.0045 of the resistance"},
+    {"angle, braced 5 m, nu 0.7, My 100", 2.9,
+     "0.093 % where 0.093 % holds (0.996); with it the moments reach 1.0003 of the resistance"},
+    {"tee, braced 8 m, nu 0.5, Mx -200, My 80", 2.9,
+     "0.101 % where 0.103 % holds (0.983); with it the moments reach 1.0013 of the resistance"},
+    {"tee, braced 8 m, nu 0.5, Mx -200, My 80, 5 sub-segments", 2.9,
+     "0.102 % where 0.103 % holds (0.994); with it the moments reach 1.0003 of the resistance"},
+    // Beyond the kernel's tolerance, at next to no steel: at the limit of its load the column magnifies a difference
+    // of its sections' curvatures some tenfold, and 0.003 % of steel moves its resistance by about 0.5 %.
+    {"angle, braced 7.2 m, nu 0.3, My 120", 2.9,
+     "0.0064 % where 0.0074 % holds (0.866); with it the moments reach 1.0048 of the resistance"},
+    {"angle, braced 7.2 m, nu 0.3, My 120, 5 sub-segments", 2.9,
+     "0.0057 % where 0.0074 % holds (0.763); with it the moments reach 1.0127 of the resistance"},
 };
 
 const char* ShortfallOf(const Row& row) {

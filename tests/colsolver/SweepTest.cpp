@@ -139,11 +139,11 @@ TEST(KernelSweep, OrdinaryColumnsEndInEquilibriumOrNeedTooMuchSteel) {
     EXPECT_LT(outcomes.rbegin()->first, CatalogUnreadable);
 }
 
-// Columns of other seeds whose ratio grew from next to no steel by damped steps too small to count, and ended up to
-// 15 % below what their moments ask.
+// Columns of other seeds whose ratio grew from next to no steel by damped steps too small to count, and ended 1.7 %,
+// 15 % and 3.1 % below what their moments ask.
 TEST(KernelSweep, RatiosGrownFromNextToNoSteelReachTheirDesign) {
     const TemporaryWorkingFolder folder;
-    for (const auto& [seed, index] : {std::pair{1u, 25}, {1u, 1982}, {2u, 314}}) {
+    for (const auto& [seed, index] : {std::pair{1u, 955}, {1u, 1982}, {2u, 314}}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", column " << index);
         RandomColumns columns(seed);
         for (int i = 0; i < index; ++i) columns.Next(i % 4);
