@@ -4,6 +4,12 @@
 namespace colsolver {
 namespace {
 
+// The plane of the cracking strain carries the axial force to this share of it, or to this force [kN]; its curvature
+// is found to this share of the crushing one.
+constexpr double kCrackingForceShare = 1e-4;
+constexpr double kLeastCrackingForceTolerance = 0.001;
+constexpr double kCrackingCurvatureResolution = 1e-7;
+
 class CircleStiffness {
 public:
     explicit CircleStiffness(const StiffnessTask& task)
@@ -65,10 +71,11 @@ private:
         if (!(excessCompression(0) < 0)) return 0;
         const double crushing = (cracking + laws_.edgeLimit) / (2 * circle_.radius);
         if (excessCompression(crushing) < 0) return 1;
-        const double tolerance = std::max(1e-4 * std::abs(load_.n), 0.001);
+        const double tolerance = std::max(kCrackingForceShare * std::abs(load_.n), kLeastCrackingForceTolerance);
         const double stiffness = circle_.Area() * laws_.concrete.modulus * circle_.radius;
         RootGuess guess{crushing / 2, stiffness};
-        if (FindRoot(excessCompression, {0, crushing, tolerance, 1e-7 * crushing}, guess) == RootOutcome::Failed) {
+        if (FindRoot(excessCompression, {0, crushing, tolerance, kCrackingCurvatureResolution * crushing}, guess) ==
+            RootOutcome::Failed) {
             return 0;
         }
         return std::clamp(reached.m / std::max(load_.m, 1e-8), 0.0, 1.0);
@@ -108,11 +115,9 @@ private:
     // A plane without a moment bends with the slope of the moment by the curvature at the strain of the centre,
     // however strongly the circle is compressed; nothing is changed where nothing is left of it.
     void KeepUnbent(double centreStrain, const Concrete& concrete) {
-        const double concreteTangent =
-            centreStrain >= 0 && !concrete.linearTension ? 0 : concrete.Tangent(centreStrain);
-        const double steelTangent = std::abs(centreStrain) < laws_.steel.YieldStrain() ? laws_.steel.modulus : 0;
+        const UnbentTangents tangents = UnbentTangentsAt(centreStrain, concrete, laws_.steel);
         const double tangent =
-            concreteTangent * task_.section.ix + steelTangent * steelArea_ * Square(circle_.ringRadius) / 2;
+            tangents.concrete * task_.section.ix + tangents.steel * steelArea_ * Square(circle_.ringRadius) / 2;
         if (tangent > 0) result_.stiffness = {tangent, tangent};
     }
 

@@ -155,11 +155,9 @@ private:
     // The slope of the moment by the curvature at the uniform strain that carries the axial force: what a plane
     // without a moment bends with, however strongly the section is compressed. Nothing where nothing is left of it.
     double StraightTangent(Plane plane, double uniformStrain, const Concrete& concrete) const {
-        const double concreteTangent =
-            uniformStrain >= 0 && !concrete.linearTension ? 0 : concrete.Tangent(uniformStrain);
-        const double steelTangent = std::abs(uniformStrain) < laws_.steel.YieldStrain() ? laws_.steel.modulus : 0;
+        const UnbentTangents tangents = UnbentTangentsAt(uniformStrain, concrete, laws_.steel);
         const double inertia = plane == Plane::X ? section_.iy : section_.ix;
-        return concreteTangent * inertia + steelTangent * steelInertia_[plane];
+        return tangents.concrete * inertia + tangents.steel * steelInertia_[plane];
     }
 
     // Those of the strain-plane search, in the planes in which the bars lie off the centroid: elsewhere what is left

@@ -175,6 +175,18 @@ inline constexpr double kCapacityAllowance = 1.03;
 // A smaller moment or curvature gives no usable secant.
 inline bool HasSecant(double moment, double curvature) { return std::abs(moment) > 0.05 && std::abs(curvature) > 1e-8; }
 
+// The slopes of the concrete's and the bars' laws at a uniform strain, with which a plane without a moment bends:
+// none of the concrete's in tension where its law has none, none of the bars' beyond their yield.
+struct UnbentTangents {
+    double concrete = 0;
+    double steel = 0;
+};
+
+inline UnbentTangents UnbentTangentsAt(double strain, const Concrete& concrete, const Steel& steel) {
+    return {strain >= 0 && !concrete.linearTension ? 0 : concrete.Tangent(strain),
+            std::abs(strain) < steel.YieldStrain() ? steel.modulus : 0};
+}
+
 // Values of an uncracked section with its steel counted as concrete.
 struct TransformedSection {
     double area = 0;
